@@ -1,0 +1,14 @@
+# The libraries we call. tools/setup installs them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET spng libturbojpeg libexif)
+pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Digest REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(Serving REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
