@@ -1,0 +1,42 @@
+// One music loop and any number of overlapping effects. Without a sound card nothing is heard and
+// everything else is the same.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mirelune {
+
+class Speaker;
+
+class Audio {
+ public:
+  struct Effect {
+    std::string file;
+    float volume = 1;
+  };
+
+  // The loudest that an effect can be asked for; 1 is its ordinary loudness.
+  static constexpr float MaxVolume = 3;
+
+  explicit Audio(bool useDevice);
+  ~Audio();
+
+  // Starts the file from its beginning, in place of whatever was looping.
+  void PlayLoop(const std::string& file);
+  void StopLoop();
+  // The file now looping, or empty.
+  const std::string& Loop() const { return loop; }
+
+  void PlayOnce(const std::string& file, float volume = 1);
+  // The latest effects played since last asked, oldest first.
+  std::vector<Effect> TakePlayed();
+
+ private:
+  std::unique_ptr<Speaker> speaker;
+  std::string loop;
+  std::vector<Effect> played;
+};
+
+}  // namespace mirelune

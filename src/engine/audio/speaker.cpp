@@ -1,0 +1,122 @@
+#include "engine/audio/speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <utility>
+
+#include "engine/data/log.h"
+
+namespace mirelune {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 1024;
+constexpr int Voices = 32;
+constexpr int Forever = -1;
+constexpr int AnyVoice = -1;
+
+int MixerVolume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f); }
+
+void LogSilence() { Log("Playing without sound: {}", SDL_GetError()); }
+
+}  // namespace
+
+// Lives on the speaker's thread.
+class Speaker::Mixer {
+ public:
+  Mixer() : open(Mix_OpenAudio(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames) == 0) {
+    if (open) {
+      Mix_AllocateChannels(Voices);
+    } else {
+      LogSilence();
+    }
+  }
+
+  ~Mixer() {
+    StopLoop();
+    for (const auto& [file, effect] : effects) Mix_FreeChunk(effect);
+    if (open) Mix_CloseAudio();
+    Mix_Quit();
+  }
+
+  bool IsOpen() const { return open; }
+
+  void PlayLoop(const std::string& file, float gain) {
+    StopLoop();
+    music = Mix_LoadMUS(file.c_str());
+    Mix_VolumeMusic(MixerVolume(gain));
+    if (!music || Mix_PlayMusic(music, Forever) != 0) LogUnplayable(file);
+  }
+
+  void StopLoop() { Mix_FreeMusic(std::exchange(music, nullptr)); }
+
+  void PlayOnce(const std::string& file, float gain) {
+    const auto [entry, isNew] = effects.try_emplace(file);
+    if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+    if (!entry->second) {
+      if (isNew) LogUnplayable(file);
+      return;
+    }
+    int voice = Mix_GroupAvailable(AnyVoice);
+    if (voice < 0) voice = Mix_GroupOldest(AnyVoice);
+    Mix_Volume(voice, MixerVolume(gain));
+    Mix_PlayChannel(voice, entry->second, 0);
+  }
+
+ private:
+  static void LogUnplayable(const std::string& file) {
+    Log("Cannot play {}: {}", file, Mix_GetError());
+  }
+
+  bool open;
+  Mix_Music* music = nullptr;
+  std::map<std::string, Mix_Chunk*> effects;
+};
+
+// SDL counts its subsystems without a lock, so this much stays on the caller's thread.
+std::unique_ptr<Speaker> Speaker::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return std::unique_ptr<Speaker>(new Speaker);
+  LogSilence();
+  return nullptr;
+}
+
+Speaker::Speaker() : thread([this](std::stop_token stop) { Serve(stop); }) {}
+
+Speaker::~Speaker() {
+  thread.request_stop();
+  thread.join();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::PlayLoop(const std::string& file, float gain) {
+  Send([=](Mixer& mixer) { mixer.PlayLoop(file, gain); });
+}
+
+void Speaker::StopLoop() { Send(&Mixer::StopLoop); }
+
+void Speaker::PlayOnce(const std::string& file, float gain) {
+  Send([=](Mixer& mixer) { mixer.PlayOnce(file, gain); });
+}
+
+void Speaker::Send(Order order) {
+  const std::lock_guard lock(mutex);
+  orders.push_back(std::move(order));
+  ordered.notify_one();
+}
+
+void Speaker::Serve(std::stop_token stop) {
+  Mixer mixer;
+  while (!stop.stop_requested()) {
+    std::unique_lock lock(mutex);
+    ordered.wait(lock, stop, [this] { return !orders.empty(); });
+    const std::deque<Order> taken = std::exchange(orders, {});
+    lock.unlock();
+    if (!mixer.IsOpen()) continue;
+    for (const Order& order : taken) order(mixer);
+  }
+}
+
+}  // namespace mirelune

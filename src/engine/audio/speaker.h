@@ -1,0 +1,39 @@
+// The sound card. Opening it and decoding files happen on a thread of its own, so neither the
+// launch nor a frame waits for them. Gains run from 0 to 1.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace mirelune {
+
+class Speaker {
+ public:
+  // None when the system has no sound.
+  static std::unique_ptr<Speaker> Open();
+  ~Speaker();
+
+  void PlayLoop(const std::string& file, float gain);
+  void StopLoop();
+  void PlayOnce(const std::string& file, float gain);
+
+ private:
+  class Mixer;
+  using Order = std::function<void(Mixer&)>;
+
+  Speaker();
+  void Send(Order order);
+  void Serve(std::stop_token stop);
+
+  std::mutex mutex;
+  std::condition_variable_any ordered;
+  std::deque<Order> orders;
+  std::jthread thread;
+};
+
+}  // namespace mirelune
