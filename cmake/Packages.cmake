@@ -12,3 +12,5 @@ pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libavuti
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Digest REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(Serving REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
+pkg_check_modules(Markup REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth sndfile)
