@@ -1,0 +1,133 @@
+#include "server/game_server.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/data/files.h"
+#include "engine/data/json.h"
+#include "engine/picture/codec.h"
+#include "support/fetch.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+constexpr auto Post = HttpRequest::Method::Post;
+constexpr const char* OnePair = R"([{"pos":[["12.50","-3.00"],["12.50","4.00"]]}])";
+
+class Server : public testing::Test {
+ protected:
+  // Thirteen black pictures, each with one white pixel as its difference.
+  Server() {
+    WriteFileDurably(folder / "Levels/dot.png", dot);
+    for (int id = 101; id <= 113; ++id) {
+      WriteFileDurably(folder / ("Pictures/Pic_" + std::to_string(id) + ".jpg"),
+                       EncodeJpeg(Bitmap::Blank(16, 16), 90));
+      WriteFileDurably(folder / ("Levels/Level_" + std::to_string(id) + ".json"),
+                       R"({"diffItems":[{"x":2.5,"y":4.5,"sprite":"Levels/dot"}]})");
+    }
+    Restart();
+  }
+
+  void Restart() {
+    server.emplace(GameServer::Options{.dataFolder = folder / "data",
+                                       .contentFolder = folder.Path(),
+                                       .unixTime = [this] { return now.load(); }});
+  }
+
+  HttpResponse Send(HttpRequest request) {
+    request.url = server->Url() + request.url;
+    return Fetch(std::move(request));
+  }
+  Json Ask(HttpRequest request) { return Json::Parse(Send(std::move(request)).body).value(); }
+  Json Get(const std::string& path) { return Ask({.url = path})["data"]; }
+
+  Json Upload(const std::string& user, const std::string& lower, const std::string& ext) {
+    return Ask({.url = "/level/upload",
+                .method = Post,
+                .form = {{"userId", user}, {"file1", dot, "../a"}, {"file2", lower, "b"}, {"ext", ext}}});
+  }
+
+  std::string LogIn(const std::string& name) {
+    const Json body = Json::Object({{"authType", 1}, {"uniqId", "x'y"}, {"firstName", name}});
+    return Ask({.url = "/user/login", .method = Post, .body = body.ToString()})["data"]["userId"]
+        .AsString();
+  }
+
+  const std::string dot = EncodePng({1, 1, {255, 255, 255, 255}});
+  ScratchFolder folder;
+  std::atomic<std::int64_t> now = 0;
+  std::optional<GameServer> server;
+};
+
+TEST_F(Server, StartsWithTwelveSamplesThatDifferWhereTheySay) {
+  const Json feed = Get("/level/lists?userId=0&type=1&page=1&sortType=0");
+  EXPECT_EQ(feed["lists"].Size(), 12u);
+  EXPECT_EQ(feed["lists"][0]["user"]["userNick"].AsString(), "Mirelune");
+
+  const Json level = Get("/level/details?id=1");
+  const auto brightness = [&](const char* key) {
+    return *DecodePicture(Fetch({.url = level[key].AsString()}).body).value().At(10, 3);
+  };
+  EXPECT_EQ(level["ext"].ToString(), R"([{"pos":[["2.50","4.50"],["2.50","4.50"]]}])");
+  EXPECT_GT(brightness("imgUrl1") - brightness("imgUrl2"), 200);
+}
+
+TEST_F(Server, UploadsArePagedNewestFirstAndOutliveARestart) {
+  const std::string user = LogIn("Wren");
+  for (int i = 0; i < 9; ++i) Upload(user, dot, OnePair);
+  Get("/counter/upload?id=21&type=1");
+  for (int i = 0; i < 2; ++i) Get("/counter/upload?id=21&type=2");
+  const int port = server->Port();
+  Restart();
+  EXPECT_EQ(server->Port(), port);
+  EXPECT_EQ(LogIn("Pip"), user);
+
+  const Json first = Get("/level/lists?userId=0&type=1&page=1");
+  EXPECT_EQ(first["pageCount"].AsInt(), 2);
+  EXPECT_EQ(first["lists"][0]["level"]["likeCount"].AsInt(), 1);
+  EXPECT_EQ(first["lists"][0]["level"]["playCount"].AsInt(), 2);
+  EXPECT_EQ(first["lists"][0]["user"]["userNick"].AsString(), "Pip");
+  EXPECT_EQ(Get("/level/lists?userId=0&type=1&page=2")["lists"].Size(), 1u);
+  EXPECT_EQ(Get("/level/lists?type=2&page=1&userId=" + user)["lists"].Size(), 9u);
+  EXPECT_EQ(Get("/level/localLists?id=3,999,21")["lists"].Size(), 2u);
+  EXPECT_EQ(Get("/level/levelLists?id=3,21")["lists"][1]["ext"].ToString(), OnePair);
+  EXPECT_EQ(Get("/user/match?userId=1")["lists"][2]["userId"].AsString(), user);
+}
+
+TEST_F(Server, TheDailyThreeHoldAllDay) {
+  const Json morning = Get("/level/dailyLists?userId=0&page=1");
+  EXPECT_EQ(morning["lists"].Size(), 3u);
+  Upload("1", dot, OnePair);
+  now = 86399;
+  EXPECT_EQ(Get("/level/dailyLists?userId=0&page=1"), morning);
+}
+
+TEST_F(Server, RefusesBadRequestsStoresNothingAndServesOn) {
+  for (const char* path : {"/level/details", "/level/details?id=99", "/level/details?id=1%20OR%201",
+                           "/level/lists?userId=0&type=1&page=0", "/counter/upload?id=1&type=3"}) {
+    const Json reply = Ask({.url = path});
+    EXPECT_GT(reply["code"].AsInt(), 0) << path;
+    EXPECT_NE(reply["msg"].AsString(), "");
+  }
+  for (const char* ext : {"", "[]", "[7]", R"([{"pos":[[1,2]]}])", R"([{"pos":[[1,2],["nan",2]]}])"}) {
+    EXPECT_GT(Upload("1", dot, ext)["code"].AsInt(), 0) << ext;
+  }
+  EXPECT_GT(Upload("1", dot.substr(0, 40), OnePair)["code"].AsInt(), 0);
+  EXPECT_GT(Upload("77", dot, OnePair)["code"].AsInt(), 0);
+  EXPECT_EQ(Send({.url = "/user/login", .method = Post, .body = std::string(17 << 20, ' ')}).status, 413);
+  EXPECT_EQ(Send({.url = "/user/match", .headers = {{"Content-Encoding", "gzip"}}}).status, 415);
+  EXPECT_EQ(Send({.url = "/user/match", .headers = {{"Range", "bytes=0-1,9999-99999"}}}).status, 200);
+  EXPECT_EQ(Upload("1", dot, OnePair)["data"]["id"].AsString(), "13");
+}
+
+TEST_F(Server, NeverSharesAPort) {
+  EXPECT_THROW(GameServer({.dataFolder = folder / "other", .port = server->Port()}),
+               std::runtime_error);
+  EXPECT_EQ(Get("/level/details?id=1")["id"].AsString(), "1");
+  EXPECT_NE(GameServer({.dataFolder = folder / "data"}).Port(), server->Port());
+}
+
+}  // namespace
+}  // namespace mirelune

@@ -1,0 +1,27 @@
+// A temporary folder that is removed with everything in it.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace mirelune {
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& Path() const { return path; }
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+ private:
+  std::string path = std::filesystem::temp_directory_path() / "mirelune-XXXXXX";
+};
+
+}  // namespace mirelune
