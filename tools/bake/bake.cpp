@@ -7,8 +7,10 @@
 
 #include "bake/art_recipe.h"
 #include "bake/documents/document_recipe.h"
+#include "bake/documents/story_check.h"
 #include "bake/ledger.h"
 #include "bake/levels/level_recipe.h"
+#include "bake/sound/sound_recipe.h"
 
 namespace mirelune::bake {
 namespace {
@@ -21,6 +23,7 @@ struct Recipe {
 
 // Slowest first, so that no long job is left to run alone at the end.
 constexpr Recipe Recipes[] = {
+    {"sound", ".abc", PlanSound},
     {"levels", ".svg", PlanLevel},
     {"art", ".svg", PlanArt},
     {"documents", ".json", PlanDocument},
@@ -111,6 +114,11 @@ Outcome Bake(const Order& order) {
   if (!review) {
     ledger.KeepOnly(jobs);
     ledger.Save();
+  }
+  if (order.whole) {
+    std::ranges::copy(
+        CheckStory(order.content / "documents", Inventory(order.output, order.templates)),
+        std::back_inserter(outcome.problems));
   }
   SortAndDropRepeats(outcome.problems);
   return outcome;

@@ -10,7 +10,8 @@ namespace mirelune::bake {
 
 struct Order {
   Path content;
-  Path props;  // the prop package's folder
+  Path props;      // the prop package's folder
+  Path templates;  // the C++ that registers the dialogs
   Path output;
   std::vector<Path> only;  // sources to review: baked afresh, with pictures for their author
   bool whole = false;      // also check that the documents and the rest fit together

@@ -27,6 +27,7 @@ int BakeAndReport(const Order& order) {
 int main(int argc, char** argv) {
   Order order{.content = "content",
               .props = "node_modules/@iconify-json/noto",
+              .templates = "src/templates",
               .threads = std::max(1U, std::thread::hardware_concurrency())};
 
   CLI::App app("Bakes Mirelune's content sources into the files that the game loads.");

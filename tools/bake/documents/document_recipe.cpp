@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bake/documents/document.h"
+#include "bake/documents/document_checks.h"
 
 namespace mirelune::bake {
 
 Jobs PlanDocument(const Path& source, const Pantry& pantry) {
-  const std::string name = pantry.NameOf(source, "documents") + ".json";
+  const std::string name = pantry.NameOf(source, "documents");
   const std::string text = ReadFile(source);
-  return {{name, Fingerprint({text}), [=] {
-             ReadDocument(source);
-             return Batch{{{name, text}}};
-           }}};
+  return {
+      {name + ".json", Fingerprint({text}), [=] {
+         return Batch{{{name + ".json", text}}, CheckDocument(name, ReadDocument(source), source)};
+       }}};
 }
 
 std::set<int> NightLevels(const Path& content) try {
