@@ -7,16 +7,6 @@
 namespace mirelune::bake {
 namespace {
 
-void LayOver(Raster& picture, const Change& change) {
-  const Raster& overlay = change.overlay;
-  const Point corner{change.centre.x - overlay.width / 2, change.centre.y - overlay.height / 2};
-  for (int y = 0; y < overlay.height; ++y) {
-    for (int x = 0; x < overlay.width; ++x) {
-      if (overlay.At(x, y).alpha != 0) picture.At(corner.x + x, corner.y + y) = overlay.At(x, y);
-    }
-  }
-}
-
 std::string Ring(const Change& change) {
   const double radius = change.reach + 8;
   const bool labelBelow = change.centre.y - radius < 14;
@@ -31,6 +21,16 @@ std::string Ring(const Change& change) {
 }
 
 }  // namespace
+
+void LayOver(Raster& picture, const Change& change) {
+  const Raster& overlay = change.overlay;
+  const Point corner{change.centre.x - overlay.width / 2, change.centre.y - overlay.height / 2};
+  for (int y = 0; y < overlay.height; ++y) {
+    for (int x = 0; x < overlay.width; ++x) {
+      if (overlay.At(x, y).alpha != 0) picture.At(corner.x + x, corner.y + y) = overlay.At(x, y);
+    }
+  }
+}
 
 Raster ReviewPicture(const Survey& survey, bool withOverlays) {
   Raster picture = survey.base;
