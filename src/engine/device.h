@@ -1,0 +1,16 @@
+// What the running game may ask of its device.
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/data/prefs.h"
+#include "engine/data/random.h"
+
+namespace mirelune {
+
+Random& Rng();
+Prefs& Settings();
+Audio& Speakers();
+// Ends the run after this frame.
+void QuitApplication();
+
+}  // namespace mirelune

@@ -1,0 +1,39 @@
+// The baked content, found by content path: a path within its folder, without the file's ending.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+
+namespace mirelune {
+
+class Content : Object {
+ public:
+  explicit Content(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+  static Content& Current();
+
+  std::optional<std::string> ReadDocument(const std::string& path) const;
+  // A missing or broken picture is logged and gives an empty sprite.
+  Sprite LoadSprite(const std::string& path);
+  // Decodes a picture off the main thread, so that loading it later costs nothing.
+  void Preload(const std::string& path);
+  bool IsPreloading() const { return preloading > 0; }
+  // Forgets the pictures that nobody holds and nobody asked for since the last call.
+  void DropStalePictures();
+
+ private:
+  struct Cached {
+    Sprite sprite;
+    bool wanted = true;
+  };
+
+  std::filesystem::path folder;
+  std::map<std::string, Cached> pictures;
+  int preloading = 0;
+};
+
+}  // namespace mirelune

@@ -1,0 +1,49 @@
+// Draws triangles, given in screen pixels, into a window, in as few batches as it can.
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/draw/sprite.h"
+
+struct SDL_Window;
+
+namespace mirelune {
+
+struct Vertex {
+  Vec2 position;
+  Vec2 texel;  // In pixels from the texture's lower left.
+};
+
+class Renderer {
+ public:
+  // Throws when there is no OpenGL.
+  Renderer(SDL_Window* window, Vec2 screenPixels);
+  ~Renderer();
+
+  void BeginFrame();
+  void Present();
+  Bitmap ReadBack();
+
+  // From the screen's pixels to the window's, which are counted from its top left.
+  Affine ScreenToWindow() const { return toWindow; }
+  Vec2 WindowPixels() const;
+
+  void SetClip(const Rect& screenRect);
+  // A fan about the first vertex. Without a texture it is filled with the colour.
+  void DrawFan(Texture* texture, std::span<const Vertex> fan, Color color, bool grey);
+
+  // What is drawn after BeginLayer shows only where what is drawn after BeginStencil is opaque.
+  void BeginLayer();
+  void BeginStencil();
+  void EndLayer();
+
+ private:
+  struct Device;
+
+  Vec2 screenPixels;
+  Affine toWindow;
+  std::shared_ptr<Device> device;
+};
+
+}  // namespace mirelune

@@ -1,0 +1,96 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace mirelune {
+namespace {
+
+// The program's one mutable static.
+Engine* running = nullptr;
+
+std::filesystem::path ContentBesideProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+}  // namespace
+
+Engine::Engine(Platform given)
+    : platform(std::move(given)),
+      prefs(platform.dataFolder + "/settings.json"),
+      audio(!platform.scripted),
+      camera(platform.screen.Pixels()),
+      content(ContentBesideProgram()),
+      workers(platform.scripted),
+      lastFrameAt(platform.clock.Monotonic()) {
+  if (running) throw std::logic_error("Only one engine can run at a time.");
+  running = this;
+}
+
+Engine::~Engine() {
+  tweens.KillEverything();
+  stage.Root().DestroyChildren();
+  tweens.KillEverything();
+  stage.FreeDestroyed();
+  services.EndAll();
+  prefs.Save();
+  running = nullptr;
+}
+
+Engine& Engine::Current() { return *running; }
+
+void Engine::Frame(bool draw) {
+  const double now = platform.clock.Monotonic();
+  time.BeginFrame(now - std::exchange(lastFrameAt, now));
+
+  messages.Deliver();
+  workers.Deliver();
+  scenes.Step();
+  input.Step();
+  stage.RunStarts();
+  stage.RunUpdates();
+  tasks.RunDelayed();
+  tweens.Advance();
+  stage.RunStarts();
+  stage.RunLateUpdates();
+  stage.RunStarts();
+  LayOutNow(stage.Root());
+  if (draw) Draw().Present();
+  tasks.RunEndOfFrame();
+  tweens.Sweep();
+  stage.FreeDestroyed();
+}
+
+Bitmap Engine::Capture() { return Draw().ReadBack(); }
+
+Renderer& Engine::Draw() {
+  Renderer& renderer = platform.screen.Open();
+  renderer.BeginFrame();
+  DrawAll(PlaceAll(stage.Root()), renderer);
+  return renderer;
+}
+
+Camera& Camera::Main() { return Engine::Current().camera; }
+const Clock& Clock::Current() { return Engine::Current().platform.clock; }
+Content& Content::Current() { return Engine::Current().content; }
+Host* Host::Current() { return Engine::Current().platform.host; }
+HostMessages& HostMessages::Current() { return Engine::Current().messages; }
+Input& Input::Current() { return Engine::Current().input; }
+Scenes& Scenes::Current() { return Engine::Current().scenes; }
+Services& Services::Current() { return Engine::Current().services; }
+Stage& Stage::Current() { return Engine::Current().stage; }
+Tasks& Tasks::Current() { return Engine::Current().tasks; }
+Templates& Templates::Current() { return Engine::Current().templates; }
+Time& Time::Current() { return Engine::Current().time; }
+Tweens& Tweens::Current() { return Engine::Current().tweens; }
+Workers& Workers::Current() { return Engine::Current().workers; }
+
+Random& Rng() { return Engine::Current().platform.random; }
+Prefs& Settings() { return Engine::Current().prefs; }
+Audio& Speakers() { return Engine::Current().audio; }
+void QuitApplication() { Engine::Current().wantsToQuit = true; }
+
+}  // namespace mirelune

@@ -1,0 +1,40 @@
+#include "engine/platform/host.h"
+
+#include <utility>
+
+#include "engine/data/log.h"
+
+namespace mirelune {
+
+void HostMessages::Listen(const Object& owner, std::string receiver, std::string method,
+                          Handler handler) {
+  std::erase_if(listeners, [](const Listener& listener) { return !listener.owner; });
+  listeners.push_back({owner, {std::move(receiver), std::move(method)}, std::move(handler)});
+}
+
+void HostMessages::Post(std::string receiver, std::string method, std::string text) {
+  posted.emplace_back(Address{std::move(receiver), std::move(method)}, std::move(text));
+}
+
+bool HostMessages::IsHeard(const std::string& receiver, const std::string& method) const {
+  return Find({receiver, method}) != nullptr;
+}
+
+void HostMessages::Deliver() {
+  for (const auto& [address, text] : std::exchange(posted, {})) {
+    if (const Listener* listener = Find(address)) {
+      Run(listener->handler, text);
+    } else {
+      Log("Nobody hears the host message {}.{}", address.receiver, address.method);
+    }
+  }
+}
+
+const HostMessages::Listener* HostMessages::Find(const Address& address) const {
+  for (const Listener& listener : listeners) {
+    if (listener.owner && listener.address == address) return &listener;
+  }
+  return nullptr;
+}
+
+}  // namespace mirelune

@@ -1,0 +1,65 @@
+// The layer around the game on its device: classes the game calls, and messages that come back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace mirelune {
+
+// The empty alternative is an absent text, or no result.
+using HostValue = std::variant<std::monostate, bool, int, std::int64_t, std::string>;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // None when the game runs without a host.
+  static Host* Current();
+
+  // A run begins: the engine exists and the first scene does not yet.
+  virtual void OnLaunch() {}
+
+  virtual std::string ApplicationId() const = 0;
+  virtual bool HasClass(const std::string& className) const = 0;
+  virtual HostValue Call(const std::string& className, const std::string& method,
+                         const std::vector<HostValue>& args) = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+// Carries the host's messages to receivers named after their class, at the start of a frame.
+class HostMessages {
+ public:
+  using Handler = std::function<void(const std::string& text)>;
+
+  static HostMessages& Current();
+
+  void Listen(const Object& owner, std::string receiver, std::string method, Handler handler);
+  void Post(std::string receiver, std::string method, std::string text = {});
+  bool IsHeard(const std::string& receiver, const std::string& method) const;
+
+  bool Busy() const { return !posted.empty(); }
+  void Deliver();
+
+ private:
+  struct Address {
+    std::string receiver;
+    std::string method;
+    bool operator==(const Address&) const = default;
+  };
+  struct Listener {
+    Ref<const Object> owner;
+    Address address;
+    Handler handler;
+  };
+
+  const Listener* Find(const Address& address) const;
+
+  std::vector<Listener> listeners;
+  std::vector<std::pair<Address, std::string>> posted;
+};
+
+}  // namespace mirelune

@@ -1,0 +1,93 @@
+#include "engine/platform/screen.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace mirelune {
+
+Screen::~Screen() {
+  renderer.reset();
+  if (!window) return;
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Renderer& Screen::Open() {
+  if (renderer) return *renderer;
+
+  const bool offscreen = offscreenScale > 0;
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("There is no display: ") + SDL_GetError());
+  }
+
+  SDL_Rect desktop{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Vec2 room = Vec2(desktop.w, desktop.h) * 0.9f / pixels;
+  const Vec2 size = pixels * (offscreen ? offscreenScale : std::min({room.x, room.y, 1.f}));
+  const Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window = SDL_CreateWindow("Mirelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
+  if (!window) throw std::runtime_error(std::string("There is no OpenGL: ") + SDL_GetError());
+  renderer = std::make_unique<Renderer>(window, pixels);
+  return *renderer;
+}
+
+Screen::News Screen::PumpEvents(Input& input) {
+  using Kind = InputEvent::Kind;
+  constexpr int MouseFinger = -1;
+
+  const Affine toScreen = Open().ScreenToWindow().Inverse();
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window, &width, &height);
+  const auto at = [&](Vec2 fraction) { return toScreen(fraction * renderer->WindowPixels()); };
+  const auto mouse = [&](Kind kind, int x, int y) {
+    input.Post({kind, MouseFinger, at(Vec2(x, y) / Vec2(width, height))});
+  };
+  const auto finger = [&](Kind kind, const SDL_TouchFingerEvent& touch) {
+    input.Post({kind, static_cast<int>(touch.fingerId), at({touch.x, touch.y})});
+  };
+
+  News news;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        mouse(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEMOTION:
+        mouse(Kind::Move, event.motion.x, event.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+        finger(Kind::Down, event.tfinger);
+        break;
+      case SDL_FINGERMOTION:
+        finger(Kind::Move, event.tfinger);
+        break;
+      case SDL_FINGERUP:
+        finger(Kind::Up, event.tfinger);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.Post({Kind::Back});
+        break;
+      case SDL_WINDOWEVENT:
+        news.lostFocus |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        break;
+      case SDL_QUIT:
+        news.closed = true;
+        break;
+    }
+  }
+  news.minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+  return news;
+}
+
+}  // namespace mirelune

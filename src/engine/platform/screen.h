@@ -1,0 +1,37 @@
+// The phone's screen, shown scaled in a window or drawn without a display.
+#pragma once
+
+#include "engine/draw/renderer.h"
+#include "engine/input/input.h"
+
+namespace mirelune {
+
+class Screen {
+ public:
+  struct News {
+    bool closed = false;  // By the player, or by SIGTERM.
+    bool lostFocus = false;
+    bool minimised = false;
+  };
+
+  // A resizable window that fits the desktop.
+  static Screen Windowed(Vec2 pixels) { return {pixels, 0}; }
+  static Screen Offscreen(Vec2 pixels, float scale) { return {pixels, scale}; }
+  ~Screen();
+
+  Vec2 Pixels() const { return pixels; }
+  // Opens the screen on first use; throws when there is no display or no OpenGL.
+  Renderer& Open();
+  // Hands on the mouse as a finger, real touches, and Esc as the back key.
+  News PumpEvents(Input& input);
+
+ private:
+  Screen(Vec2 pixels, float offscreenScale) : pixels(pixels), offscreenScale(offscreenScale) {}
+
+  Vec2 pixels;
+  float offscreenScale;
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace mirelune

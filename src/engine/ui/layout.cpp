@@ -1,0 +1,52 @@
+#include "engine/ui/layout.h"
+
+namespace mirelune {
+namespace {
+
+Inherited PlaceOf(const Node& node) {
+  return node.Parent() ? Inherit(PlaceOf(*node.Parent()), node) : WholeScreen();
+}
+
+void LayOut(Node& node, const Inherited& own) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    Node& child = node.Child(i);
+    if (!child.IsActive()) continue;
+    const Inherited cell = Inherit(own, child);
+    if (!IsClippedAway(own, cell)) LayOut(child, cell);
+  }
+  for (const auto& component : node.Components()) {
+    if (component->IsAlive() && component->IsEnabled()) component->OnLayout();
+  }
+}
+
+}  // namespace
+
+void GridLayout::OnLayout() {
+  std::vector<Node*> cells = Owner().Children();
+  std::erase_if(cells, [](const Node* cell) { return !cell->IsActive() || cell->ignoresLayout; });
+  if (cells.empty()) return;
+
+  const std::size_t across = std::min<std::size_t>(std::max(columns, 1), cells.size());
+  std::vector<float> widths(across), heights((cells.size() + across - 1) / across);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    widths[i % across] = std::max(widths[i % across], cells[i]->Width());
+    heights[i / across] = std::max(heights[i / across], cells[i]->Height());
+  }
+  Vec2 total = -spacing;
+  for (const float width : widths) total.x += width + spacing.x;
+  for (const float height : heights) total.y += height + spacing.y;
+  if (fitsContent) Owner().Sized(total);
+
+  const Vec2 topLeft = Owner().LocalRect().Center() + total * Vec2(-0.5, 0.5);
+  Vec2 corner = topLeft;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Vec2 room(widths[i % across], -heights[i / across]);
+    cells[i]->SetLocalPosition(corner + room / 2 - cells[i]->LocalRect().Center());
+    corner.x += room.x + spacing.x;
+    if ((i + 1) % across == 0) corner = {topLeft.x, corner.y + room.y - spacing.y};
+  }
+}
+
+void LayOutNow(Node& node) { LayOut(node, PlaceOf(node)); }
+
+}  // namespace mirelune

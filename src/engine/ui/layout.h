@@ -1,0 +1,35 @@
+// Layouts place their node's active children, which keep their own sizes. Disabling one leaves
+// the children where they are.
+#pragma once
+
+#include "engine/scene/placement.h"
+#include "engine/scene/node.h"
+
+namespace mirelune {
+
+// Rows of `columns` cells from the top left, each as large as its largest member, centred in the
+// node. A vertical layout is one column, a horizontal layout one row.
+class GridLayout : public Component {
+ public:
+  explicit GridLayout(int columns) : columns(columns) {}
+
+  int columns;
+  Vec2 spacing;
+  bool fitsContent = false;  // The node takes the size of its cells.
+
+  void Bequeath(Inherited& own) const override { own.arrangesChildren = true; }
+  void OnLayout() override;
+};
+
+struct VerticalLayout final : GridLayout {
+  VerticalLayout() : GridLayout(1) {}
+};
+
+struct HorizontalLayout final : GridLayout {
+  HorizontalLayout() : GridLayout(1 << 30) {}
+};
+
+// Lays out a node and what is active below it, the innermost first.
+void LayOutNow(Node& node);
+
+}  // namespace mirelune
