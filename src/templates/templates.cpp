@@ -1,0 +1,10 @@
+#include "templates/templates.h"
+
+#include "engine/scene/templates.h"
+#include "templates/title_page.h"
+
+namespace mirelune {
+
+void RegisterTemplates() { Templates::Current().Add("Scenes/Home", MakeTitlePage); }
+
+}  // namespace mirelune
