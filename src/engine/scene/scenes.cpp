@@ -21,12 +21,26 @@ void Scenes::SetPictures(std::string name, PictureList pictures) {
   pictureLists[std::move(name)] = std::move(pictures);
 }
 
-bool Scenes::Load(const std::string& name, const Object& owner, Action onLoaded) {
-  if (!Exists(name)) return false;
+const std::string& SceneLoad::Name() const {
+  static const std::string none;
+  return state ? state->name : none;
+}
+
+SceneLoad Scenes::Load(const std::string& name) {
+  if (!Exists(name)) return {};
   if (const auto list = pictureLists.find(name); list != pictureLists.end()) {
     for (const std::string& path : list->second()) Content::Current().Preload(path);
   }
-  loads.push_back({name, owner, std::move(onLoaded)});
+  SceneLoad load;
+  load.state = std::make_shared<SceneLoad::State>(name);
+  loads.push_back({load, nullptr, {}});
+  return load;
+}
+
+bool Scenes::Load(const std::string& name, const Object& owner, Action onLoaded) {
+  if (!Load(name)) return false;
+  loads.back().owner = owner;
+  loads.back().onLoaded = std::move(onLoaded);
   return true;
 }
 
@@ -42,10 +56,16 @@ bool Scenes::LoadNow(const std::string& name) {
 
 void Scenes::Step() {
   if (loads.empty() || Content::Current().IsPreloading()) return;
-  const PendingLoad load = std::move(loads.front());
+  const PendingLoad pending = std::move(loads.front());
   loads.erase(loads.begin());
-  LoadNow(load.name);
-  if (load.owner) Tasks::After(*load.owner, 0, load.onLoaded, TimeKind::Real);
+  LoadNow(pending.load.Name());
+  pending.load.state->done = true;
+  if (pending.owner) {
+    Tasks::After(*pending.owner, 0, pending.onLoaded, TimeKind::Real);
+  } else if (pending.onLoaded) {
+    Log("The scene \"{}\" was loaded for an owner that has gone, which is not told",
+        pending.load.Name());
+  }
 }
 
 }  // namespace mirelune

@@ -2,12 +2,35 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 
 namespace mirelune {
+
+// Word of one scene on its way in. The load belongs to the scenes, not to whoever asked for it,
+// so it goes on when the scene that asked is replaced; a copy may be kept and asked each frame.
+class SceneLoad {
+ public:
+  SceneLoad() = default;
+
+  // False for a load that was refused.
+  explicit operator bool() const { return state != nullptr; }
+  // The new scene has been built and started.
+  bool IsDone() const { return state && state->done; }
+  const std::string& Name() const;
+
+ private:
+  friend class Scenes;
+  struct State {
+    std::string name;
+    bool done = false;
+  };
+
+  std::shared_ptr<State> state;
+};
 
 class Scenes {
  public:
@@ -22,8 +45,12 @@ class Scenes {
   // These pictures are decoded off the main thread before the scene is built.
   void SetPictures(std::string name, PictureList pictures);
 
-  // Replaces the active scene on a later frame; once the new one has started, runs `onLoaded`.
-  // An unknown name is logged, changes nothing and gives false.
+  // Replaces the active scene on a later frame; loads run in the order asked. An unknown name is
+  // logged, changes nothing and gives a refused load.
+  SceneLoad Load(const std::string& name);
+  // The same; once the new scene has started, runs `onLoaded` unless `owner` has gone. An owner
+  // in the scene being left goes with it, so the load then happens without the call, and says so
+  // in the log: give an owner that outlives scenes, or poll the load instead.
   bool Load(const std::string& name, const Object& owner, Action onLoaded);
   bool LoadNow(const std::string& name);
 
@@ -32,7 +59,7 @@ class Scenes {
 
  private:
   struct PendingLoad {
-    std::string name;
+    SceneLoad load;
     Ref<const Object> owner;
     Action onLoaded;
   };

@@ -75,6 +75,8 @@ Tween& Tween::OnKill(Action action) {
 }
 
 void Tween::Complete() {
+  // A callback of this very tween may ask again while it is being completed.
+  if (std::exchange(completing, true)) return;
   if (std::isfinite(TotalDuration())) PlayTo(TotalDuration(), 0);
   Kill();
 }
@@ -112,7 +114,7 @@ void Tween::PlayTo(double time, int outerLap) {
     ScrubPass(-1, outerLap + LapOf(pass));
     RewindPass();
   }
-  if (IsPlaying()) ShowPass(reachesEnd ? duration : std::max(time - pass * duration, 0.0), outerLap);
+  if (IsPlaying()) ShowPass(reachesEnd ? duration : std::max(time - PassStart(pass), 0.0), outerLap);
   if (IsPlaying()) Run(onUpdate);
   if (!reachesEnd || !IsPlaying()) return;
 
@@ -135,7 +137,7 @@ void Tween::ScrubTo(double time, int outerLap) {
   if (time < 0) return ScrubPass(-1, outerLap);
 
   const int at = PassAt(time);
-  const double within = time - at * duration;
+  const double within = time - PassStart(at);
   ScrubPass(RunsBackwards(at) ? duration - within : within, outerLap + LapOf(at));
 }
 

@@ -60,6 +60,8 @@ class Tween : public Object {
   void Rewind();
   void ShowPass(double time, int outerLap);
   int PassAt(double time) const;
+  // Where a pass begins. The first begins at 0 also when one pass lasts for ever.
+  double PassStart(int passIndex) const { return passIndex == 0 ? 0 : passIndex * duration; }
   int LapOf(int passIndex) const { return loopType == LoopType::Incremental ? passIndex : 0; }
   bool RunsBackwards(int passIndex) const { return loopType == LoopType::Yoyo && passIndex % 2; }
   bool IsPlaying() const { return IsAlive() && owner && !finished; }
@@ -77,6 +79,7 @@ class Tween : public Object {
   bool finished = false;
   bool paused = false;
   bool nested = false;
+  bool completing = false;
 };
 
 // Tweens, waits and calls on one timeline. A tween put into a sequence is played by it alone.
