@@ -10,6 +10,9 @@ namespace mirelune {
 Random& Rng();
 Prefs& Settings();
 Audio& Speakers();
+// A short buzz of the phone. The desktop has no motor, so it is only counted.
+void Vibrate();
+int Vibrations();
 // Ends the run after this frame.
 void QuitApplication();
 

@@ -91,6 +91,8 @@ Workers& Workers::Current() { return Engine::Current().workers; }
 Random& Rng() { return Engine::Current().platform.random; }
 Prefs& Settings() { return Engine::Current().prefs; }
 Audio& Speakers() { return Engine::Current().audio; }
+void Vibrate() { ++Engine::Current().vibrations; }
+int Vibrations() { return Engine::Current().vibrations; }
 void QuitApplication() { Engine::Current().wantsToQuit = true; }
 
 }  // namespace mirelune

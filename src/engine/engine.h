@@ -57,6 +57,7 @@ class Engine {
   Workers workers;
   Services services;
   bool wantsToQuit = false;
+  int vibrations = 0;
 
  private:
   Renderer& Draw();

@@ -129,6 +129,7 @@ class Node final : public Object {
   Vec2 LocalToWorld(Vec2 point) const { return ToWorld()(point); }
   Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse()(point); }
   Vec2 ScreenToLocal(Vec2 point) const;
+  Vec2 LocalToScreen(Vec2 point) const;
   bool ContainsScreenPoint(Vec2 point) const { return LocalRect().Contains(ScreenToLocal(point)); }
   Rect ScreenRect() const;
   // The box around this node and its active descendants, in the local space of `root`.

@@ -73,6 +73,10 @@ Vec2 Node::ScreenToLocal(Vec2 point) const {
   return WorldToLocal(Camera::Main().ScreenToWorld(point));
 }
 
+Vec2 Node::LocalToScreen(Vec2 point) const {
+  return Camera::Main().WorldToScreen(LocalToWorld(point));
+}
+
 Rect Node::ScreenRect() const { return (Camera::Main().ToScreen() * ToWorld()).Bounds(LocalRect()); }
 
 Rect Node::BoundsRelativeTo(const Node& root) const {

@@ -114,7 +114,8 @@ void Tween::PlayTo(double time, int outerLap) {
     ScrubPass(-1, outerLap + LapOf(pass));
     RewindPass();
   }
-  if (IsPlaying()) ShowPass(reachesEnd ? duration : std::max(time - PassStart(pass), 0.0), outerLap);
+  if (IsPlaying())
+    ShowPass(reachesEnd ? duration : std::max(time - PassStart(pass), 0.0), outerLap);
   if (IsPlaying()) Run(onUpdate);
   if (!reachesEnd || !IsPlaying()) return;
 

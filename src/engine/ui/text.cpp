@@ -11,26 +11,33 @@ constexpr float LineHeight = 1.2f;
 constexpr float CapitalHeight = 0.72f;
 constexpr float SmallestSize = 8;
 
+struct Line {
+  std::size_t begin;
+  std::size_t end;
+};
+
 float WidthOf(std::u32string_view line) {
   float width = 0;
   for (const char32_t letter : line) width += PerRun<Fonts>().Advance(letter);
   return width;
 }
 
-// Breaks at the last space that fits, or within a word that has no such space.
-std::vector<std::u32string_view> Wrap(std::u32string_view rest, float room) {
-  std::vector<std::u32string_view> lines;
-  while (!rest.empty()) {
+// Breaks at line breaks and, when wrapping, at the last space that fits, or within a word that
+// has no such space.
+std::vector<Line> Wrap(std::u32string_view codes, float room, bool wraps) {
+  std::vector<Line> lines;
+  for (std::size_t begin = 0; begin < codes.size();) {
+    const std::u32string_view rest = codes.substr(begin);
     std::size_t end = 0;
     for (float width = 0; end < rest.size() && rest[end] != U'\n'; ++end) {
-      width += WidthOf(rest.substr(end, 1));
-      if (width <= room || end == 0) continue;
+      width += PerRun<Fonts>().Advance(rest[end]);
+      if (!wraps || width <= room || end == 0) continue;
       end = std::min(end, rest.rfind(U' ', end));
       break;
     }
-    lines.push_back(rest.substr(0, end));
+    lines.push_back({begin, begin + end});
     const bool atGap = end < rest.size() && (rest[end] == U' ' || rest[end] == U'\n');
-    rest.remove_prefix(end + atGap);
+    begin += end + atGap;
   }
   return lines;
 }
@@ -38,30 +45,54 @@ std::vector<std::u32string_view> Wrap(std::u32string_view rest, float room) {
 }  // namespace
 
 const Text::Shaped& Text::Shape(Vec2 box) const {
-  if (shaped.text == text && shaped.box == box && shaped.askedSize == fontSize) return shaped;
-  shaped = {text, box, fontSize, fontSize};
+  if (shaped.text == text && shaped.box == box && shaped.askedSize == fontSize &&
+      shaped.alignment == alignment && shaped.wraps == wraps && shaped.fits == fits) {
+    return shaped;
+  }
+  shaped = {text, box, fontSize, alignment, wraps, fits, fontSize};
 
   const std::u32string codes = DecodeUtf8(text);
-  auto lines = Wrap(codes, box.x / shaped.size);
+  auto lines = Wrap(codes, box.x / shaped.size, wraps);
   const auto height = [&] { return static_cast<float>(lines.size()) * LineHeight; };
-  while (height() * shaped.size > box.y && shaped.size > SmallestSize) {
-    shaped.size *= 0.95f;
-    lines = Wrap(codes, box.x / shaped.size);
+  while (fits && height() * shaped.size > box.y && shaped.size > SmallestSize) {
+    shaped.size = std::max(shaped.size * 0.95f, SmallestSize);
+    lines = Wrap(codes, box.x / shaped.size, wraps);
   }
 
-  Vec2 pen(0, (height() - LineHeight - CapitalHeight) / 2);
-  for (const std::u32string_view line : lines) {
-    pen.x = -WidthOf(line) / 2;
-    for (const char32_t code : line) {
-      shaped.letters.push_back({code, pen});
-      pen.x += PerRun<Fonts>().Advance(code);
+  const Vec2 room = box / shaped.size;
+  const float top = room.y / 2 - (room.y - height()) * (1 - alignment.y);
+  Vec2 pen(0, top - (LineHeight + CapitalHeight) / 2);
+  shaped.firstPen = {-room.x / 2 + room.x * alignment.x, pen.y};
+  for (const Line& line : lines) {
+    const std::u32string_view letters(codes.data() + line.begin, line.end - line.begin);
+    pen.x = (room.x - WidthOf(letters)) * alignment.x - room.x / 2;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      shaped.letters.push_back({codes[i], i, pen});
+      pen.x += PerRun<Fonts>().Advance(codes[i]);
     }
     pen.y -= LineHeight;
   }
   return shaped;
 }
 
+Rect Text::CaretBox(std::size_t index) const {
+  const Shaped& shape = Shape(Owner().Size());
+  Vec2 pen = shape.firstPen;
+  for (const Letter& letter : shape.letters) {
+    if (letter.index >= index) {
+      pen = letter.pen;
+      break;
+    }
+    pen = letter.pen + Vec2(PerRun<Fonts>().Advance(letter.code), 0);
+  }
+  const Vec2 foot =
+      Owner().LocalRect().Center() + (pen - Vec2(0, (LineHeight - CapitalHeight) / 2)) * shape.size;
+  return Rect::At(foot, Vec2(0, LineHeight * shape.size));
+}
+
 void Text::Draw(const Brush& brush) const {
+  // What is clipped away is neither shaped nor drawn.
+  if (!brush.place.ScreenBounds().Intersects(brush.place.clip)) return;
   const Shaped& shape = Shape(brush.place.rect.Size());
   // Letters are drawn for the window's real pixels, a little finer since they fall between them.
   const float density = 1.5f * brush.place.canvasScale * brush.renderer.ScreenToWindow().xAxis.x;
@@ -70,11 +101,13 @@ void Text::Draw(const Brush& brush) const {
     for (const Letter& letter : shape.letters) {
       const Fonts::Glyph& glyph = PerRun<Fonts>().Draw(letter.code, pixels, fatten);
       const Vec2 corner = brush.place.rect.Center() + (letter.pen + glyph.box.min) * shape.size;
-      if (glyph.sprite) brush.Quad(glyph.sprite, Rect::At(corner, glyph.box.Size() * shape.size), ink);
+      if (glyph.sprite)
+        brush.Quad(glyph.sprite, Rect::At(corner, glyph.box.Size() * shape.size), ink);
     }
   };
   if (outline > 0) {
-    paint(static_cast<int>(std::ceil(outline * density)), outlineColor.WithAlpha(outlineColor.a * color.a));
+    paint(static_cast<int>(std::ceil(outline * density)),
+          outlineColor.WithAlpha(outlineColor.a * color.a));
   }
   paint(0, color);
 }

@@ -1,4 +1,5 @@
-// Centred text that wraps at its node's width and shrinks until it fits its height.
+// Text in its node's rectangle: placed by its alignment, wrapped at the width and shrunk until it
+// fits the height. Invalid UTF-8 shows as replacement marks.
 #pragma once
 
 #include "engine/ui/graphic.h"
@@ -13,23 +14,38 @@ class Text final : public Graphic {
   float fontSize;
   float outline = 0;  // In canvas units.
   Color outlineColor = Color::Black();
+  // Where the lines sit in the rectangle, as an anchor: `anchor::TopLeft` reads like a page.
+  Vec2 alignment = anchor::Center;
+  bool wraps = true;  // Otherwise only line breaks start a new line.
+  bool fits = true;   // Shrinks, down to a smallest size, until the lines fit the height.
 
   void Draw(const Brush& brush) const override;
+
+  // The size that the text is drawn at, which fitting may have made smaller than fontSize.
+  float ShownSize() const { return Shape(Owner().Size()).size; }
+  // The upright line before the code point at `index` (past the end: after the last), in local
+  // space, one line high: where a caret stands.
+  Rect CaretBox(std::size_t index) const;
 
  private:
   struct Letter {
     char32_t code;
-    Vec2 pen;  // From the middle of the text, in font sizes.
+    std::size_t index;  // Among the text's code points.
+    Vec2 pen;           // From the middle of the rectangle, in font sizes.
   };
   struct Shaped {
     std::string text;
     Vec2 box;
     float askedSize = 0;
+    Vec2 alignment;
+    bool wraps = true;
+    bool fits = true;
     float size = 0;
+    Vec2 firstPen;  // Where an empty text would begin.
     std::vector<Letter> letters;
   };
 
-  // Shapes again only when the text, its size or its box has changed.
+  // Shapes again only when the text, its size, its box or its settings have changed.
   const Shaped& Shape(Vec2 box) const;
 
   mutable Shaped shaped;

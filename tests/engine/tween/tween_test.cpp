@@ -29,7 +29,9 @@ TEST_F(Tweening, ASequenceWithAnEndlessStepKeepsFiniteValues) {
   Node& node = Thing();
   float swing = 0, slide = 0;
   NewSequence(node)
-      .Append(DoField(node, swing, 1.f, 0.5f).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo))
+      .Append(DoField(node, swing, 1.f, 0.5f)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(Tween::Forever, LoopType::Yoyo))
       .Join(DoField(node, slide, 4.f, 1.f).SetEase(Ease::Linear));
   for (int frame = 0; frame < 150; ++frame) {
     Step();
@@ -89,7 +91,8 @@ TEST_F(Tweening, OnKillRunsOnceHoweverTheTweenEnds) {
 TEST_F(Tweening, ALoopStartsAgainFromTheValuesReadWhenItBegan) {
   Node& node = Thing();
   node.anchoredPosition = {3, 0};
-  const Ref<Tween> tween = DoAnchorPosX(node, 5, 0.5f).SetEase(Ease::Linear).SetLoops(3).SetDelay(0.2f);
+  const Ref<Tween> tween =
+      DoAnchorPosX(node, 5, 0.5f).SetEase(Ease::Linear).SetLoops(3).SetDelay(0.2f);
   node.anchoredPosition.x = 1;  // Read when the step begins, not when it is made.
   Wait(0.2 + 0.25);
   EXPECT_NEAR(node.anchoredPosition.x, 3, 1e-4);
