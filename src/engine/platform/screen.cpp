@@ -1,10 +1,48 @@
 #include "engine/platform/screen.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace mirelune {
+namespace {
+
+constexpr int MouseFinger = -1;
+constexpr int PinchFingers[] = {-2, -3};
+// How far apart the wheel's fingers come down, in screen pixels, and how much one click of the
+// wheel spreads them.
+constexpr float PinchSpread = 200;
+constexpr float PinchPerClick = 1.1f;
+// The fingers lift when the wheel has been still this many frames.
+constexpr int PinchLingers = 8;
+
+sigset_t StopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  return signals;
+}
+
+// Takes a stop signal that is waiting, if there is one.
+bool TakeStopSignal() {
+  const sigset_t stop = StopSignals();
+  sigset_t pending;
+  if (sigpending(&pending) != 0) return false;
+  if (!sigismember(&pending, SIGTERM) && !sigismember(&pending, SIGINT)) return false;
+  const timespec now{};
+  return sigtimedwait(&stop, nullptr, &now) > 0;
+}
+
+}  // namespace
+
+void Screen::HoldStopSignals() {
+  const sigset_t stop = StopSignals();
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+}
 
 Screen::~Screen() {
   renderer.reset();
@@ -19,11 +57,12 @@ Renderer& Screen::Open() {
   const bool offscreen = offscreenScale > 0;
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   }
+  // Stop signals are the program's to handle; see HoldStopSignals.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("There is no display: ") + SDL_GetError());
   }
@@ -32,9 +71,11 @@ Renderer& Screen::Open() {
   SDL_GetDisplayUsableBounds(0, &desktop);
   const Vec2 room = Vec2(desktop.w, desktop.h) * 0.9f / pixels;
   const Vec2 size = pixels * (offscreen ? offscreenScale : std::min({room.x, room.y, 1.f}));
-  const Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const Uint32 flags =
+      offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window = SDL_CreateWindow("Mirelune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
+                            static_cast<int>(size.x), static_cast<int>(size.y),
+                            flags | SDL_WINDOW_OPENGL);
   if (!window) throw std::runtime_error(std::string("There is no OpenGL: ") + SDL_GetError());
   renderer = std::make_unique<Renderer>(window, pixels);
   return *renderer;
@@ -42,7 +83,6 @@ Renderer& Screen::Open() {
 
 Screen::News Screen::PumpEvents(Input& input) {
   using Kind = InputEvent::Kind;
-  constexpr int MouseFinger = -1;
 
   const Affine toScreen = Open().ScreenToWindow().Inverse();
   int width = 1, height = 1;
@@ -61,7 +101,8 @@ Screen::News Screen::PumpEvents(Input& input) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        mouse(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x, event.button.y);
+        mouse(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x,
+              event.button.y);
         break;
       case SDL_MOUSEMOTION:
         mouse(Kind::Move, event.motion.x, event.motion.y);
@@ -75,6 +116,14 @@ Screen::News Screen::PumpEvents(Input& input) {
       case SDL_FINGERUP:
         finger(Kind::Up, event.tfinger);
         break;
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float clicks =
+            event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+        Turn(input, at(Vec2(x, y) / Vec2(width, height)), clicks);
+        break;
+      }
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.Post({Kind::Back});
         break;
@@ -86,8 +135,37 @@ Screen::News Screen::PumpEvents(Input& input) {
         break;
     }
   }
+  StepPinch(input);
+  news.closed |= TakeStopSignal();
   news.minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
   return news;
+}
+
+void Screen::Turn(Input& input, Vec2 centre, float clicks) {
+  if (clicks == 0) return;
+  if (!pinch.down) {
+    pinch = {.down = true, .justDown = true, .centre = centre, .spread = PinchSpread};
+    for (int side = 0; side < 2; ++side) {
+      const Vec2 offset(side ? pinch.spread / 2 : -pinch.spread / 2, 0);
+      input.Post({InputEvent::Kind::Down, PinchFingers[side], centre + offset});
+    }
+  }
+  pinch.growth *= std::pow(PinchPerClick, clicks);
+}
+
+void Screen::StepPinch(Input& input) {
+  if (!pinch.down || std::exchange(pinch.justDown, false)) return;
+  if (pinch.growth != 1) {
+    pinch.spread *= std::exchange(pinch.growth, 1.f);
+    pinch.stillFrames = 0;
+    for (int side = 0; side < 2; ++side) {
+      const Vec2 offset(side ? pinch.spread / 2 : -pinch.spread / 2, 0);
+      input.Post({InputEvent::Kind::Move, PinchFingers[side], pinch.centre + offset});
+    }
+  } else if (++pinch.stillFrames >= PinchLingers) {
+    for (const int finger : PinchFingers) input.Post({InputEvent::Kind::Up, finger});
+    pinch = {};
+  }
 }
 
 }  // namespace mirelune

@@ -1,0 +1,27 @@
+#include "app/app.h"
+
+#include "engine/device.h"
+#include "templates/templates.h"
+
+namespace mirelune {
+
+App::App(Given given)
+    : folder(given.options.data),
+      engine(Platform{given.clock, given.random, given.screen, folder.Path(), given.host,
+                      given.scripted}) {
+  LaunchOptions& options = LaunchOptions::Current();
+  options = std::move(given.options);
+  options.data = folder.Path();
+
+  RegisterTemplates();
+  if (Host* host = Host::Current()) host->OnLaunch();
+  engine.scenes.LoadNow("Home");
+}
+
+App::~App() = default;
+
+std::unique_ptr<Host> App::MakeHost(const LaunchOptions&) { return nullptr; }
+
+void App::Save() { Settings().Save(); }
+
+}  // namespace mirelune

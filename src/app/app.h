@@ -1,0 +1,47 @@
+// One run of the game: it holds the data folder, makes the engine, wires every folder's pieces
+// together and opens the first scene. Destroying it and making another is a restart.
+#pragma once
+
+#include <memory>
+
+#include "engine/data/data_folder.h"
+#include "engine/engine.h"
+#include "engine/platform/launch_options.h"
+
+namespace mirelune {
+
+class App {
+ public:
+  struct Given {
+    const Clock& clock;
+    Random& random;
+    Screen& screen;
+    // None runs the game without a host, as on a device that has none.
+    Host* host = nullptr;
+    LaunchOptions options;
+    // Silent, and repeatable frame by frame.
+    bool scripted = false;
+  };
+
+  // Throws std::runtime_error, with a line fit to show the player, when the data folder cannot be
+  // written or another copy holds it.
+  explicit App(Given given);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The stand-in for the phone's host that the options ask for.
+  static std::unique_ptr<Host> MakeHost(const LaunchOptions& options);
+
+  Engine& GetEngine() { return engine; }
+  void Frame(bool draw) { engine.Frame(draw); }
+  bool WantsToQuit() const { return engine.wantsToQuit; }
+  // Writes the settings, as a phone game does when it leaves the screen.
+  void Save();
+
+ private:
+  DataFolder folder;
+  Engine engine;
+};
+
+}  // namespace mirelune

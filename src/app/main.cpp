@@ -1,0 +1,66 @@
+// The game in a window on the desktop.
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "app/app.h"
+#include "app/options.h"
+
+namespace {
+
+using namespace mirelune;
+
+constexpr double FrameSeconds = 1.0 / 60;
+// While minimised nothing is drawn and the game looks in this often.
+constexpr auto MinimisedNap = std::chrono::milliseconds(100);
+
+int Play(const LaunchOptions& options) {
+  SystemClock clock;
+  Random random(std::random_device{}());
+  const std::unique_ptr<Host> host = App::MakeHost(options);
+  Screen screen = Screen::Windowed(options.screen);
+  App app({clock, random, screen, host.get(), options});
+  screen.Open();
+
+  for (double next = clock.Monotonic(); !app.WantsToQuit();) {
+    const Screen::News news = screen.PumpEvents(app.GetEngine().input);
+    if (news.closed) break;
+    if (news.lostFocus) app.Save();
+    if (news.minimised) {
+      app.Frame(false);
+      std::this_thread::sleep_for(MinimisedNap);
+      next = clock.Monotonic();
+      continue;
+    }
+    app.Frame(true);
+    // Holds to the frame rate; a frame that ran late is not made up for.
+    next += FrameSeconds;
+    const double now = clock.Monotonic();
+    if (next > now) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+    } else {
+      next = now;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Screen::HoldStopSignals();
+
+  LaunchOptions options;
+  CLI::App cli("Mirelune, a find-the-differences mystery in a lakeside town.", "mirelune");
+  AddGameOptions(cli, options);
+  if (const auto status = ParseCommandLine(cli, argc, argv)) return *status;
+
+  try {
+    return Play(options);
+  } catch (const std::exception& error) {
+    std::cerr << "mirelune: " << error.what() << '\n';
+    return 1;
+  }
+}
