@@ -1,0 +1,38 @@
+// Runs the whole game without a display, on a manual clock, and plays it from standard input.
+#include <iostream>
+#include <string>
+
+#include "app/options.h"
+#include "drive/driver.h"
+
+int main(int argc, char** argv) {
+  using namespace mirelune;
+
+  Player::Setup setup;
+  CLI::App cli("Plays Mirelune without a display, one command a line on standard input.",
+               "mirelune-drive");
+  AddGameOptions(cli, setup.options);
+  cli.add_option("--seed", setup.seed, "Seeds the game's random numbers")->capture_default_str();
+  cli.add_option("--scale", setup.scale, "The size of drawn frames against the screen's")
+      ->capture_default_str()
+      ->check(CLI::Range(0.05f, 4.f));
+  cli.add_flag(
+      "--no-host", [&setup](std::int64_t) { setup.withHost = false; },
+      "Runs as on a device without a host layer");
+  if (const auto status = ParseCommandLine(cli, argc, argv)) return *status;
+
+  std::optional<Player> player;
+  try {
+    player.emplace(setup);
+  } catch (const std::exception& error) {
+    std::cerr << "mirelune-drive: " << error.what() << '\n';
+    return 1;
+  }
+
+  Driver driver(*player);
+  for (std::string line; !player->HasQuit() && std::getline(std::cin, line);) {
+    if (line.find_first_not_of(" \r") == std::string::npos) continue;
+    std::cout << driver.Answer(line).ToString() << std::endl;
+  }
+  return 0;
+}
