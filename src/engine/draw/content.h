@@ -17,6 +17,8 @@ class Content : Object {
   static Content& Current();
 
   std::optional<std::string> ReadDocument(const std::string& path) const;
+  // Where a baked file lies, for the libraries that open files themselves, such as sound.
+  std::string FilePath(const std::string& file) const { return (folder / file).string(); }
   // A missing or broken picture is logged and gives an empty sprite.
   Sprite LoadSprite(const std::string& path);
   // Decodes a picture off the main thread, so that loading it later costs nothing.
