@@ -90,6 +90,11 @@ Rect Text::CaretBox(std::size_t index) const {
   return Rect::At(foot, Vec2(0, LineHeight * shape.size));
 }
 
+float Text::HeightAt(float width) const {
+  const std::u32string codes = DecodeUtf8(text);
+  return static_cast<float>(Wrap(codes, width / fontSize, wraps).size()) * LineHeight * fontSize;
+}
+
 void Text::Draw(const Brush& brush) const {
   // What is clipped away is neither shaped nor drawn.
   if (!brush.place.ScreenBounds().Intersects(brush.place.clip)) return;

@@ -20,6 +20,8 @@ class Text final : public Graphic {
   bool fits = true;   // Shrinks, down to a smallest size, until the lines fit the height.
 
   void Draw(const Brush& brush) const override;
+  // The height that the text takes at its own size when it wraps at `width`.
+  float HeightAt(float width) const;
 
   // The size that the text is drawn at, which fitting may have made smaller than fontSize.
   float ShownSize() const { return Shape(Owner().Size()).size; }
