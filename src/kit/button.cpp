@@ -1,0 +1,76 @@
+#include "kit/button.h"
+
+#include "kit/label.h"
+#include "kit/picture.h"
+
+namespace mirelune::kit {
+namespace {
+
+constexpr float LipHeight = 16;  // The darker edge below a button's face.
+constexpr float IconShare = 0.62f;
+
+Node& Face(Node& parent, std::string name, std::string_view picture, float rim, Vec2 size) {
+  Node& node = parent.AddChild(std::move(name)).Sized(size);
+  node.Add<Image>(Art(picture, rim));
+  return node;
+}
+
+}  // namespace
+
+Pressable& Button(Node& parent, std::string name, std::string label, Tone tone, float width) {
+  Node& node = Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim,
+                    {width, measure::ButtonHeight});
+  Text& text = Lettering(node, "label", std::move(label), type::ButtonLabel, art::LabelEdge(tone));
+  text.Owner().Fill(34, LipHeight + 12, 34, 12);
+  return node.Add<Pressable>();
+}
+
+Pressable& WideButton(Node& parent, std::string name, std::string label, Tone tone) {
+  return Button(parent, std::move(name), std::move(label), tone, measure::WideButtonWidth);
+}
+
+Pressable& PriceButton(Node& parent, std::string name, std::string label, std::string_view icon,
+                       std::string price, Tone tone, float width) {
+  Pressable& button = Button(parent, std::move(name), std::move(label), tone, width);
+  Node& node = button.Owner();
+  Text* text = LabelOf(button);
+  text->Owner().Fill(34, LipHeight + 12, 150, 12);
+  Node& cost = node.AddChild("price").Pin(anchor::Right, {-24, LipHeight / 2}).Sized({120, 120});
+  cost.pivot = anchor::Right;
+  Picture(cost, "icon", icon, {64, 64}).Owner().Pin(anchor::Top, {0, -4});
+  Lettering(cost, "amount", std::move(price), type::Small, art::LabelEdge(tone))
+      .Owner()
+      .Fill(0, 0, 0, 64);
+  return button;
+}
+
+Pressable& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                      float size) {
+  Node& node = Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim,
+                    {size, size});
+  const float side = (size - LipHeight) * IconShare;
+  Picture(node, "Image", icon, {side, side}).Owner().At({0, LipHeight / 2});
+  return node.Add<Pressable>();
+}
+
+Pressable& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                       float size) {
+  Node& node = Face(parent, std::move(name), art::RoundPicture(tone), 0, {size, size * 1.05f});
+  const float side = size * IconShare;
+  Picture(node, "Image", icon, {side, side}).Owner().At({0, size * 0.04f});
+  return node.Add<Pressable>();
+}
+
+Pressable& CloseButton(Node& sheet, std::string name) {
+  Pressable& button = IconButton(sheet, std::move(name), "Kit/icon_close", Rose, 124);
+  Node& node = button.Owner().Pin(anchor::TopRight, {18, 18}).Floating();
+  node.pivot = anchor::Center;
+  return button;
+}
+
+Text* LabelOf(Pressable& button) {
+  Node* label = button.Owner().FindChild("label");
+  return label ? label->Get<Text>() : nullptr;
+}
+
+}  // namespace mirelune::kit

@@ -1,0 +1,36 @@
+// Buttons: a chunky glossy one with a word, a square one with an icon, a round one for bars, and
+// the close button in a sheet's corner. Each is a tap target of at least 120 each way.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "kit/theme.h"
+
+namespace mirelune::kit {
+
+using Pressable = mirelune::Button;
+
+// A word on a coloured button. The node is named after the handler it runs.
+Pressable& Button(Node& parent, std::string name, std::string label, Tone tone,
+                  float width = measure::ButtonWidth);
+// The same, one and a half times as wide, for the one way on.
+Pressable& WideButton(Node& parent, std::string name, std::string label, Tone tone);
+// A price or a reward beside the word: a picture and a number under it ("ADD TIME", coin, "200").
+Pressable& PriceButton(Node& parent, std::string name, std::string label, std::string_view icon,
+                       std::string price, Tone tone = Gold,
+                       float width = measure::WideButtonWidth);
+// An icon on a square button.
+Pressable& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                      float size = measure::IconButton);
+// An icon or a picture on a round button.
+Pressable& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                       float size = measure::IconButton);
+// The way out at a sheet's upper right.
+Pressable& CloseButton(Node& sheet, std::string name = "closeBtn");
+
+// The word on a button, to change it later.
+Text* LabelOf(Pressable& button);
+
+}  // namespace mirelune::kit

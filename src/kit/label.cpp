@@ -1,0 +1,55 @@
+#include "kit/label.h"
+
+namespace mirelune::kit {
+namespace {
+
+constexpr float LineRoom = 1.3f;  // A line's height, in font sizes, with room for the edge.
+
+Color InkOn(Ground ground) { return ground == Ground::Paper ? palette::Ink : palette::Cream; }
+
+}  // namespace
+
+Text& Label(Node& parent, std::string name, std::string words, LabelStyle style) {
+  Node& node = parent.AddChild(std::move(name)).Sized({style.width, style.size * LineRoom});
+  Text& text = node.Add<Text>(std::move(words), style.size);
+  text.color = InkOn(style.ground);
+  if (style.ground == Ground::Night) {
+    text.outline = style.size / 18;
+    text.outlineColor = palette::NightDeep;
+  }
+  return text;
+}
+
+Text& Paragraph(Node& parent, std::string words, LabelStyle style) {
+  return Paragraph(parent, "paragraph", std::move(words), style);
+}
+
+Text& Paragraph(Node& parent, std::string name, std::string words, LabelStyle style) {
+  Text& text = Label(parent, std::move(name), std::move(words), style);
+  text.Owner().Add<FitsText>();
+  return text;
+}
+
+Text& Heading(Node& parent, std::string name, std::string words, Ground ground) {
+  Text& text = Label(parent, std::move(name), std::move(words), {type::Heading, ground});
+  if (ground == Ground::Paper) text.color = palette::Muted;
+  return text;
+}
+
+Text& Lettering(Node& parent, std::string name, std::string words, float size, Color edge) {
+  Node& node = parent.AddChild(std::move(name)).Sized({measure::ContentWidth, size * LineRoom});
+  Text& text = node.Add<Text>(std::move(words), size);
+  text.color = palette::Cream;
+  text.outline = size / 12;
+  text.outlineColor = edge;
+  return text;
+}
+
+void FitsText::OnLayout() {
+  const Text* text = Owner().Get<Text>();
+  if (!text) return;
+  const float lines = std::max(text->HeightAt(Owner().Width()), text->fontSize * 1.2f);
+  Owner().Sized({Owner().Width(), lines + text->fontSize * (LineRoom - 1.2f)});
+}
+
+}  // namespace mirelune::kit

@@ -1,0 +1,34 @@
+// Text pieces: one-line labels that shrink to fit, and paragraphs that wrap and grow downwards.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "kit/theme.h"
+
+namespace mirelune::kit {
+
+struct LabelStyle {
+  float size = type::Body;
+  Ground ground = Ground::Paper;
+  float width = measure::ContentWidth;
+};
+
+// One line, which shrinks when the words do not fit its width.
+Text& Label(Node& parent, std::string name, std::string words, LabelStyle style = {});
+// Wraps at the width, and takes as many lines as it needs.
+Text& Paragraph(Node& parent, std::string words, LabelStyle style = {});
+// A paragraph's words under a name of its own, for a field that fills it.
+Text& Paragraph(Node& parent, std::string name, std::string words, LabelStyle style);
+// A sub-heading on paper or the night.
+Text& Heading(Node& parent, std::string name, std::string words, Ground ground = Ground::Paper);
+// Light letters with a dark edge, as on buttons, ribbons and over pictures.
+Text& Lettering(Node& parent, std::string name, std::string words, float size, Color edge);
+
+// Keeps its node as tall as its text needs at the node's width.
+class FitsText final : public Component {
+ public:
+  void OnLayout() override;
+};
+
+}  // namespace mirelune::kit

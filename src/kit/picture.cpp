@@ -1,0 +1,81 @@
+#include "kit/picture.h"
+
+#include "engine/draw/content.h"
+#include "kit/label.h"
+
+namespace mirelune::kit {
+namespace {
+
+constexpr Vec2 BadgeOffset{-10, -10};  // From the parent's corner to the badge's middle.
+constexpr float BadgeHeight = 64;
+constexpr float CounterHeight = 96;
+
+}  // namespace
+
+Sprite Art(std::string_view path, float rim) {
+  Sprite sprite = Content::Current().LoadSprite(std::string(path));
+  sprite.border = rim;
+  return sprite;
+}
+
+Image& Picture(Node& parent, std::string name, std::string_view path, Vec2 size) {
+  Image& image = parent.AddChild(std::move(name)).Add<Image>(Art(path));
+  if (size == Vec2()) {
+    image.SetNativeSize();
+  } else {
+    image.Owner().Sized(size);
+  }
+  return image;
+}
+
+Image& Block(Node& parent, std::string name, Color color) {
+  Image& image = parent.AddChild(std::move(name)).Fill().Add<Image>();
+  image.color = color;
+  return image;
+}
+
+Image& Card(Node& parent, std::string name, Vec2 size, bool dim) {
+  Image& card = Picture(parent, std::move(name), dim ? "Kit/card_dim" : "Kit/card", size);
+  card.sprite.border = art::CardRim;
+  return card;
+}
+
+Text& Badge(Node& parent, std::string words) {
+  const float width = std::max(BadgeHeight, 30 + 26 * static_cast<float>(words.size()));
+  Node& badge = parent.AddChild("badge").Pin(anchor::TopRight).Floating();
+  badge.pivot = anchor::Center;
+  badge.At(BadgeOffset).Sized({width, BadgeHeight});
+  badge.Add<Image>(Art("Kit/badge_red", art::BadgeRim));
+  Text& text = Lettering(badge, "label", std::move(words), type::Small, Color::Hex(0x6a0d1c));
+  text.Owner().Fill(10, 4, 10, 4);
+  return text;
+}
+
+Image& Tick(Node& parent) {
+  Image& tick = Picture(parent, "tick", "Kit/badge_check");
+  tick.Owner().Pin(anchor::TopRight).Floating();
+  tick.Owner().pivot = anchor::Center;
+  tick.Owner().At(BadgeOffset);
+  return tick;
+}
+
+Text& Counter(Node& parent, std::string name, std::string_view icon, std::string value,
+              float width) {
+  Node& pill = parent.AddChild(std::move(name)).Sized({width, CounterHeight});
+  pill.Add<Image>(Art("Kit/pill", art::PillRim));
+  Picture(pill, "icon", icon, {116, 116}).Owner().Pin(anchor::Left, {-8, 0}).pivot = anchor::Left;
+  Text& text = Label(pill, "value", std::move(value), {type::Heading, Ground::Night});
+  text.Owner().Fill(110, 8, 24, 8);
+  return text;
+}
+
+Image& Bar(Node& parent, std::string name, float width, float height) {
+  constexpr float Inset = 6;
+  Node& track = parent.AddChild(std::move(name)).Sized({width, height});
+  track.Add<Image>(Art("Kit/track", art::TrackRim));
+  Node& fill = track.AddChild("fill").Pin(anchor::Left, {Inset, 0});
+  fill.Sized({width - 2 * Inset, height - 2 * Inset});
+  return fill.Add<Image>(Art("Kit/fill_green", art::TrackRim));
+}
+
+}  // namespace mirelune::kit

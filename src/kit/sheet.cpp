@@ -1,0 +1,61 @@
+#include "kit/sheet.h"
+
+#include "kit/label.h"
+#include "kit/layout.h"
+#include "kit/picture.h"
+
+namespace mirelune::kit {
+namespace {
+
+constexpr float LipHeight = 12;  // The darker edge under the frame.
+constexpr float RibbonHeight = 150;
+constexpr float RibbonRise = 56;  // How far the ribbon stands above the frame.
+constexpr float LetterWidth = 46;  // A title letter at its size, for the ribbon's length.
+
+float RibbonWidth(const std::string& title, float sheetWidth) {
+  const float wanted = 200 + LetterWidth * static_cast<float>(title.size());
+  return std::clamp(wanted, 0.55f * sheetWidth, sheetWidth - 40);
+}
+
+}  // namespace
+
+void SheetFrame::OnLayout() {
+  if (!column) return;
+  const float top = Owner().FindChild("ribbon") ? measure::SheetTop : measure::SheetPadding;
+  Owner().Sized({Owner().Width(), top + column->Height() + measure::SheetPadding + LipHeight});
+}
+
+Node& Layer(Node& parent, std::string name, SortingLayer layer, int order) {
+  Node& node = parent.AddChild(std::move(name));
+  Canvas& canvas = node.Add<Canvas>();
+  canvas.sortingLayer = layer;
+  canvas.sortingOrder = order;
+  return node;
+}
+
+Image& Shade(Node& layer) {
+  Image& shade = Block(layer, "background", palette::NightDeep);
+  shade.takesHits = true;  // Nothing behind a dialog takes taps.
+  return shade;
+}
+
+Frame Panel(Node& parent, std::string title, float width) {
+  Node& panel = parent.AddChild("panel").Sized({width, 400});
+  panel.Add<Image>(Art("Kit/sheet", art::SheetRim)).takesHits = true;
+
+  Text* ribbonTitle = nullptr;
+  if (!title.empty()) {
+    Node& ribbon = panel.AddChild("ribbon").Pin(anchor::Top, {0, RibbonRise});
+    ribbon.Sized({RibbonWidth(title, width), RibbonHeight});
+    ribbon.Add<Image>(Art("Kit/ribbon", art::RibbonRim));
+    ribbonTitle = &Lettering(ribbon, "title", std::move(title), type::Title, palette::RibbonEdge);
+    ribbonTitle->Owner().Fill(48, 26, 48, 12);
+  }
+
+  const float top = ribbonTitle ? measure::SheetTop : measure::SheetPadding;
+  Node& column = Column(panel, "column").Pin(anchor::Top, {0, -top});
+  panel.Add<SheetFrame>().column = column;
+  return {panel, column, ribbonTitle};
+}
+
+}  // namespace mirelune::kit

@@ -1,0 +1,36 @@
+#include "kit/toggle.h"
+
+#include "kit/label.h"
+#include "kit/picture.h"
+
+namespace mirelune::kit {
+namespace {
+
+constexpr float RowHeight = 140;
+constexpr Vec2 SwitchSize{200, 108};
+constexpr float IconSide = 120;
+
+}  // namespace
+
+Sprite SwitchPicture(bool on) { return Art(on ? "Kit/toggle_on" : "Kit/toggle_off"); }
+
+Pressable& Switch(Node& parent, std::string name, std::string label, std::string_view icon,
+                  bool on, float width) {
+  Node& row = parent.AddChild(std::move(name)).Sized({width, RowHeight});
+  row.Add<Image>(Art("Kit/card", art::CardRim));
+
+  Node& badge = row.AddChild("icon").Pin(anchor::Left, {14, 0}).Sized({IconSide, IconSide});
+  badge.pivot = anchor::Left;
+  badge.Add<Image>(Art(art::RoundPicture(Violet)));
+  Picture(badge, "picture", icon, {IconSide * 0.6f, IconSide * 0.6f}).Owner().At({0, 4});
+
+  Text& text = Label(row, "label", std::move(label), {type::Heading});
+  text.Owner().Fill(IconSide + 40, 8, SwitchSize.x + 40, 8);
+
+  Image& knob = row.AddChild("Image").Pin(anchor::Right, {-24, 0}).Add<Image>(SwitchPicture(on));
+  knob.Owner().pivot = anchor::Right;
+  knob.Owner().Sized(SwitchSize);
+  return row.Add<Pressable>();
+}
+
+}  // namespace mirelune::kit

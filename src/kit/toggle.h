@@ -1,0 +1,18 @@
+// A switch: a row that names what it switches and shows a knob on a track. Its picture is the
+// button's inner image, so the dialog that owns it swaps the on and off pictures.
+#pragma once
+
+#include <string>
+
+#include "kit/button.h"
+
+namespace mirelune::kit {
+
+// The switch's two pictures, the knob on the right with a tick, and on the left with a cross.
+Sprite SwitchPicture(bool on);
+
+// The whole row takes the tap: an icon, the name of what it switches, and the switch.
+Pressable& Switch(Node& parent, std::string name, std::string label, std::string_view icon,
+                  bool on = true, float width = measure::ContentWidth);
+
+}  // namespace mirelune::kit
