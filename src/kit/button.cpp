@@ -2,6 +2,7 @@
 
 #include "kit/label.h"
 #include "kit/picture.h"
+#include "kit/sheet.h"
 
 namespace mirelune::kit {
 namespace {
@@ -46,8 +47,8 @@ Pressable& PriceButton(Node& parent, std::string name, std::string label, std::s
 
 Pressable& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
                       float size) {
-  Node& node = Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim,
-                    {size, size});
+  Node& node =
+      Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim, {size, size});
   const float side = (size - LipHeight) * IconShare;
   Picture(node, "Image", icon, {side, side}).Owner().At({0, LipHeight / 2});
   return node.Add<Pressable>();
@@ -62,7 +63,9 @@ Pressable& RoundButton(Node& parent, std::string name, std::string_view icon, To
 }
 
 Pressable& CloseButton(Node& sheet, std::string name) {
-  Pressable& button = IconButton(sheet, std::move(name), "Kit/icon_close", Rose, 124);
+  const SheetFrame* frame = sheet.GetInParents<SheetFrame>();
+  Node& corner = frame ? frame->Owner() : sheet;
+  Pressable& button = IconButton(corner, std::move(name), "Kit/icon_close", Rose, 124);
   Node& node = button.Owner().Pin(anchor::TopRight, {18, 18}).Floating();
   node.pivot = anchor::Center;
   return button;

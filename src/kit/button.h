@@ -19,15 +19,14 @@ Pressable& Button(Node& parent, std::string name, std::string label, Tone tone,
 Pressable& WideButton(Node& parent, std::string name, std::string label, Tone tone);
 // A price or a reward beside the word: a picture and a number under it ("ADD TIME", coin, "200").
 Pressable& PriceButton(Node& parent, std::string name, std::string label, std::string_view icon,
-                       std::string price, Tone tone = Gold,
-                       float width = measure::WideButtonWidth);
+                       std::string price, Tone tone = Gold, float width = measure::WideButtonWidth);
 // An icon on a square button.
 Pressable& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
                       float size = measure::IconButton);
 // An icon or a picture on a round button.
 Pressable& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
                        float size = measure::IconButton);
-// The way out at a sheet's upper right.
+// The way out at the upper right of the sheet that holds `sheet`.
 Pressable& CloseButton(Node& sheet, std::string name = "closeBtn");
 
 // The word on a button, to change it later.

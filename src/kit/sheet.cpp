@@ -9,7 +9,7 @@ namespace {
 
 constexpr float LipHeight = 12;  // The darker edge under the frame.
 constexpr float RibbonHeight = 150;
-constexpr float RibbonRise = 56;  // How far the ribbon stands above the frame.
+constexpr float RibbonRise = 56;   // How far the ribbon stands above the frame.
 constexpr float LetterWidth = 46;  // A title letter at its size, for the ribbon's length.
 
 float RibbonWidth(const std::string& title, float sheetWidth) {

@@ -26,7 +26,8 @@ struct Frame {
 };
 
 // A full-screen layer of its own over the scene, on the dialogs' layer.
-Node& Layer(Node& parent, std::string name, SortingLayer layer = SortingLayer::Dialog, int order = 0);
+Node& Layer(Node& parent, std::string name, SortingLayer layer = SortingLayer::Dialog,
+            int order = 0);
 // The dimming that covers the screen behind a dialog. The dialog fades it in.
 Image& Shade(Node& layer);
 // The framed paper, with a ribbon when there is a title.

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "support/engine_fixture.h"
+
+namespace mirelune {
+namespace {
+
+constexpr float Smallest = 36;  // The smallest readable text, in canvas units.
+
+struct Sheeted : Component {
+  Ref<Image> background;
+  Ref<Node> panel;
+};
+
+// Whether `inner` lies wholly within `outer`, on the screen.
+bool Within(const Node& inner, const Node& outer) {
+  const Rect box = inner.ScreenRect(), frame = outer.ScreenRect().Grown(0.5f);
+  return frame.Contains(box.min) && frame.Contains(box.max);
+}
+
+class Kit : public EngineTest {
+ protected:
+  // Builds the pieces whole and lays them out, as a template is.
+  Node& Build(const std::function<void(Node&)>& build) {
+    return Instantiate(
+        [&](Node& parent) -> Node& {
+          build(parent);
+          return parent;
+        },
+        *canvas);
+  }
+
+  static std::vector<Text*> TextsOf(const Node& node) { return node.GetAllInChildren<Text>(); }
+};
+
+TEST_F(Kit, SheetGrowsRoundWhatItHoldsAndNothingSpills) {
+  Ref<Node> shortPanel, longPanel;
+  Build([&](Node& parent) {
+    auto [dialog, sheet] = kit::Sheet<Sheeted>(parent, "LEAVING?");
+    kit::Paragraph(sheet, "The case will wait for you.");
+    shortPanel = dialog.panel;
+  });
+  Build([&](Node& parent) {
+    auto [dialog, sheet] = kit::Sheet<Sheeted>(parent, "A RATHER LONGER TITLE THAN MOST");
+    kit::Paragraph(sheet,
+                   "The case will wait for you. Your clues stay where you left them, the town "
+                   "keeps its secrets until you come back, and the lantern still hangs dark over "
+                   "the harbour wall.");
+    Node& buttons = kit::Row(sheet);
+    kit::Button(buttons, "btnQuit", "QUIT", kit::Violet);
+    kit::Button(buttons, "btnBack", "STAY", kit::Green);
+    kit::CloseButton(sheet);
+    longPanel = dialog.panel;
+  });
+  Step();
+
+  EXPECT_GT(longPanel->Height(), shortPanel->Height() + 150);
+  for (Ref<Node> panel : {shortPanel, longPanel}) {
+    const Node& column = *panel->FindChild("column");
+    for (const Node* piece : column.Children()) {
+      EXPECT_TRUE(Within(*piece, *panel)) << piece->Path();
+    }
+    // Text keeps its size: paragraphs grow instead of shrinking, titles fit their ribbon.
+    for (const Text* text : TextsOf(*panel)) {
+      EXPECT_GE(text->ShownSize(), Smallest) << text->Owner().Path();
+      if (text->Owner().Get<kit::FitsText>()) {
+        EXPECT_EQ(text->ShownSize(), text->fontSize) << text->Owner().Path();
+      }
+    }
+  }
+}
+
+TEST_F(Kit, EveryButtonIsABigEnoughTargetWithReadableWords) {
+  const std::vector<std::function<kit::Pressable&(Node&)>> makers = {
+      [](Node& at) -> kit::Pressable& { return kit::Button(at, "OnGo", "CONTINUE", kit::Green); },
+      [](Node& at) -> kit::Pressable& { return kit::WideButton(at, "OnGo", "NEXT", kit::Green); },
+      [](Node& at) -> kit::Pressable& {
+        return kit::PriceButton(at, "OnAddTime", "ADD TIME", "Kit/coin", "200");
+      },
+      [](Node& at) -> kit::Pressable& {
+        return kit::IconButton(at, "OnPause", "Kit/icon_pause", kit::Violet);
+      },
+      [](Node& at) -> kit::Pressable& {
+        return kit::RoundButton(at, "OnHint", "Kit/hint", kit::Gold);
+      },
+      [](Node& at) -> kit::Pressable& { return kit::CloseButton(at); },
+      [](Node& at) -> kit::Pressable& {
+        return kit::Switch(at, "btnSound", "Sound", "Kit/icon_sound");
+      },
+  };
+  for (std::size_t i = 0; i < makers.size(); ++i) {
+    Ref<kit::Pressable> button;
+    Build([&](Node& parent) { button = makers[i](parent); });
+    Step();
+    SCOPED_TRACE(button->Owner().name);
+    EXPECT_GE(button->Owner().Width(), 120);
+    EXPECT_GE(button->Owner().Height(), 120);
+    for (const Text* text : TextsOf(button->Owner())) {
+      EXPECT_GE(text->ShownSize(), Smallest) << text->Owner().name;
+      EXPECT_TRUE(Within(text->Owner(), button->Owner())) << text->Owner().name;
+    }
+    button->Owner().Destroy();
+  }
+}
+
+TEST_F(Kit, AButtonTakesATapOnItsFace) {
+  int clicks = 0;
+  Build([&](Node& parent) {
+    kit::Button(parent, "OnGo", "GO", kit::Green).onClick.Add(*canvas, [&] { ++clicks; });
+  });
+  Step();
+  Tap(screen.Pixels() / 2 + Vec2(150, 50));  // Near the right end, on the face.
+  EXPECT_EQ(clicks, 1);
+  Tap(screen.Pixels() / 2 + Vec2(0, 200));  // Beside it.
+  EXPECT_EQ(clicks, 1);
+}
+
+// Relative luminance and contrast as the readability guidelines define them.
+double Luminance(Color color) {
+  const auto linear = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double Contrast(Color a, Color b) {
+  const double x = Luminance(a) + 0.05, y = Luminance(b) + 0.05;
+  return std::max(x, y) / std::min(x, y);
+}
+
+TEST(KitColours, TextStandsOutFromWhatItIsOn) {
+  using namespace kit::palette;
+  const struct {
+    Color ink, ground;
+  } pairs[] = {{Ink, Cream}, {Muted, Cream}, {Cream, Night}, {GoldText, Night}, {Cream, NightDeep}};
+  for (const auto& pair : pairs) EXPECT_GE(Contrast(pair.ink, pair.ground), 4.5);
+}
+
+}  // namespace
+}  // namespace mirelune
