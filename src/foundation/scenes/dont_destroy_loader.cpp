@@ -5,6 +5,9 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "foundation/scenes/transition_helper.h"
+#include "foundation/time/count_down_center.h"
+#include "foundation/time/sync_time.h"
 
 namespace mirelune {
 namespace {
@@ -24,10 +27,22 @@ void DontDestroyLoader::OnCreate() {
   for (const std::string& path : templates) InstantiateAt(path, Stage::Current().Persistent());
 }
 
+// The services that have no look of their own are made bare when the content's list lacks them,
+// so that scenes change and time runs whatever the content holds.
+template <class Service>
+void Ensure(const char* name, bool exists) {
+  if (!exists) Stage::Current().Persistent().AddChild(name).Add<Service>();
+}
+
 void StartUp::Begin() {
-  if (!InstantiateAt(LoaderTemplate, Stage::Current().Persistent())) {
-    Log("The run starts without its persistent objects");
+  if (Templates::Current().Find(LoaderTemplate)) {
+    InstantiateAt(LoaderTemplate, Stage::Current().Persistent());
+  } else {
+    Log("There is no template \"{}\"; the run starts with its bare services", LoaderTemplate);
   }
+  Ensure<TransitionHelper>("TransitionHelper", TransitionHelper::Instance());
+  Ensure<SyncTime>("SyncTime", SyncTime::Instance());
+  Ensure<CountDownCenter>("CountDownCenter", CountDownCenter::DefaultCenter());
   SceneNavigator::GoHome();
 }
 
