@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "engine/device.h"
+#include "foundation/scenes/dont_destroy_loader.h"
 #include "templates/templates.h"
 
 namespace mirelune {
@@ -15,7 +16,7 @@ App::App(Given given)
 
   RegisterTemplates();
   if (Host* host = Host::Current()) host->OnLaunch();
-  engine.scenes.LoadNow("Home");
+  StartUp::Begin();
 }
 
 App::~App() = default;

@@ -9,6 +9,7 @@ namespace {
 TEST(TitlePageJourney, StartsOnTheTitlePageAndQuitsFromIt) {
   ScratchFolder folder;
   Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
+  player.Wait(1);  // The home screen comes in behind the scene change's overlay.
 
   const Json tree = player.Tree();
   EXPECT_EQ(tree["scene"].AsString(), "Home");
