@@ -88,6 +88,8 @@ Time& Time::Current() { return Engine::Current().time; }
 Tweens& Tweens::Current() { return Engine::Current().tweens; }
 Workers& Workers::Current() { return Engine::Current().workers; }
 
+Renderer& Renderer::Current() { return Engine::Current().platform.screen.Open(); }
+
 Random& Rng() { return Engine::Current().platform.random; }
 Prefs& Settings() { return Engine::Current().prefs; }
 Audio& Speakers() { return Engine::Current().audio; }

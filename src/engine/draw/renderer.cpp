@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirelune {
@@ -50,7 +51,8 @@ struct Renderer::Device {
       SDL_Texture* texture = upload ? upload->texture.get() : nullptr;
       SDL_SetRenderDrawBlendMode(sdl, blend);
       if (texture) SDL_SetTextureBlendMode(texture, blend);
-      SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                         0);
     }
     vertices.clear();
     upload = nullptr;
@@ -62,10 +64,11 @@ struct Renderer::Device {
     clip = {};
   }
 
-  void PushLayer(Vec2 size) {
+  void PushLayer() {
     Flush();
     layers.push_back(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                       static_cast<int>(size.x), static_cast<int>(size.y)));
+                                       static_cast<int>(targetSize.x),
+                                       static_cast<int>(targetSize.y)));
     SDL_SetRenderTarget(sdl, layers.back());
     ClearTarget(0);
   }
@@ -74,7 +77,7 @@ struct Renderer::Device {
     Flush();
     SDL_Texture* layer = layers.back();
     layers.pop_back();
-    SDL_SetRenderTarget(sdl, layers.empty() ? nullptr : layers.back());
+    SDL_SetRenderTarget(sdl, layers.empty() ? target : layers.back());
     SDL_RenderSetClipRect(sdl, nullptr);
     clip = {};
     SDL_SetTextureBlendMode(layer, mode);
@@ -83,6 +86,8 @@ struct Renderer::Device {
   }
 
   SDL_Renderer* sdl = nullptr;
+  SDL_Texture* target = nullptr;  // None for the window.
+  Vec2 targetSize;
   std::vector<SDL_Texture*> layers;
   Rect clip;
   // The batch that is being gathered.
@@ -111,6 +116,7 @@ Vec2 Renderer::WindowPixels() const {
 
 void Renderer::BeginFrame() {
   const Vec2 window = WindowPixels();
+  device->targetSize = window;
   const float zoom = std::min(window.x / screenPixels.x, window.y / screenPixels.y);
   toWindow = Affine::Placing((window + screenPixels * Vec2(-zoom, zoom)) / 2, {}, {zoom, -zoom});
   device->ClearTarget(255);
@@ -155,7 +161,8 @@ void Renderer::DrawFan(Texture* texture, std::span<const Vertex> fan, Color colo
   device->blend = blend;
 
   const float alpha = std::min(color.a, 1.f);
-  const SDL_Color tint{Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)};
+  const SDL_Color tint{Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha),
+                       Byte(alpha)};
   for (std::size_t i = 2; i < fan.size(); ++i) {
     for (const Vertex& vertex : {fan[0], fan[i - 1], fan[i]}) {
       const Vec2 p = toWindow(vertex.position);
@@ -166,8 +173,46 @@ void Renderer::DrawFan(Texture* texture, std::span<const Vertex> fan, Color colo
   }
 }
 
-void Renderer::BeginLayer() { device->PushLayer(WindowPixels()); }
-void Renderer::BeginStencil() { device->PushLayer(WindowPixels()); }
+Bitmap Renderer::DrawToBitmap(int width, int height, const Affine& screenToTarget,
+                              const std::function<void()>& draw) {
+  Bitmap bitmap = Bitmap::Blank(width, height);
+  if (bitmap.Empty()) return {};
+  device->Flush();
+  SDL_Texture* target = SDL_CreateTexture(device->sdl, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) return bitmap;
+
+  const Affine windowMap = std::exchange(toWindow, screenToTarget);
+  const Vec2 windowSize = std::exchange(device->targetSize, Vec2(width, height));
+  device->target = target;
+  SDL_SetRenderTarget(device->sdl, target);
+  SDL_RenderSetClipRect(device->sdl, nullptr);
+  device->ClearTarget(0);
+  draw();
+  device->Flush();
+  SDL_RenderReadPixels(device->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                       width * 4);
+
+  device->target = nullptr;
+  SDL_SetRenderTarget(device->sdl, nullptr);
+  SDL_DestroyTexture(target);
+  SDL_RenderSetClipRect(device->sdl, nullptr);
+  device->clip = {};
+  toWindow = windowMap;
+  device->targetSize = windowSize;
+
+  // What was drawn is premultiplied; a bitmap holds straight alpha.
+  for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+    Uint8* p = &bitmap.pixels[i];
+    if (p[3] == 0 || p[3] == 255) continue;
+    for (int c = 0; c < 3; ++c)
+      p[c] = static_cast<Uint8>(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
+  }
+  return bitmap;
+}
+
+void Renderer::BeginLayer() { device->PushLayer(); }
+void Renderer::BeginStencil() { device->PushLayer(); }
 
 void Renderer::EndLayer() {
   device->PopLayer(Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));

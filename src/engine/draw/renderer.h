@@ -1,6 +1,7 @@
 // Draws triangles, given in screen pixels, into a window, in as few batches as it can.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/core/color.h"
@@ -21,9 +22,16 @@ class Renderer {
   Renderer(SDL_Window* window, Vec2 screenPixels);
   ~Renderer();
 
+  static Renderer& Current();
+
   void BeginFrame();
   void Present();
+  // What the window shows now, in straight alpha, top row first.
   Bitmap ReadBack();
+  // Runs `draw` into a picture of its own, which is then read back. `screenToTarget` places the
+  // screen's pixels in the picture's, which are counted from its top left.
+  Bitmap DrawToBitmap(int width, int height, const Affine& screenToTarget,
+                      const std::function<void()>& draw);
 
   // From the screen's pixels to the window's, which are counted from its top left.
   Affine ScreenToWindow() const { return toWindow; }

@@ -6,14 +6,21 @@
 namespace mirelune {
 namespace {
 
-void Place(const Inherited& parent, Node& node, std::vector<Placement>& placements) {
-  if (!node.IsActive()) return;
+void Place(const Inherited& parent, Node& node, std::vector<Placement>& placements,
+           bool evenHidden = false) {
+  if (!node.IsActive() && !evenHidden) return;
   const Inherited own = Inherit(parent, node);
   if (IsClippedAway(parent, own)) return;
 
   placements.push_back({own, &node});
   for (int i = 0; i < node.ChildCount(); ++i) Place(own, node.Child(i), placements);
   if (own.stencil) placements.push_back({own, &node, true});
+}
+
+void SortByLayer(std::vector<Placement>& placements) {
+  if (!std::ranges::is_sorted(placements, {}, &Placement::sortKey)) {
+    std::ranges::stable_sort(placements, {}, &Placement::sortKey);
+  }
 }
 
 }  // namespace
@@ -46,14 +53,29 @@ bool IsClippedAway(const Inherited& parent, const Inherited& cell) {
          !cell.ScreenBounds().Grown(Overhang).Intersects(parent.clip);
 }
 
+Inherited PlaceOf(const Node& node) {
+  return node.Parent() ? Inherit(PlaceOf(*node.Parent()), node) : WholeScreen();
+}
+
 std::vector<Placement> PlaceAll(Node& root) {
   std::vector<Placement> placements;
   placements.reserve(256);
   const Inherited screen = WholeScreen();
   for (Node* top : root.Children()) Place(screen, *top, placements);
-  if (!std::ranges::is_sorted(placements, {}, &Placement::sortKey)) {
-    std::ranges::stable_sort(placements, {}, &Placement::sortKey);
-  }
+  SortByLayer(placements);
+  return placements;
+}
+
+std::vector<Placement> PlaceSubtree(Node& node) {
+  constexpr float Everywhere = 1e9f;
+  Inherited above = node.Parent() ? PlaceOf(*node.Parent()) : WholeScreen();
+  above.clip = Rect::Around({}, {Everywhere, Everywhere});
+  above.alpha = 1;
+  above.takesHits = true;
+  above.arrangesChildren = false;
+  std::vector<Placement> placements;
+  Place(above, node, placements, true);
+  SortByLayer(placements);
   return placements;
 }
 

@@ -39,6 +39,11 @@ Inherited Inherit(const Inherited& parent, const Node& node);
 bool IsClippedAway(const Inherited& parent, const Inherited& cell);
 
 std::vector<Placement> PlaceAll(Node& root);
+// The node and all below it, shown or not, as they stand on the screen, seen whole: nothing above
+// it clips or fades them.
+std::vector<Placement> PlaceSubtree(Node& node);
+// What a node inherits, with all its ancestors' say.
+Inherited PlaceOf(const Node& node);
 
 // The topmost graphic that takes a hit at a screen point, or none.
 Graphic* HitTest(const std::vector<Placement>& placements, Vec2 point);

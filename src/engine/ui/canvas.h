@@ -43,7 +43,9 @@ class FadeGroup final : public Component {
 // Clips drawing and hits to the upright box around its node.
 class RectMask final : public Component {
  public:
-  void Bequeath(Inherited& own) const override { own.clip = own.clip.Intersection(own.ScreenBounds()); }
+  void Bequeath(Inherited& own) const override {
+    own.clip = own.clip.Intersection(own.ScreenBounds());
+  }
 };
 
 // Shows the children only through the shape of its node's graphic, which is itself not drawn.

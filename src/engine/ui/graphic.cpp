@@ -12,7 +12,9 @@ void Brush::Fan(Texture* texture, std::span<Vertex> fan, Color color) const {
 
 void Brush::Quad(const Sprite& sprite, const Rect& box, Color color) const {
   if (box.IsEmpty() || !place.toScreen.Bounds(box).Intersects(place.clip)) return;
-  const auto at = [&](Vec2 corner) { return Vertex{box.PointAt(corner), sprite.region.PointAt(corner)}; };
+  const auto at = [&](Vec2 corner) {
+    return Vertex{box.PointAt(corner), sprite.region.PointAt(corner)};
+  };
   Vertex fan[] = {at({0, 0}), at({1, 0}), at({1, 1}), at({0, 1})};
   Fan(sprite.texture.get(), fan, color);
 }
@@ -31,7 +33,8 @@ void DrawAll(const std::vector<Placement>& placements, Renderer& renderer) {
     for (const auto& component : placed.node->Components()) {
       const Graphic* graphic = component->AsGraphic();
       if (!graphic || graphic == placed.stencil) continue;
-      if (graphic->IsAlive() && graphic->IsEnabled()) graphic->Draw({renderer, placed, graphic->grey});
+      if (graphic->IsAlive() && graphic->IsEnabled())
+        graphic->Draw({renderer, placed, graphic->grey});
     }
     if (placed.stencil) renderer.BeginLayer();
   }

@@ -29,13 +29,16 @@ void Image::DrawSliced(const Brush& brush) const {
 
 void Image::DrawRadial(const Brush& brush, float amount) const {
   std::vector<Vertex> fan;
-  const auto add = [&](Vec2 at) { fan.push_back({brush.place.rect.PointAt(at), sprite.region.PointAt(at)}); };
+  const auto add = [&](Vec2 at) {
+    fan.push_back({brush.place.rect.PointAt(at), sprite.region.PointAt(at)});
+  };
   const auto addEdge = [&](float turn) {
     const Vec2 ray = Vec2::FromAngle(90 - 360 * turn);
     add(anchor::Center + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
   };
   add(anchor::Center);
-  for (int eighth = 0; static_cast<float>(eighth) < amount * 8; ++eighth) addEdge(static_cast<float>(eighth) / 8);
+  for (int eighth = 0; static_cast<float>(eighth) < amount * 8; ++eighth)
+    addEdge(static_cast<float>(eighth) / 8);
   addEdge(amount);
   brush.Fan(sprite.texture.get(), fan, color);
 }

@@ -3,10 +3,6 @@
 namespace mirelune {
 namespace {
 
-Inherited PlaceOf(const Node& node) {
-  return node.Parent() ? Inherit(PlaceOf(*node.Parent()), node) : WholeScreen();
-}
-
 void LayOut(Node& node, const Inherited& own) {
   for (int i = 0; i < node.ChildCount(); ++i) {
     Node& child = node.Child(i);

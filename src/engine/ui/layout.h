@@ -2,8 +2,8 @@
 // the children where they are.
 #pragma once
 
-#include "engine/scene/placement.h"
 #include "engine/scene/node.h"
+#include "engine/scene/placement.h"
 
 namespace mirelune {
 

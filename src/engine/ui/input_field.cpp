@@ -1,0 +1,149 @@
+#include "engine/ui/input_field.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/time.h"
+#include "engine/draw/utf8.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+
+namespace mirelune {
+namespace {
+
+// What can stand in one line: line breaks and tabs become spaces, other controls go.
+std::u32string OneLine(std::string_view text) {
+  std::u32string letters;
+  for (const char32_t letter : DecodeUtf8(text)) {
+    if (letter == U'\n' || letter == U'\r' || letter == U'\t') {
+      letters += U' ';
+    } else if (letter >= U' ' && letter != U'\x7F') {
+      letters += letter;
+    }
+  }
+  return letters;
+}
+
+}  // namespace
+
+void InputField::OnAttach() {
+  Graphic* face = Owner().Get<Graphic>();
+  (face ? *face : Owner().Add<HitArea>()).takesHits = true;
+}
+
+void InputField::SetValue(std::string_view text) {
+  std::u32string letters = OneLine(text);
+  Change(letters, letters.size());
+}
+
+bool InputField::IsFocused() const { return Input::Current().Focused() == this; }
+
+void InputField::Focus() {
+  if (!interactable || !IsActiveAndEnabled()) return;
+  Input::Current().Focus(*this);
+  focusedAt = Time::Now(TimeKind::Real);
+}
+
+void InputField::OnPointerClick(const PointerEvent& event) {
+  if (!interactable) return;
+  Focus();
+  caret = DecodeUtf8(value).size();
+  if (!textView) return;
+  // The caret goes to the gap nearest the tap.
+  const Vec2 tap = textView->Owner().ScreenToLocal(event.position);
+  float nearest = std::numeric_limits<float>::infinity();
+  for (std::size_t gap = 0, count = caret; gap <= count; ++gap) {
+    const Rect box = textView->CaretBox(gap);
+    const float away = std::abs(box.min.x - tap.x) +
+                       std::max(std::abs(box.Center().y - tap.y) - box.Height() / 2, 0.f);
+    if (away < nearest) nearest = away, caret = gap;
+  }
+  Show();
+}
+
+void InputField::OnTextInput(std::string_view text) {
+  std::u32string letters = DecodeUtf8(value);
+  std::u32string added = OneLine(text);
+  focusedAt = Time::Now(TimeKind::Real);
+  if (characterLimit > 0) {
+    const std::size_t room = static_cast<std::size_t>(characterLimit);
+    added.resize(std::min(added.size(), room - std::min(room, letters.size())));
+  }
+  if (added.empty()) return;
+  letters.insert(caret, added);
+  Change(std::move(letters), caret + added.size());
+}
+
+void InputField::OnEditKey(EditKey key) {
+  std::u32string letters = DecodeUtf8(value);
+  focusedAt = Time::Now(TimeKind::Real);
+  switch (key) {
+    case EditKey::Backspace:
+      if (caret > 0) letters.erase(caret - 1, 1), Change(std::move(letters), caret - 1);
+      break;
+    case EditKey::Delete:
+      if (caret < letters.size()) letters.erase(caret, 1), Change(std::move(letters), caret);
+      break;
+    case EditKey::Left:
+      caret = caret > 0 ? caret - 1 : 0;
+      break;
+    case EditKey::Right:
+      caret = std::min(caret + 1, letters.size());
+      break;
+    case EditKey::Home:
+      caret = 0;
+      break;
+    case EditKey::End:
+      caret = letters.size();
+      break;
+    case EditKey::Enter:
+      Input::Current().Unfocus();
+      break;
+  }
+  Show();
+}
+
+void InputField::OnFocusLost() {
+  Show();
+  onEndEdit.Raise(value);
+}
+
+void InputField::OnDisable() {
+  if (IsFocused()) Input::Current().Unfocus();
+}
+
+void InputField::Change(std::u32string letters, std::size_t newCaret) {
+  if (characterLimit > 0 && letters.size() > static_cast<std::size_t>(characterLimit)) {
+    letters.resize(characterLimit);
+  }
+  caret = std::min(newCaret, letters.size());
+  std::string changed = EncodeUtf8(letters);
+  const bool differs = changed != value;
+  value = std::move(changed);
+  Show();
+  if (differs) onValueChanged.Raise(value);
+}
+
+void InputField::Show() {
+  if (textView) textView->text = value;
+  if (placeholder) placeholder->SetActive(value.empty());
+}
+
+void InputField::OnLateUpdate() {
+  if (!textView) return;
+  if (!caretNode) {
+    Node& node = textView->Owner().AddChild("Caret").Floating();
+    node.Add<Image>().color = caretColor;
+    caretNode = node;
+  }
+  // The caret shows at once after each key, then blinks.
+  const double since = Time::Now(TimeKind::Real) - focusedAt;
+  const bool shown = IsFocused() && std::fmod(since, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
+  caretNode->SetActive(shown);
+  if (!shown) return;
+  const Rect box = textView->CaretBox(caret);
+  caretNode->Pin(anchor::Center).Sized({CaretWidth, box.Height()});
+  caretNode->SetLocalPosition(box.Center());
+}
+
+}  // namespace mirelune

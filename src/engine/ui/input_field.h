@@ -1,0 +1,55 @@
+// A line that the player types into. A tap gives it the keyboard and puts the caret where it
+// landed; typed and pasted text goes in at the caret, within the character limit.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/input/pointer.h"
+#include "engine/ui/text.h"
+
+namespace mirelune {
+
+class InputField final : public Component, public ClickHandler, public TextHandler {
+ public:
+  static constexpr float CaretWidth = 4;            // Canvas units.
+  static constexpr double CaretBlinkSeconds = 0.5;  // Real time, shown and then hidden.
+
+  Ref<Text> textView;      // Shows what was typed; the template sets it.
+  Ref<Node> placeholder;   // Shown while nothing is typed.
+  int characterLimit = 0;  // Code points; 0 for none.
+  bool interactable = true;
+  Color caretColor = Color::Black();
+
+  // After every change the player makes, with the whole text.
+  Event<const std::string&> onValueChanged;
+  // When the field gives up the keyboard: Enter, a press elsewhere, or hiding.
+  Event<const std::string&> onEndEdit;
+
+  // Always valid UTF-8, on one line.
+  const std::string& Value() const { return value; }
+  // Takes the text as the player's own would be taken, and puts the caret at its end.
+  void SetValue(std::string_view text);
+  std::size_t Caret() const { return caret; }
+  bool IsFocused() const;
+  void Focus();
+
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnTextInput(std::string_view text) override;
+  void OnEditKey(EditKey key) override;
+  void OnFocusLost() override;
+
+ protected:
+  void OnAttach() override;
+  void OnDisable() override;
+  void OnLateUpdate() override;
+
+ private:
+  void Change(std::u32string letters, std::size_t newCaret);
+  void Show();
+
+  std::string value;
+  std::size_t caret = 0;  // Code points before it.
+  double focusedAt = 0;
+  Ref<Node> caretNode;
+};
+
+}  // namespace mirelune
