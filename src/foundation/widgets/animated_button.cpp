@@ -1,0 +1,62 @@
+#include "foundation/widgets/animated_button.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "foundation/time/timer.h"
+
+namespace mirelune {
+
+void AnimatedButton::OnAttach() {
+  Graphic* face = Owner().Get<Graphic>();
+  (face ? *face : Owner().Add<HitArea>()).takesHits = true;
+}
+
+void AnimatedButton::OnStart() {
+  if (!btnImg) btnImg = Owner().Get<Image>();
+  if (btnImg) commonSprite = btnImg->sprite;
+}
+
+void AnimatedButton::OnPointerDown(const PointerEvent&) {
+  isDown = true;
+  if (!Accepts() || !hasAnim) return;
+  if (btnImg) {
+    if (clickSprite) btnImg->sprite = clickSprite;
+    btnImg->color = {PressedShade, PressedShade, PressedShade, 1};
+  }
+  Tweens::KillAll(Owner(), true);
+  DoScale(Owner(), PressedScale, PressSeconds).SetEase(Ease::OutCubic);
+  realtimeSinceStartup = Time::Now(TimeKind::Real);
+}
+
+void AnimatedButton::RestoreLook() {
+  if (!btnImg) return;
+  btnImg->sprite = commonSprite;
+  btnImg->color = Color::White();
+}
+
+void AnimatedButton::OnPointerUp(const PointerEvent&) {
+  if (!Accepts() || !hasAnim) return;
+  const double shown = Time::Now(TimeKind::Real) - realtimeSinceStartup;
+  if (shown >= minInterval) {
+    RestoreLook();
+  } else {
+    Timer::Schedule(
+        static_cast<float>(minInterval - shown), [this] { RestoreLook(); }, *this);
+  }
+  Tweens::KillAll(Owner(), true);
+  DoScale(Owner(), 1, ReleaseSeconds).SetEase(Ease::OutBack, ReleaseOvershoot);
+}
+
+void AnimatedButton::OnPointerClick(const PointerEvent&) {
+  if (!Accepts() || !isDown) return;
+  isDown = false;
+  blockInput = true;
+  if (Owner().IsShown()) onClick.Raise();
+  // A button hidden by its own click stays blocked until it is shown again.
+  if (IsAlive() && Owner().IsShown()) {
+    Timer::ScheduleRealtime(
+        BlockSeconds, [this] { blockInput = false; }, *this);
+  }
+}
+
+}  // namespace mirelune
