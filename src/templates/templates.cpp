@@ -1,10 +1,14 @@
 #include "templates/templates.h"
 
 #include "engine/scene/templates.h"
+#include "templates/foundation/foundation_templates.h"
 #include "templates/title_page.h"
 
 namespace mirelune {
 
-void RegisterTemplates() { Templates::Current().Add("Scenes/Home", MakeTitlePage); }
+void RegisterTemplates() {
+  Templates::Current().Add("Scenes/Home", MakeTitlePage);
+  RegisterFoundationTemplates();
+}
 
 }  // namespace mirelune
