@@ -18,21 +18,21 @@ Node& Face(Node& parent, std::string name, std::string_view picture, float rim, 
 
 }  // namespace
 
-Pressable& Button(Node& parent, std::string name, std::string label, Tone tone, float width) {
+AnimatedButton& Button(Node& parent, std::string name, std::string label, Tone tone, float width) {
   Node& node = Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim,
                     {width, measure::ButtonHeight});
   Text& text = Lettering(node, "label", std::move(label), type::ButtonLabel, art::LabelEdge(tone));
   text.Owner().Fill(34, LipHeight + 12, 34, 12);
-  return node.Add<Pressable>();
+  return node.Add<AnimatedButton>();
 }
 
-Pressable& WideButton(Node& parent, std::string name, std::string label, Tone tone) {
+AnimatedButton& WideButton(Node& parent, std::string name, std::string label, Tone tone) {
   return Button(parent, std::move(name), std::move(label), tone, measure::WideButtonWidth);
 }
 
-Pressable& PriceButton(Node& parent, std::string name, std::string label, std::string_view icon,
-                       std::string price, Tone tone, float width) {
-  Pressable& button = Button(parent, std::move(name), std::move(label), tone, width);
+AnimatedButton& PriceButton(Node& parent, std::string name, std::string label,
+                            std::string_view icon, std::string price, Tone tone, float width) {
+  AnimatedButton& button = Button(parent, std::move(name), std::move(label), tone, width);
   Node& node = button.Owner();
   Text* text = LabelOf(button);
   text->Owner().Fill(34, LipHeight + 12, 150, 12);
@@ -45,33 +45,33 @@ Pressable& PriceButton(Node& parent, std::string name, std::string label, std::s
   return button;
 }
 
-Pressable& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
-                      float size) {
+AnimatedButton& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                           float size) {
   Node& node =
       Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim, {size, size});
   const float side = (size - LipHeight) * IconShare;
   Picture(node, "Image", icon, {side, side}).Owner().At({0, LipHeight / 2});
-  return node.Add<Pressable>();
+  return node.Add<AnimatedButton>();
 }
 
-Pressable& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
-                       float size) {
+AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                            float size) {
   Node& node = Face(parent, std::move(name), art::RoundPicture(tone), 0, {size, size * 1.05f});
   const float side = size * IconShare;
   Picture(node, "Image", icon, {side, side}).Owner().At({0, size * 0.04f});
-  return node.Add<Pressable>();
+  return node.Add<AnimatedButton>();
 }
 
-Pressable& CloseButton(Node& sheet, std::string name) {
+AnimatedButton& CloseButton(Node& sheet, std::string name) {
   const SheetFrame* frame = sheet.GetInParents<SheetFrame>();
   Node& corner = frame ? frame->Owner() : sheet;
-  Pressable& button = IconButton(corner, std::move(name), "Kit/icon_close", Rose, 124);
+  AnimatedButton& button = IconButton(corner, std::move(name), "Kit/icon_close", Rose, 124);
   Node& node = button.Owner().Pin(anchor::TopRight, {18, 18}).Floating();
   node.pivot = anchor::Center;
   return button;
 }
 
-Text* LabelOf(Pressable& button) {
+Text* LabelOf(AnimatedButton& button) {
   Node* label = button.Owner().FindChild("label");
   return label ? label->Get<Text>() : nullptr;
 }

@@ -4,32 +4,31 @@
 
 #include <string>
 
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/widgets/animated_button.h"
 #include "kit/theme.h"
 
 namespace mirelune::kit {
 
-using Pressable = mirelune::Button;
-
 // A word on a coloured button. The node is named after the handler it runs.
-Pressable& Button(Node& parent, std::string name, std::string label, Tone tone,
-                  float width = measure::ButtonWidth);
+AnimatedButton& Button(Node& parent, std::string name, std::string label, Tone tone,
+                       float width = measure::ButtonWidth);
 // The same, one and a half times as wide, for the one way on.
-Pressable& WideButton(Node& parent, std::string name, std::string label, Tone tone);
+AnimatedButton& WideButton(Node& parent, std::string name, std::string label, Tone tone);
 // A price or a reward beside the word: a picture and a number under it ("ADD TIME", coin, "200").
-Pressable& PriceButton(Node& parent, std::string name, std::string label, std::string_view icon,
-                       std::string price, Tone tone = Gold, float width = measure::WideButtonWidth);
+AnimatedButton& PriceButton(Node& parent, std::string name, std::string label,
+                            std::string_view icon, std::string price, Tone tone = Gold,
+                            float width = measure::WideButtonWidth);
 // An icon on a square button.
-Pressable& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
-                      float size = measure::IconButton);
+AnimatedButton& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                           float size = measure::IconButton);
 // An icon or a picture on a round button.
-Pressable& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
-                       float size = measure::IconButton);
+AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
+                            float size = measure::IconButton);
 // The way out at the upper right of the sheet that holds `sheet`.
-Pressable& CloseButton(Node& sheet, std::string name = "closeBtn");
+AnimatedButton& CloseButton(Node& sheet, std::string name = "closeBtn");
 
 // The word on a button, to change it later.
-Text* LabelOf(Pressable& button);
+Text* LabelOf(AnimatedButton& button);
 
 }  // namespace mirelune::kit

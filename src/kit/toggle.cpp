@@ -14,8 +14,8 @@ constexpr float IconSide = 120;
 
 Sprite SwitchPicture(bool on) { return Art(on ? "Kit/toggle_on" : "Kit/toggle_off"); }
 
-Pressable& Switch(Node& parent, std::string name, std::string label, std::string_view icon, bool on,
-                  float width) {
+AnimatedButton& Switch(Node& parent, std::string name, std::string label, std::string_view icon,
+                       bool on, float width) {
   Node& row = parent.AddChild(std::move(name)).Sized({width, RowHeight});
   row.Add<Image>(Art("Kit/card", art::CardRim));
 
@@ -30,7 +30,7 @@ Pressable& Switch(Node& parent, std::string name, std::string label, std::string
   Image& knob = row.AddChild("Image").Pin(anchor::Right, {-24, 0}).Add<Image>(SwitchPicture(on));
   knob.Owner().pivot = anchor::Right;
   knob.Owner().Sized(SwitchSize);
-  return row.Add<Pressable>();
+  return row.Add<AnimatedButton>();
 }
 
 }  // namespace mirelune::kit

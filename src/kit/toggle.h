@@ -12,7 +12,7 @@ namespace mirelune::kit {
 Sprite SwitchPicture(bool on);
 
 // The whole row takes the tap: an icon, the name of what it switches, and the switch.
-Pressable& Switch(Node& parent, std::string name, std::string label, std::string_view icon,
-                  bool on = true, float width = measure::ContentWidth);
+AnimatedButton& Switch(Node& parent, std::string name, std::string label, std::string_view icon,
+                       bool on = true, float width = measure::ContentWidth);
 
 }  // namespace mirelune::kit

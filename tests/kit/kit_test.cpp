@@ -72,25 +72,25 @@ TEST_F(Kit, SheetGrowsRoundWhatItHoldsAndNothingSpills) {
 }
 
 TEST_F(Kit, EveryButtonIsABigEnoughTargetWithReadableWords) {
-  const std::vector<std::function<kit::Pressable&(Node&)>> makers = {
-      [](Node& at) -> kit::Pressable& { return kit::Button(at, "OnGo", "CONTINUE", kit::Green); },
-      [](Node& at) -> kit::Pressable& { return kit::WideButton(at, "OnGo", "NEXT", kit::Green); },
-      [](Node& at) -> kit::Pressable& {
+  const std::vector<std::function<AnimatedButton&(Node&)>> makers = {
+      [](Node& at) -> AnimatedButton& { return kit::Button(at, "OnGo", "CONTINUE", kit::Green); },
+      [](Node& at) -> AnimatedButton& { return kit::WideButton(at, "OnGo", "NEXT", kit::Green); },
+      [](Node& at) -> AnimatedButton& {
         return kit::PriceButton(at, "OnAddTime", "ADD TIME", "Kit/coin", "200");
       },
-      [](Node& at) -> kit::Pressable& {
+      [](Node& at) -> AnimatedButton& {
         return kit::IconButton(at, "OnPause", "Kit/icon_pause", kit::Violet);
       },
-      [](Node& at) -> kit::Pressable& {
+      [](Node& at) -> AnimatedButton& {
         return kit::RoundButton(at, "OnHint", "Kit/hint", kit::Gold);
       },
-      [](Node& at) -> kit::Pressable& { return kit::CloseButton(at); },
-      [](Node& at) -> kit::Pressable& {
+      [](Node& at) -> AnimatedButton& { return kit::CloseButton(at); },
+      [](Node& at) -> AnimatedButton& {
         return kit::Switch(at, "btnSound", "Sound", "Kit/icon_sound");
       },
   };
   for (std::size_t i = 0; i < makers.size(); ++i) {
-    Ref<kit::Pressable> button;
+    Ref<AnimatedButton> button;
     Build([&](Node& parent) { button = makers[i](parent); });
     Step();
     SCOPED_TRACE(button->Owner().name);
