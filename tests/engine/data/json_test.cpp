@@ -26,8 +26,8 @@ TEST(Json, CompactTextKeepsOrderAndStaysValid) {
 }
 
 TEST(Json, RecordFormIsExactAndReadsBack) {
-  const Json record = Json::Object({{"list", Json::Array({0, Json::Array(), Json::Object()})},
-                                    {"text", "\a\0\x01\\0é😀"s}});
+  const Json record = Json::Object(
+      {{"list", Json::Array({0, Json::Array(), Json::Object()})}, {"text", "\a\0\x01\\0é😀"s}});
   const std::string text =
       "{\n    \"list\": [\n        0,\n        [],\n        {\n\n        }\n    ],\n"
       "    \"text\": \"\\a\\0\x01\\\\0\\u00e9\\ud83d\\ude00\"\n}";

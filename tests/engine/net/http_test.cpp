@@ -52,9 +52,10 @@ TEST(Http, FollowsARedirectAndDownloadsToAFile) {
   const ScriptedServer target(Hello);
   const ScriptedServer signpost("HTTP/1.0 302 Found\r\nLocation: " + target.url + "\r\n\r\n");
   float progress = 0;
-  EXPECT_TRUE(Fetch({.url = signpost.url, .saveTo = folder / "file", .onProgress = [&](float share) {
-                       progress = share;
-                     }}).Ok());
+  EXPECT_TRUE(Fetch({.url = signpost.url,
+                     .saveTo = folder / "file",
+                     .onProgress = [&](float share) { progress = share; }})
+                  .Ok());
   EXPECT_EQ(ReadFile(folder / "file"), "hello");
   EXPECT_EQ(progress, 1);
 }

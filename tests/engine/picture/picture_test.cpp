@@ -29,8 +29,9 @@ TEST(Codec, PngKeepsEveryByte) {
 TEST(Codec, PhotosStandUpright) {
   constexpr int WhiteCorner[] = {0, 1, 3, 2, 0, 1, 3, 2};  // In reading order.
   for (char orientation = 1; orientation <= 8; ++orientation) {
-    const std::string exif = "\xFF\xE1\0\x22"s + "Exif\0\0MM\0*\0\0\0\x08\0\1\1\x12\0\3\0\0\0\1\0"s +
-                             orientation + std::string(6, '\0');
+    const std::string exif = "\xFF\xE1\0\x22"s +
+                             "Exif\0\0MM\0*\0\0\0\x08\0\1\1\x12\0\3\0\0\0\1\0"s + orientation +
+                             std::string(6, '\0');
     const Bitmap photo = DecodePicture(EncodeJpeg(Marked(), 90).insert(2, exif)).value();
     const int corner = WhiteCorner[orientation - 1];
     EXPECT_EQ(photo.width, orientation < 5 ? 64 : 32);

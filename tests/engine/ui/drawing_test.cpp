@@ -1,3 +1,8 @@
+#include "engine/ui/line.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/render_target.h"
+#include "engine/ui/text.h"
 #include "support/engine_fixture.h"
 
 namespace mirelune {
@@ -6,9 +11,27 @@ namespace {
 constexpr Color Red = Color::Hex(0xff0000);
 constexpr Color Green = Color::Hex(0x00ff00);
 constexpr Color Blue = Color::Hex(0x0000ff);
+constexpr Color White = Color::White();
 constexpr Color Background = Color::Black();
 
-class Drawing : public EngineTest {};
+// A square picture whose pixels `paint` gives, from the lower left.
+Sprite Painted(int side, const std::function<Color(int x, int y)>& paint) {
+  Bitmap bitmap = Bitmap::Blank(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Color c = paint(x, side - 1 - y);
+      std::uint8_t* p = bitmap.At(x, y);
+      for (int i = 0; const float channel : {c.r, c.g, c.b, c.a})
+        p[i++] = std::lround(channel * 255);
+    }
+  }
+  return Sprite(std::move(bitmap));
+}
+
+class Drawing : public EngineTest {
+ protected:
+  Image& ImageOf(Node& node) { return *node.Get<Image>(); }
+};
 
 TEST_F(Drawing, BlocksShowTheirColourInTheirRectangle) {
   Block(*canvas, {100, 200}, {200, 100}, Red);
@@ -16,6 +39,211 @@ TEST_F(Drawing, BlocksShowTheirColourInTheirRectangle) {
   EXPECT_TRUE(SameColor(PixelAt(shot, {100, 200}), Red));
   EXPECT_TRUE(SameColor(PixelAt(shot, {100, 280}), Background));
   EXPECT_TRUE(SameColor(PixelAt(shot, {-20, 200}), Background));
+}
+
+TEST_F(Drawing, LaterSiblingsAndHigherLayersDrawOnTop) {
+  // The dialog's canvas comes first in the tree, yet its layer puts it above the other.
+  Node& dialog = Stage::Current().SceneRoot().AddChild("dialog");
+  dialog.SetSiblingIndex(0);
+  dialog.Add<Canvas>().sortingLayer = SortingLayer::Dialog;
+  Block(dialog, {-200, 0}, {200, 200}, Blue);
+
+  Block(*canvas, {-200, 0}, {300, 300}, Red);
+  Block(*canvas, {200, 0}, {300, 300}, Red);
+  Block(*canvas, {200, 0}, {200, 200}, Green);
+
+  Node& above = canvas->AddChild("above");
+  above.Add<Canvas>().sortingOrder = 5;
+  Node& below = canvas->AddChild("below");
+  below.Add<Canvas>().sortingOrder = -5;
+  Block(above, {0, 500}, {200, 200}, Green);
+  Block(below, {0, 500}, {300, 300}, Blue);
+
+  const Bitmap shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-200, 0}), Blue)) << "the dialog layer";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {200, 0}), Green)) << "the later sibling";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, 500}), Green)) << "the higher order";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, 630}), Blue)) << "the lower order still shows beside";
+}
+
+TEST_F(Drawing, GreyFadesAndTintsChangeTheLook) {
+  const Sprite red = Painted(4, [](int, int) { return Red; });
+  Node& grey = canvas->AddChild("grey").Sized({200, 200}).At({-300, 0});
+  grey.Add<Image>(red).grey = true;
+  Node& faded = Block(*canvas, {0, 0}, {200, 200}, White);
+  faded.Add<FadeGroup>().alpha = 0.5f;
+  Node& tinted = canvas->AddChild("tinted").Sized({200, 200}).At({300, 0});
+  tinted.Add<Image>(Painted(4, [](int, int) { return White; })).color = Green;
+
+  const Bitmap shot = Shot();
+  const float luma = 77.f / 256;
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-300, 0}), {luma, luma, luma, 1}));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, 0}), {0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {300, 0}), Green));
+}
+
+TEST_F(Drawing, NineSliceKeepsItsRimAndStretchesItsMiddle) {
+  // Corners red, edges green, the middle blue, in a picture of 120 with a rim of 40.
+  const Sprite frame = Painted(120, [](int x, int y) {
+    const int edges = (x < 40 || x >= 80) + (y < 40 || y >= 80);
+    return edges == 2 ? Red : edges == 1 ? Green : Blue;
+  });
+  Sprite sliced = frame;
+  sliced.border = 40;
+  canvas->AddChild("sliced").Sized({600, 600}).At({0, 0}).Add<Image>(sliced);
+
+  const Bitmap shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-280, 280}), Red)) << "a corner keeps its size";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-200, 200}), Blue)) << "stretched, this would be a corner";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, 280}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-280, 0}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, 0}), Blue));
+}
+
+TEST_F(Drawing, FillsShowTheirShare) {
+  Image& bar = ImageOf(Block(*canvas, {0, 500}, {400, 100}, Red));
+  bar.fill = Image::Fill::Horizontal;
+  bar.fillAmount = 0.25f;
+  Image& dial = ImageOf(Block(*canvas, {0, -300}, {400, 400}, Green));
+  dial.fill = Image::Fill::Radial;
+  dial.fillAmount = 0.25f;  // Clockwise from the top: the upper right quarter.
+
+  Bitmap shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-180, 500}), Red));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-80, 500}), Background));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {100, -200}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-100, -200}), Background));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {100, -400}), Background));
+
+  dial.fillAmount = 0.6f;
+  shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {100, -400}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-50, -450}), Green)) << "just past half";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-100, -200}), Background));
+}
+
+TEST_F(Drawing, MasksShowTheirChildrenOnlyWithinThem) {
+  Node& box = canvas->AddChild("box").Sized({200, 200}).At({-250, 0});
+  box.Add<RectMask>();
+  Block(box, {0, 0}, {600, 600}, Red);
+
+  // A disc of 200 across cuts a square of green.
+  Node& round = canvas->AddChild("round").Sized({200, 200}).At({250, 0});
+  round.Add<Image>(Painted(64, [](int x, int y) {
+    return Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(32, 32)) < 32 ? White : Color::Clear();
+  }));
+  round.Add<ShapeMask>();
+  Block(round, {0, 0}, {400, 400}, Green);
+  Block(*canvas, {250, 300}, {100, 100}, Blue);  // After the mask: drawn as ever.
+
+  const Bitmap shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-250, 0}), Red));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-250, 150}), Background));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {250, 0}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {250 + 85, 85}), Background)) << "the disc's corner";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {250 + 50, 50}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {250, 300}), Blue));
+}
+
+TEST_F(Drawing, RawImagesShowThePartAsked) {
+  Bitmap halves = Bitmap::Blank(2, 1);
+  for (int c : {0, 3}) halves.At(0, 0)[c] = 255;  // Red, then green.
+  for (int c : {1, 3}) halves.At(1, 0)[c] = 255;
+  RawImage& picture = canvas->AddChild("picture").Sized({400, 200}).Add<RawImage>();
+  picture.SetPixels(std::move(halves));
+  Bitmap shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-180, 0}), Red));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {180, 0}), Green));
+
+  picture.uvRect = {{0.75f, 0}, {1, 1}};
+  shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-180, 0}), Green));
+}
+
+TEST_F(Drawing, LinesAndParticlesDrawWhereTheyAre) {
+  Line& line = canvas->AddChild("line").Add<Line>();
+  line.points = {{-400, 300}, {0, 300}, {0, 600}};
+  line.width = 20;
+  line.color = Red;
+
+  Particles& sparks = canvas->AddChild("sparks").At({0, -400}).Add<Particles>();
+  sparks.burst = 30;
+  sparks.rate = 0;
+  sparks.speed = {0, 0};
+  sparks.size = {40, 40};
+  sparks.endColor = White;
+  sparks.color = Green;
+  Step();
+  EXPECT_EQ(sparks.Count(), 30);
+
+  const Bitmap shot = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-200, 300}), Red));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, 450}), Red));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-200, 340}), Background));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, -400}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, -300}), Background));
+
+  Wait(1.1);
+  EXPECT_EQ(sparks.Count(), 0);
+  EXPECT_FALSE(sparks.IsBusy());
+}
+
+TEST_F(Drawing, APictureOfOneNodeLeavesTheRestOut) {
+  Block(*canvas, {0, 0}, {1080, 1920}, Blue);
+  Node& card = Block(*canvas, {5000, 0}, {200, 100}, Red);  // Far off the screen.
+  Block(card, {50, 0}, {100, 100}, Green);
+  card.Add<FadeGroup>();
+  canvas->Add<FadeGroup>().alpha = 0;  // What is above the node has no say.
+
+  const Bitmap picture = DrawToBitmap(card, 40, 20);
+  ASSERT_EQ(picture.width, 40);
+  ASSERT_EQ(picture.height, 20);
+  const auto at = [&](int x, int y) {
+    return Color{picture.At(x, y)[0] / 255.f, picture.At(x, y)[1] / 255.f,
+                 picture.At(x, y)[2] / 255.f, 1};
+  };
+  EXPECT_TRUE(SameColor(at(5, 10), Red));
+  EXPECT_TRUE(SameColor(at(35, 10), Green));
+  EXPECT_EQ(picture.At(5, 10)[3], 255);
+
+  Node& empty = canvas->AddChild("empty").Sized({100, 100});
+  EXPECT_EQ(DrawToBitmap(empty, 8, 8).At(4, 4)[3], 0) << "nothing drawn stays transparent";
+}
+
+// How much ink lies in each third of the row at a height of the canvas, from the left.
+std::array<int, 3> InkByThird(const Bitmap& shot, float canvasY) {
+  const float scale = static_cast<float>(shot.width) / Canvas::ReferenceResolution.x;
+  const int row = shot.height - 1 - static_cast<int>((canvasY + 960) * scale);
+  std::array<int, 3> ink{};
+  for (int x = 0; x < shot.width; ++x) {
+    if (shot.At(x, row)[0] > 128) ++ink[std::min(2, 3 * x / shot.width)];
+  }
+  return ink;
+}
+
+TEST_F(Drawing, TextStandsWhereItsAlignmentPutsIt) {
+  Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("IIII", 120);
+  const std::pair<Vec2, int> cases[] = {{anchor::Left, 0}, {anchor::Center, 1}, {anchor::Right, 2}};
+  for (const auto& [alignment, third] : cases) {
+    text.alignment = alignment;
+    const std::array<int, 3> ink = InkByThird(Shot(), 0);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ink[i] > 0, i == third) << "third " << i << " of alignment " << alignment.x;
+    }
+  }
+
+  text.alignment = anchor::Top;
+  text.Owner().Sized({1080, 800});
+  const Bitmap shot = Shot();
+  EXPECT_GT(InkByThird(shot, 330)[1], 0) << "near the top of its box";
+  EXPECT_EQ(InkByThird(shot, 0)[1], 0) << "not in its middle";
+}
+
+TEST_F(Drawing, InvalidLettersShowAsMarks) {
+  Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("\xff\xfe", 120);
+  EXPECT_GT(InkByThird(Shot(), 0)[1], 0);
+  text.text = "  ";
+  EXPECT_EQ(InkByThird(Shot(), 0)[1], 0);
 }
 
 }  // namespace
