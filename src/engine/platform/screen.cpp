@@ -39,6 +39,10 @@ bool TakeStopSignal() {
 
 }  // namespace
 
+bool Screen::CopyToClipboard(const std::string& text) {
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 void Screen::HoldStopSignals() {
   const sigset_t stop = StopSignals();
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);

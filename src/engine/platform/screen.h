@@ -1,6 +1,8 @@
 // The phone's screen, shown scaled in a window or drawn without a display.
 #pragma once
 
+#include <string>
+
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 
@@ -21,6 +23,8 @@ class Screen {
 
   // Keeps SIGTERM and SIGINT for PumpEvents to report as a close. Call before any thread starts.
   static void HoldStopSignals();
+  // Puts text on the desktop's clipboard; false when no window has been opened.
+  static bool CopyToClipboard(const std::string& text);
 
   Vec2 Pixels() const { return pixels; }
   // Opens the screen on first use; throws when there is no display or no OpenGL.

@@ -1,0 +1,441 @@
+#include "desktop/desktop_host.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <stdexcept>
+
+#include "desktop/video_card.h"
+#include "engine/data/files.h"
+#include "engine/data/log.h"
+#include "engine/device.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/stage.h"
+
+extern char** environ;
+
+namespace mirelune {
+namespace {
+
+// The class names of the host layer; "{0}" is the application identifier.
+constexpr const char* Activity = "{0}.HostActivity";
+constexpr const char* Utility = "{0}.util.Utility";
+constexpr const char* AnalyticsHelper = "{0}.analytics.AnalyticsHelper";
+constexpr const char* FirebaseAnalyticsHelper = "{0}.analytics.FirebaseAnalyticsHelper";
+constexpr const char* AggregateAnalytics = "{0}.analytics.AggregateAnalytics";
+constexpr const char* AdBridge = "{0}.adbridge.VideoAdBridge";
+constexpr const char* RemoteConfigHelper = "{0}.config.RemoteConfigHelper";
+
+// Where the host addresses its messages.
+constexpr const char* AdBridgeReceiver = "AndroidAdBridge";
+constexpr const char* GiftCodeReceiver = "GiftCodeMonitor";
+constexpr const char* DeepLinkReceiver = "DeepLink";
+
+constexpr const char* Copied = "Copied to the clipboard.";
+constexpr const char* NoStorePage = "There is no store page to open on this computer.";
+constexpr const char* NoFeedbackAddress = "There is no feedback address on this computer.";
+constexpr const char* NoLink = "This link cannot be opened here.";
+constexpr const char* AppShareText =
+    "Come and solve the mystery of Mirelune with me: find the differences, gather the clues!";
+
+std::string ClassName(const char* pattern) {
+  return fmt::format(fmt::runtime(pattern), DesktopHost::AppId);
+}
+
+const std::string& Text(const std::vector<HostValue>& args, std::size_t index) {
+  static const std::string none;
+  if (index >= args.size()) return none;
+  const std::string* text = std::get_if<std::string>(&args[index]);
+  if (!text) throw std::invalid_argument(fmt::format("argument {} is not a text", index + 1));
+  return *text;
+}
+
+int Integer(const std::vector<HostValue>& args, std::size_t index) {
+  const int* value = index < args.size() ? std::get_if<int>(&args[index]) : nullptr;
+  if (!value) throw std::invalid_argument(fmt::format("argument {} is not an integer", index + 1));
+  return *value;
+}
+
+bool Boolean(const std::vector<HostValue>& args, std::size_t index) {
+  const bool* value = index < args.size() ? std::get_if<bool>(&args[index]) : nullptr;
+  if (!value) throw std::invalid_argument(fmt::format("argument {} is not a boolean", index + 1));
+  return *value;
+}
+
+bool IsWebLink(const std::string& url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
+
+// The id of a shared level's web link, ".../share/level/ID", when the link is one.
+std::optional<std::string> SharedLevelId(const std::string& url) {
+  if (!IsWebLink(url)) return std::nullopt;
+  constexpr std::string_view path = "/share/level/";
+  const std::size_t at = url.find(path, url.find("//") + 2);
+  if (at == std::string::npos) return std::nullopt;
+  std::string id = url.substr(at + path.size());
+  id = id.substr(0, id.find_first_of("/?#"));
+  if (id.empty()) return std::nullopt;
+  return id;
+}
+
+std::int64_t NowMilliseconds() {
+  return static_cast<std::int64_t>(Clock::Current().UnixSeconds() * 1000);
+}
+
+void Post(const char* receiver, const char* method, std::string text = {}) {
+  HostMessages::Current().Post(receiver, method, std::move(text));
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Options given)
+    : options(std::move(given)), analytics(options.dataFolder + "/" + AnalyticsFile) {
+  for (const char* pattern : {Activity, Utility, AnalyticsHelper, FirebaseAnalyticsHelper,
+                              AggregateAnalytics, AdBridge, RemoteConfigHelper}) {
+    classes.insert(ClassName(pattern));
+  }
+  DefineActivity();
+  DefineUtility();
+  DefineAnalytics();
+  DefineAdBridge();
+  DefineRemoteConfig();
+
+  const std::string statePath = options.dataFolder + "/" + StateFile;
+  if (const std::optional<std::string> text = ReadFile(statePath)) {
+    if (const std::optional<Json> state = Json::Parse(*text); state && state->IsObject()) {
+      for (const Json& code : (*state)["redeemedGiftCodes"].Items()) {
+        redeemedCodes.insert(code.AsString());
+      }
+      notificationsOn = !(*state).Has("notificationsOn") || (*state)["notificationsOn"].AsBool();
+      lastQuitMilliseconds = (*state)["lastQuitMilliseconds"].AsInt64();
+    } else {
+      Log("{}: not understood; the host starts from its defaults.", statePath);
+      SetAside(statePath);
+    }
+  }
+}
+
+DesktopHost::~DesktopHost() {
+  if (lastActiveMilliseconds > 0) {
+    lastQuitMilliseconds = lastActiveMilliseconds;
+    SaveState();
+  }
+}
+
+std::optional<DesktopHost::Notification> DesktopHost::NotificationNamed(const std::string& name) {
+  if (name == "hint") return Notification::Hint;
+  if (name == "chapter") return Notification::Chapter;
+  if (name == "clue") return Notification::Clue;
+  return std::nullopt;
+}
+
+bool DesktopHost::HasClass(const std::string& className) const {
+  return classes.contains(className);
+}
+
+HostValue DesktopHost::Call(const std::string& className, const std::string& method,
+                            const std::vector<HostValue>& args) {
+  calls.push_back({className, method, args});
+  lastActiveMilliseconds = NowMilliseconds();
+  const auto found = methods.find({className, method});
+  if (found == methods.end()) {
+    throw std::runtime_error(fmt::format("The host class {} has no method {}.", className, method));
+  }
+  try {
+    return found->second(args);
+  } catch (const std::invalid_argument& wrong) {
+    throw std::runtime_error(fmt::format("{}.{}: {}.", className, method, wrong.what()));
+  }
+}
+
+void DesktopHost::Define(const char* classPattern, const std::string& method, Method body) {
+  methods[{ClassName(classPattern), method}] = std::move(body);
+}
+
+void DesktopHost::DefineActivity() {
+  const auto nothing = [](const std::vector<HostValue>&) { return HostValue(); };
+  const auto notified = [this](Notification kind) {
+    return [this, kind](const std::vector<HostValue>&) {
+      return HostValue(options.notification == kind);
+    };
+  };
+  Define(Activity, "logEvent", [this](const auto& args) {
+    Analytics("app_event", Json::Object({{"name", Text(args, 0)}}));
+    return HostValue();
+  });
+  Define(Activity, "sendFeedback", [this](const auto&) {
+    ShowToast(NoFeedbackAddress);
+    return HostValue();
+  });
+  Define(Activity, "gotoGooglePlayPage", [this](const auto&) {
+    ShowToast(NoStorePage);
+    return HostValue();
+  });
+  Define(Activity, "getVersionName", [](const auto&) { return HostValue(std::string(VersionName)); });
+  Define(Activity, "shareApp", [this](const auto&) {
+    Share(AppShareText);
+    return HostValue();
+  });
+  Define(Activity, "shareContent", [this](const auto& args) {
+    Share(Text(args, 0));
+    return HostValue();
+  });
+  Define(Activity, "getUserKeyword", [](const auto&) { return HostValue(std::string()); });
+  Define(Activity, "isFromHintNotify", notified(Notification::Hint));
+  Define(Activity, "isFromUnlimitedEnergyNotify", [](const auto&) { return HostValue(false); });
+  Define(Activity, "isFromNewChapterNotify", notified(Notification::Chapter));
+  Define(Activity, "isFromClueNotify", notified(Notification::Clue));
+  for (const char* record : {"recordHearts", "recordCurrnetPlayLevel", "recordLeftClueCount",
+                             "recordMaxPassedLevel", "recordMaxLevelCount"}) {
+    Define(Activity, record, [](const auto& args) {
+      (void)Integer(args, 0);
+      return HostValue();
+    });
+  }
+  Define(Activity, "recordNextChapterTitle", [](const auto& args) {
+    (void)Text(args, 0);
+    return HostValue();
+  });
+  Define(Activity, "isNotificationOn", [this](const auto&) { return HostValue(notificationsOn); });
+  Define(Activity, "setIsNotificationOn", [this](const auto& args) {
+    notificationsOn = Boolean(args, 0);
+    SaveState();
+    return HostValue();
+  });
+  Define(Activity, "getDoubleTestMode", [](const auto&) { return HostValue(0); });
+  Define(Activity, "getRetentionTestMode", [](const auto&) { return HostValue(0); });
+  Define(Activity, "isUserBehaviorLogEnable", [](const auto&) { return HostValue(true); });
+  Define(Activity, "getConfigString", [this](const auto& args) {
+    if (args.size() != 11) throw std::invalid_argument("eleven texts are due");
+    return HostValue(options.config.remote.ToString());
+  });
+  Define(Activity, "showToast", [this](const auto& args) {
+    ShowToast(Text(args, 0));
+    return HostValue();
+  });
+  Define(Activity, "hideAndroidSplash", nothing);
+  Define(Activity, "getLaunchURLString", [this](const auto&) { return LaunchLink(); });
+  Define(Activity, "getReferKeyword", nothing);
+  Define(Activity, "verifyGiftCode", [this](const auto& args) {
+    return VerifyGiftCode(Text(args, 0));
+  });
+}
+
+void DesktopHost::DefineUtility() {
+  Define(Utility, "shareContent", [this](const auto& args) {
+    Share(Text(args, 0) + "\n" + Text(args, 1));
+    return HostValue();
+  });
+  Define(Utility, "log", [](const auto& args) {
+    Log("{}", Text(args, 0));
+    return HostValue();
+  });
+  Define(Utility, "logcat", [](const auto& args) {
+    Log("{}", Text(args, 0));
+    return HostValue();
+  });
+  Define(Utility, "ratingUsOnTrigger", [](const auto&) { return HostValue(false); });
+  // The desktop keeps the picture as it is: it is already on the machine.
+  Define(Utility, "compressImage", [](const auto& args) {
+    const std::string path = Text(args, 0);
+    Post("PhotoEditorController", "OnCompressed", path);
+    return HostValue(path);
+  });
+  Define(Utility, "isAppInstalled", [](const auto&) { return HostValue(false); });
+  Define(Utility, "openInMarketWithUrl", [this](const auto& args) {
+    const std::string& url = Text(args, 0);
+    OpenWebLink(url, NoStorePage);
+    return HostValue(IsWebLink(url));
+  });
+  Define(Utility, "getHttpHeader", [](const auto&) {
+    return HostValue(
+        Json::Object({{"app", AppId}, {"version", VersionName}, {"platform", "desktop"}})
+            .ToString());
+  });
+  Define(Utility, "trackTrVideoAdClickLog", [this](const auto& args) {
+    Analytics("offer_click", Json::Object({{"appId", Text(args, 0)},
+                                           {"package", Text(args, 1)},
+                                           {"category", Text(args, 2)},
+                                           {"adId", Text(args, 3)}}));
+    return HostValue();
+  });
+  Define(Utility, "GetLastQuitTime", [this](const auto&) {
+    return HostValue(lastQuitMilliseconds > 0 ? lastQuitMilliseconds : NowMilliseconds());
+  });
+  Define(Utility, "syncTimestamp", [](const auto&) {
+    Post(AdBridgeReceiver, "OnTimestampSynced",
+         std::to_string(static_cast<std::int64_t>(Clock::Current().UnixSeconds())));
+    return HostValue();
+  });
+}
+
+void DesktopHost::DefineAnalytics() {
+  const auto event = [this](const char* channel) {
+    return [this, channel](const std::vector<HostValue>& args) {
+      Analytics(channel, Json::Object({{"category", Text(args, 0)},
+                                       {"action", Text(args, 1)},
+                                       {"label", Text(args, 2)}}));
+      return HostValue();
+    };
+  };
+  Define(AnalyticsHelper, "sendEvents", event("event"));
+  Define(AnalyticsHelper, "sendRealTimeEvents", event("real_time_event"));
+  Define(AnalyticsHelper, "getTestUserGroup", [](const auto&) { return HostValue(); });
+  Define(FirebaseAnalyticsHelper, "sendEvent", [this](const auto& args) {
+    Json event = Json::Object({{"name", Text(args, 0)}});
+    const std::optional<Json> params = Json::Parse(Text(args, 1));
+    event.Set("params", params ? *params : Json(Text(args, 1)));
+    Analytics("named_event", std::move(event));
+    return HostValue();
+  });
+  Define(AggregateAnalytics, "logEvent", [this](const auto& args) {
+    Analytics("aggregate_event", Json::Object({{"id", Text(args, 0)}, {"params", Text(args, 1)}}));
+    return HostValue();
+  });
+}
+
+void DesktopHost::DefineAdBridge() {
+  Define(AdBridge, "loadAd", [this](const auto& args) {
+    const int viewId = Integer(args, 0);
+    loadedVideos[viewId] = true;
+    Post(AdBridgeReceiver, "OnAdLoaded", std::to_string(viewId));
+    return HostValue();
+  });
+  Define(AdBridge, "showAd", [this](const auto& args) {
+    ShowVideo(Integer(args, 0));
+    return HostValue();
+  });
+  const auto loaded = [this](const std::vector<HostValue>& args) {
+    return HostValue(loadedVideos[Integer(args, 0)] && !IsVideoShowing());
+  };
+  Define(AdBridge, "isAdLoaded", loaded);
+  Define(AdBridge, "isAdLoadedWhenShow", loaded);
+  Define(AdBridge, "isLoadAdOnVideoClose", [](const auto& args) {
+    (void)Integer(args, 0);
+    return HostValue(true);
+  });
+  Define(AdBridge, "logMsg", [](const auto& args) {
+    Log("{}", Text(args, 0));
+    return HostValue();
+  });
+  Define(AdBridge, "getTransferFlowAds", [this](const auto&) {
+    return options.config.offers ? HostValue(options.config.offers->ToString()) : HostValue();
+  });
+}
+
+void DesktopHost::DefineRemoteConfig() {
+  Define(RemoteConfigHelper, "isKeyEnable", [this](const auto& args) {
+    return HostValue(options.config.remote[Text(args, 0)].AsBool());
+  });
+  Define(RemoteConfigHelper, "getValueByKey", [this](const auto& args) {
+    return HostValue(options.config.remote[Text(args, 0)].AsInt());
+  });
+}
+
+void DesktopHost::ShowToast(const std::string& message) {
+  toasts.push_back(message);
+  Log("Toast: {}", message);
+  Node& overlay = Stage::Current().Persistent();
+  if (Node* old = overlay.FindChild("Toast")) old->Destroy();
+  MakeToast(overlay, message);
+}
+
+void DesktopHost::Share(const std::string& text) {
+  clipboard = text;
+  if (!options.scripted) CopyToClipboard(text);
+  ShowToast(Copied);
+}
+
+void DesktopHost::OpenUrl(const std::string& url) { OpenWebLink(url, NoLink); }
+
+// Web links go to the browser as one argument of its own, never through a shell.
+void DesktopHost::OpenWebLink(const std::string& url, const std::string& nothingToOpen) {
+  if (!IsWebLink(url)) {
+    ShowToast(nothingToOpen);
+    return;
+  }
+  openedUrls.push_back(url);
+  Log("Opening {} in the browser.", url);
+  if (options.scripted) return;
+  char program[] = "xdg-open";
+  std::string link = url;
+  char* argv[] = {program, link.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    ShowToast("No browser could be found to open the link.");
+    return;
+  }
+  // xdg-open hands the link on and ends at once; waiting leaves no zombie behind.
+  waitpid(child, nullptr, 0);
+}
+
+void DesktopHost::Analytics(const std::string& channel, Json event) {
+  Json line = Json::Object({{"time", Clock::Current().UnixSeconds()}, {"channel", channel}});
+  for (const auto& [key, value] : event.Members()) line.Set(key, value);
+  analytics.Append(line);
+}
+
+// A good code pays once per install; the answer comes back as the host's message.
+HostValue DesktopHost::VerifyGiftCode(const std::string& code) {
+  const auto found = options.config.giftCodes.find(code);
+  Json answer;
+  if (found == options.config.giftCodes.end()) {
+    answer = Json::Object({{"code", 2}, {"msg", "This gift code is not valid."}});
+  } else if (redeemedCodes.contains(code)) {
+    answer = Json::Object({{"code", 1}, {"msg", "This gift code has been used already."}});
+  } else {
+    redeemedCodes.insert(code);
+    SaveState();
+    answer = Json::Object(
+        {{"code", 0},
+         {"msg", ""},
+         {"data", Json::Object({{"params", Json::Object({{"diamond", found->second}})}})}});
+  }
+  Post(GiftCodeReceiver, "OnGiftCodeVerificationCallback", answer.ToString());
+  return HostValue();
+}
+
+// A shared level's link opens the level; any other link is the game's to read.
+HostValue DesktopHost::LaunchLink() {
+  if (!options.launchLink) return HostValue();
+  if (const std::optional<std::string> levelId = SharedLevelId(*options.launchLink)) {
+    Post(DeepLinkReceiver, "OpenLevel", *levelId);
+    return HostValue();
+  }
+  return HostValue(*options.launchLink);
+}
+
+bool DesktopHost::IsVideoShowing() const { return video.Get() != nullptr; }
+
+void DesktopHost::ShowVideo(int viewId) {
+  if (!loadedVideos[viewId] || IsVideoShowing()) {
+    Post(AdBridgeReceiver, "OnAdFailure", std::to_string(viewId));
+    return;
+  }
+  loadedVideos[viewId] = false;
+  Post(AdBridgeReceiver, "OnVideoShown");
+  VideoCard& card = MakeVideoCard(Stage::Current().Persistent());
+  const std::string id = std::to_string(viewId);
+  card.onWatched = [id] {
+    Post(AdBridgeReceiver, "OnAdRewarded", id);
+    Post(AdBridgeReceiver, "OnAdClosed", id);
+    Post(AdBridgeReceiver, "OnVideoClosed");
+  };
+  card.onClosedEarly = [id] {
+    Post(AdBridgeReceiver, "OnAdClosed", id);
+    Post(AdBridgeReceiver, "OnVideoClosed");
+  };
+  video = card;
+}
+
+void DesktopHost::SaveState() const {
+  Json codes = Json::Array();
+  for (const std::string& code : redeemedCodes) codes.Add(code);
+  const Json state = Json::Object({{"redeemedGiftCodes", codes},
+                                   {"notificationsOn", notificationsOn},
+                                   {"lastQuitMilliseconds", lastQuitMilliseconds}});
+  WriteFileDurably(options.dataFolder + "/" + StateFile, state.ToIndentedString());
+}
+
+}  // namespace mirelune

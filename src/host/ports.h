@@ -1,0 +1,28 @@
+// What the host bridge needs from the wallet and the rule book, which sit above it. The player's
+// place and hearts come through the foundation's ports. The app plugs each in; while one is empty,
+// reports read an empty wallet and granted coins are logged as lost.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "foundation/ports.h"
+
+namespace mirelune {
+
+// The wallet's coins, and the coin fly-in that credits them when the coins land.
+class CoinPort {
+ public:
+  virtual ~CoinPort() = default;
+  virtual int Coins() const = 0;
+  // The number of flying coins is worked out from the amount when `caclCoinNum` holds.
+  virtual void AddCoins(int coins, Vec2 worldFrom, bool caclCoinNum) = 0;
+};
+
+// The rule book's pacing counters of interstitial offers.
+class AdPacingPort {
+ public:
+  virtual ~AdPacingPort() = default;
+  virtual void ResetRetryCountForAd() = 0;
+  virtual void AddRetryCountForOnlineInterstialAd() = 0;
+};
+
+}  // namespace mirelune

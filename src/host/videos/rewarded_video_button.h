@@ -1,0 +1,40 @@
+// The loading state of a video button: a spinner while the video is not ready, else its icon.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace mirelune {
+
+class VideoButtonState : public Component {
+ public:
+  Ref<Image> loading;
+
+  void ShowLoading(bool isLoading);
+
+ protected:
+  virtual Image* Icon() const = 0;
+};
+
+// The video button of the time-out and challenge dialogs.
+class RewardedVideoButton final : public VideoButtonState {
+ public:
+  Ref<Image> videoImg;
+
+  Button* GetButton() const { return Owner().Get<Button>(); }
+
+ private:
+  Image* Icon() const override { return videoImg; }
+};
+
+// The video button of the win pages and the lives dialog.
+class RewardedAdButton final : public VideoButtonState {
+ public:
+  Ref<Image> videoImage;
+
+ private:
+  Image* Icon() const override { return videoImage; }
+};
+
+}  // namespace mirelune
