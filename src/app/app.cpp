@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "desktop/desktop_host.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
 #include "templates/templates.h"
@@ -21,7 +22,9 @@ App::App(Given given)
 
 App::~App() = default;
 
-std::unique_ptr<Host> App::MakeHost(const LaunchOptions&) { return nullptr; }
+std::unique_ptr<Host> App::MakeHost(const LaunchOptions& options) {
+  return DesktopHost::FromOptions(options);
+}
 
 void App::Save() { Settings().Save(); }
 

@@ -10,6 +10,7 @@
 #include "engine/data/files.h"
 #include "engine/data/log.h"
 #include "engine/device.h"
+#include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/stage.h"
 
@@ -43,7 +44,7 @@ std::string ClassName(const char* pattern) {
   return fmt::format(fmt::runtime(pattern), DesktopHost::AppId);
 }
 
-const std::string& Text(const std::vector<HostValue>& args, std::size_t index) {
+const std::string& TextArg(const std::vector<HostValue>& args, std::size_t index) {
   static const std::string none;
   if (index >= args.size()) return none;
   const std::string* text = std::get_if<std::string>(&args[index]);
@@ -51,13 +52,13 @@ const std::string& Text(const std::vector<HostValue>& args, std::size_t index) {
   return *text;
 }
 
-int Integer(const std::vector<HostValue>& args, std::size_t index) {
+int IntArg(const std::vector<HostValue>& args, std::size_t index) {
   const int* value = index < args.size() ? std::get_if<int>(&args[index]) : nullptr;
   if (!value) throw std::invalid_argument(fmt::format("argument {} is not an integer", index + 1));
   return *value;
 }
 
-bool Boolean(const std::vector<HostValue>& args, std::size_t index) {
+bool BoolArg(const std::vector<HostValue>& args, std::size_t index) {
   const bool* value = index < args.size() ? std::get_if<bool>(&args[index]) : nullptr;
   if (!value) throw std::invalid_argument(fmt::format("argument {} is not a boolean", index + 1));
   return *value;
@@ -89,8 +90,7 @@ void Post(const char* receiver, const char* method, std::string text = {}) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(Options given)
-    : options(std::move(given)), analytics(options.dataFolder + "/" + AnalyticsFile) {
+DesktopHost::DesktopHost(Options given) : options(std::move(given)) {
   for (const char* pattern : {Activity, Utility, AnalyticsHelper, FirebaseAnalyticsHelper,
                               AggregateAnalytics, AdBridge, RemoteConfigHelper}) {
     classes.insert(ClassName(pattern));
@@ -100,20 +100,37 @@ DesktopHost::DesktopHost(Options given)
   DefineAnalytics();
   DefineAdBridge();
   DefineRemoteConfig();
+}
 
-  const std::string statePath = options.dataFolder + "/" + StateFile;
-  if (const std::optional<std::string> text = ReadFile(statePath)) {
-    if (const std::optional<Json> state = Json::Parse(*text); state && state->IsObject()) {
-      for (const Json& code : (*state)["redeemedGiftCodes"].Items()) {
-        redeemedCodes.insert(code.AsString());
-      }
-      notificationsOn = !(*state).Has("notificationsOn") || (*state)["notificationsOn"].AsBool();
-      lastQuitMilliseconds = (*state)["lastQuitMilliseconds"].AsInt64();
-    } else {
-      Log("{}: not understood; the host starts from its defaults.", statePath);
-      SetAside(statePath);
-    }
+std::unique_ptr<DesktopHost> DesktopHost::FromOptions(const LaunchOptions& launch) {
+  Options options;
+  options.config = launch.hostConfig.empty() ? HostConfig::Load(HostConfig::DefaultPath())
+                                             : HostConfig::Load(launch.hostConfig, true);
+  if (!launch.link.empty()) options.launchLink = launch.link;
+  options.notification = NotificationNamed(launch.notification);
+  return std::make_unique<DesktopHost>(std::move(options));
+}
+
+void DesktopHost::OnLaunch() {
+  const Platform& platform = Engine::Current().platform;
+  dataFolder = platform.dataFolder;
+  scripted = platform.scripted;
+  analytics.emplace(dataFolder + "/" + AnalyticsFile);
+
+  const std::string statePath = dataFolder + "/" + StateFile;
+  const std::optional<std::string> text = ReadFile(statePath);
+  if (!text) return;
+  const std::optional<Json> state = Json::Parse(*text);
+  if (!state || !state->IsObject()) {
+    Log("{}: not understood; the host starts from its defaults.", statePath);
+    SetAside(statePath);
+    return;
   }
+  for (const Json& code : (*state)["redeemedGiftCodes"].Items()) {
+    redeemedCodes.insert(code.AsString());
+  }
+  notificationsOn = !state->Has("notificationsOn") || (*state)["notificationsOn"].AsBool();
+  lastQuitMilliseconds = (*state)["lastQuitMilliseconds"].AsInt64();
 }
 
 DesktopHost::~DesktopHost() {
@@ -161,7 +178,7 @@ void DesktopHost::DefineActivity() {
     };
   };
   Define(Activity, "logEvent", [this](const auto& args) {
-    Analytics("app_event", Json::Object({{"name", Text(args, 0)}}));
+    Analytics("app_event", Json::Object({{"name", TextArg(args, 0)}}));
     return HostValue();
   });
   Define(Activity, "sendFeedback", [this](const auto&) {
@@ -178,7 +195,7 @@ void DesktopHost::DefineActivity() {
     return HostValue();
   });
   Define(Activity, "shareContent", [this](const auto& args) {
-    Share(Text(args, 0));
+    Share(TextArg(args, 0));
     return HostValue();
   });
   Define(Activity, "getUserKeyword", [](const auto&) { return HostValue(std::string()); });
@@ -189,17 +206,17 @@ void DesktopHost::DefineActivity() {
   for (const char* record : {"recordHearts", "recordCurrnetPlayLevel", "recordLeftClueCount",
                              "recordMaxPassedLevel", "recordMaxLevelCount"}) {
     Define(Activity, record, [](const auto& args) {
-      (void)Integer(args, 0);
+      (void)IntArg(args, 0);
       return HostValue();
     });
   }
   Define(Activity, "recordNextChapterTitle", [](const auto& args) {
-    (void)Text(args, 0);
+    (void)TextArg(args, 0);
     return HostValue();
   });
   Define(Activity, "isNotificationOn", [this](const auto&) { return HostValue(notificationsOn); });
   Define(Activity, "setIsNotificationOn", [this](const auto& args) {
-    notificationsOn = Boolean(args, 0);
+    notificationsOn = BoolArg(args, 0);
     SaveState();
     return HostValue();
   });
@@ -211,40 +228,40 @@ void DesktopHost::DefineActivity() {
     return HostValue(options.config.remote.ToString());
   });
   Define(Activity, "showToast", [this](const auto& args) {
-    ShowToast(Text(args, 0));
+    ShowToast(TextArg(args, 0));
     return HostValue();
   });
   Define(Activity, "hideAndroidSplash", nothing);
   Define(Activity, "getLaunchURLString", [this](const auto&) { return LaunchLink(); });
   Define(Activity, "getReferKeyword", nothing);
   Define(Activity, "verifyGiftCode", [this](const auto& args) {
-    return VerifyGiftCode(Text(args, 0));
+    return VerifyGiftCode(TextArg(args, 0));
   });
 }
 
 void DesktopHost::DefineUtility() {
   Define(Utility, "shareContent", [this](const auto& args) {
-    Share(Text(args, 0) + "\n" + Text(args, 1));
+    Share(TextArg(args, 0) + "\n" + TextArg(args, 1));
     return HostValue();
   });
   Define(Utility, "log", [](const auto& args) {
-    Log("{}", Text(args, 0));
+    Log("{}", TextArg(args, 0));
     return HostValue();
   });
   Define(Utility, "logcat", [](const auto& args) {
-    Log("{}", Text(args, 0));
+    Log("{}", TextArg(args, 0));
     return HostValue();
   });
   Define(Utility, "ratingUsOnTrigger", [](const auto&) { return HostValue(false); });
   // The desktop keeps the picture as it is: it is already on the machine.
   Define(Utility, "compressImage", [](const auto& args) {
-    const std::string path = Text(args, 0);
+    const std::string path = TextArg(args, 0);
     Post("PhotoEditorController", "OnCompressed", path);
     return HostValue(path);
   });
   Define(Utility, "isAppInstalled", [](const auto&) { return HostValue(false); });
   Define(Utility, "openInMarketWithUrl", [this](const auto& args) {
-    const std::string& url = Text(args, 0);
+    const std::string& url = TextArg(args, 0);
     OpenWebLink(url, NoStorePage);
     return HostValue(IsWebLink(url));
   });
@@ -254,10 +271,10 @@ void DesktopHost::DefineUtility() {
             .ToString());
   });
   Define(Utility, "trackTrVideoAdClickLog", [this](const auto& args) {
-    Analytics("offer_click", Json::Object({{"appId", Text(args, 0)},
-                                           {"package", Text(args, 1)},
-                                           {"category", Text(args, 2)},
-                                           {"adId", Text(args, 3)}}));
+    Analytics("offer_click", Json::Object({{"appId", TextArg(args, 0)},
+                                           {"package", TextArg(args, 1)},
+                                           {"category", TextArg(args, 2)},
+                                           {"adId", TextArg(args, 3)}}));
     return HostValue();
   });
   Define(Utility, "GetLastQuitTime", [this](const auto&) {
@@ -273,9 +290,9 @@ void DesktopHost::DefineUtility() {
 void DesktopHost::DefineAnalytics() {
   const auto event = [this](const char* channel) {
     return [this, channel](const std::vector<HostValue>& args) {
-      Analytics(channel, Json::Object({{"category", Text(args, 0)},
-                                       {"action", Text(args, 1)},
-                                       {"label", Text(args, 2)}}));
+      Analytics(channel, Json::Object({{"category", TextArg(args, 0)},
+                                       {"action", TextArg(args, 1)},
+                                       {"label", TextArg(args, 2)}}));
       return HostValue();
     };
   };
@@ -283,40 +300,40 @@ void DesktopHost::DefineAnalytics() {
   Define(AnalyticsHelper, "sendRealTimeEvents", event("real_time_event"));
   Define(AnalyticsHelper, "getTestUserGroup", [](const auto&) { return HostValue(); });
   Define(FirebaseAnalyticsHelper, "sendEvent", [this](const auto& args) {
-    Json event = Json::Object({{"name", Text(args, 0)}});
-    const std::optional<Json> params = Json::Parse(Text(args, 1));
-    event.Set("params", params ? *params : Json(Text(args, 1)));
+    Json event = Json::Object({{"name", TextArg(args, 0)}});
+    const std::optional<Json> params = Json::Parse(TextArg(args, 1));
+    event.Set("params", params ? *params : Json(TextArg(args, 1)));
     Analytics("named_event", std::move(event));
     return HostValue();
   });
   Define(AggregateAnalytics, "logEvent", [this](const auto& args) {
-    Analytics("aggregate_event", Json::Object({{"id", Text(args, 0)}, {"params", Text(args, 1)}}));
+    Analytics("aggregate_event", Json::Object({{"id", TextArg(args, 0)}, {"params", TextArg(args, 1)}}));
     return HostValue();
   });
 }
 
 void DesktopHost::DefineAdBridge() {
   Define(AdBridge, "loadAd", [this](const auto& args) {
-    const int viewId = Integer(args, 0);
+    const int viewId = IntArg(args, 0);
     loadedVideos[viewId] = true;
     Post(AdBridgeReceiver, "OnAdLoaded", std::to_string(viewId));
     return HostValue();
   });
   Define(AdBridge, "showAd", [this](const auto& args) {
-    ShowVideo(Integer(args, 0));
+    ShowVideo(IntArg(args, 0));
     return HostValue();
   });
   const auto loaded = [this](const std::vector<HostValue>& args) {
-    return HostValue(loadedVideos[Integer(args, 0)] && !IsVideoShowing());
+    return HostValue(loadedVideos[IntArg(args, 0)] && !IsVideoShowing());
   };
   Define(AdBridge, "isAdLoaded", loaded);
   Define(AdBridge, "isAdLoadedWhenShow", loaded);
   Define(AdBridge, "isLoadAdOnVideoClose", [](const auto& args) {
-    (void)Integer(args, 0);
+    (void)IntArg(args, 0);
     return HostValue(true);
   });
   Define(AdBridge, "logMsg", [](const auto& args) {
-    Log("{}", Text(args, 0));
+    Log("{}", TextArg(args, 0));
     return HostValue();
   });
   Define(AdBridge, "getTransferFlowAds", [this](const auto&) {
@@ -326,10 +343,10 @@ void DesktopHost::DefineAdBridge() {
 
 void DesktopHost::DefineRemoteConfig() {
   Define(RemoteConfigHelper, "isKeyEnable", [this](const auto& args) {
-    return HostValue(options.config.remote[Text(args, 0)].AsBool());
+    return HostValue(options.config.remote[TextArg(args, 0)].AsBool());
   });
   Define(RemoteConfigHelper, "getValueByKey", [this](const auto& args) {
-    return HostValue(options.config.remote[Text(args, 0)].AsInt());
+    return HostValue(options.config.remote[TextArg(args, 0)].AsInt());
   });
 }
 
@@ -343,7 +360,7 @@ void DesktopHost::ShowToast(const std::string& message) {
 
 void DesktopHost::Share(const std::string& text) {
   clipboard = text;
-  if (!options.scripted) CopyToClipboard(text);
+  if (!scripted) Screen::CopyToClipboard(text);
   ShowToast(Copied);
 }
 
@@ -357,7 +374,7 @@ void DesktopHost::OpenWebLink(const std::string& url, const std::string& nothing
   }
   openedUrls.push_back(url);
   Log("Opening {} in the browser.", url);
-  if (options.scripted) return;
+  if (scripted) return;
   char program[] = "xdg-open";
   std::string link = url;
   char* argv[] = {program, link.data(), nullptr};
@@ -373,7 +390,7 @@ void DesktopHost::OpenWebLink(const std::string& url, const std::string& nothing
 void DesktopHost::Analytics(const std::string& channel, Json event) {
   Json line = Json::Object({{"time", Clock::Current().UnixSeconds()}, {"channel", channel}});
   for (const auto& [key, value] : event.Members()) line.Set(key, value);
-  analytics.Append(line);
+  if (analytics) analytics->Append(line);
 }
 
 // A good code pays once per install; the answer comes back as the host's message.
@@ -435,7 +452,7 @@ void DesktopHost::SaveState() const {
   const Json state = Json::Object({{"redeemedGiftCodes", codes},
                                    {"notificationsOn", notificationsOn},
                                    {"lastQuitMilliseconds", lastQuitMilliseconds}});
-  WriteFileDurably(options.dataFolder + "/" + StateFile, state.ToIndentedString());
+  if (!dataFolder.empty()) WriteFileDurably(dataFolder + "/" + StateFile, state.ToIndentedString());
 }
 
 }  // namespace mirelune

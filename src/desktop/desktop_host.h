@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "desktop/analytics_log.h"
 #include "desktop/host_config.h"
 #include "engine/platform/host.h"
+#include "engine/platform/launch_options.h"
 
 namespace mirelune {
 
@@ -23,14 +25,11 @@ class DesktopHost final : public Host {
   enum class Notification { Hint, Chapter, Clue };
 
   struct Options {
-    std::string dataFolder;
     HostConfig config = HostConfig::Defaults();
     // The link that the game was opened with: a gift code's, or a shared level's.
     std::optional<std::string> launchLink;
     // The game was opened from one of the host's notifications.
     std::optional<Notification> notification;
-    // A scripted run opens no browser and touches no clipboard.
-    bool scripted = false;
   };
 
   struct CallRecord {
@@ -45,11 +44,16 @@ class DesktopHost final : public Host {
   static constexpr const char* AnalyticsFile = "analytics.jsonl";
 
   explicit DesktopHost(Options options);
+  // As the program's options ask: --host-config or the desktop's own host.json, --link and
+  // --notification.
+  static std::unique_ptr<DesktopHost> FromOptions(const LaunchOptions& options);
   ~DesktopHost() override;
 
   // "hint", "chapter" or "clue"; none for any other text.
   static std::optional<Notification> NotificationNamed(const std::string& name);
 
+  // Takes the run's data folder, and keeps its state there.
+  void OnLaunch() override;
   std::string ApplicationId() const override { return AppId; }
   bool HasClass(const std::string& className) const override;
   // A method that the class lacks throws, as it would on the phone.
@@ -85,7 +89,10 @@ class DesktopHost final : public Host {
   void SaveState() const;
 
   Options options;
-  AnalyticsLog analytics;
+  std::string dataFolder;
+  // A scripted run opens no browser and touches no clipboard.
+  bool scripted = true;
+  std::optional<AnalyticsLog> analytics;
   std::map<std::pair<std::string, std::string>, Method> methods;
   std::set<std::string> classes;
   std::vector<CallRecord> calls;

@@ -43,8 +43,11 @@ std::string HostConfig::DefaultPath() {
   return std::string(home ? home : ".") + "/.config/mirelune/host.json";
 }
 
-HostConfig HostConfig::Load(const std::string& path) {
-  if (!FileExists(path)) return Defaults();
+HostConfig HostConfig::Load(const std::string& path, bool required) {
+  if (!FileExists(path)) {
+    if (required) Log("{}: there is no such file; the defaults are used.", path);
+    return Defaults();
+  }
   const std::optional<std::string> text = ReadFile(path);
   if (!text) {
     Log("{}: cannot be read; the defaults are used.", path);

@@ -21,7 +21,8 @@ struct HostConfig {
   static std::string DefaultPath();
   // What the file leaves out keeps its default. A missing file is no fault; a file that cannot be
   // read or understood is logged in one line naming it and the place, and its part is left out.
-  static HostConfig Load(const std::string& path);
+  // `required` also logs a missing file.
+  static HostConfig Load(const std::string& path, bool required = false);
   static HostConfig FromText(const std::string& text, const std::string& source);
 };
 
