@@ -9,7 +9,7 @@
 namespace mirelune {
 
 void VideoCard::OnCreate() {
-  if (Button* button = closeButton) button->onClick.Add(*this, &VideoCard::CloseEarly);
+  if (AnimatedButton* button = closeButton) button->onClick.Add(*this, &VideoCard::CloseEarly);
 }
 
 void VideoCard::OnStart() {

@@ -2,7 +2,7 @@
 // closes by itself as a watched video; closed early, it is a video left unfinished.
 #pragma once
 
-#include "engine/ui/button.h"
+#include "foundation/widgets/animated_button.h"
 #include "engine/ui/text.h"
 
 namespace mirelune {
@@ -12,7 +12,7 @@ class VideoCard final : public Component {
   static constexpr float VideoSeconds = 3;
 
   Ref<Text> countdown;
-  Ref<Button> closeButton;
+  Ref<AnimatedButton> closeButton;
   Action onWatched;
   Action onClosedEarly;
 

@@ -18,10 +18,10 @@ void RateUsDialog::Show() {
       &RateUsDialog::OnStarClick1, &RateUsDialog::OnStarClick2, &RateUsDialog::OnStarClick3,
       &RateUsDialog::OnStarClick4, &RateUsDialog::OnStarClick5};
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (Button* star = stars[i]) star->onClick.Add(*this, starHandlers[i]);
+    if (AnimatedButton* star = stars[i]) star->onClick.Add(*this, starHandlers[i]);
   }
-  if (Button* button = submit) button->onClick.Add(*this, &RateUsDialog::OnSubmitClick);
-  if (Button* button = back) button->onClick.Add(*this, &RateUsDialog::OnBackClick);
+  if (AnimatedButton* button = submit) button->onClick.Add(*this, &RateUsDialog::OnSubmitClick);
+  if (AnimatedButton* button = back) button->onClick.Add(*this, &RateUsDialog::OnBackClick);
   if (Text* text = rateText) text->text = Question;
 }
 
@@ -48,7 +48,7 @@ void RateUsDialog::PlayStarAnim() {
         SetStar(unlit, false);
       }
     }
-    if (Button* star = stars[i]) {
+    if (AnimatedButton* star = stars[i]) {
       Node& node = star->Owner();
       node.scale = {1, 1};
       NewSequence(node)
@@ -76,7 +76,7 @@ void RateUsDialog::Grow() {
 }
 
 void RateUsDialog::SetStar(int index, bool lit) {
-  if (Button* star = stars[index]) {
+  if (AnimatedButton* star = stars[index]) {
     if (Image* image = star->Owner().Get<Image>()) image->sprite = sprites[lit ? 1 : 0];
   }
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/ui/button.h"
+#include "foundation/widgets/animated_button.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 
@@ -21,9 +21,9 @@ class RateUsDialog final : public Dialog<> {
 
   Ref<Node> rectContent, rectPanelBg, rectTop, rectStars, rectButtons;
   Ref<Node> fivePanel, fourPanel;
-  Ref<Button> submit, back, close;
+  Ref<AnimatedButton> submit, back, close;
   Ref<Text> rateText;
-  std::array<Ref<Button>, 5> stars;
+  std::array<Ref<AnimatedButton>, 5> stars;
   std::array<Sprite, 2> sprites;  // Unlit, lit.
   int number = 0;
   int lastNumber = 0;

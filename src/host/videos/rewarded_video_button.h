@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "foundation/widgets/animated_button.h"
 #include "engine/ui/image.h"
 
 namespace mirelune {
@@ -22,7 +22,7 @@ class RewardedVideoButton final : public VideoButtonState {
  public:
   Ref<Image> videoImg;
 
-  Button* GetButton() const { return Owner().Get<Button>(); }
+  AnimatedButton* GetButton() const { return Owner().Get<AnimatedButton>(); }
 
  private:
   Image* Icon() const override { return videoImg; }
