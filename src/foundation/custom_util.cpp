@@ -1,0 +1,72 @@
+#include "foundation/custom_util.h"
+
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+namespace mirelune {
+
+void CustomUtil::SetGroupAlpha(Node& node, float alpha) {
+  if (FadeGroup* group = node.Get<FadeGroup>()) group->alpha = alpha;
+}
+
+Tween* CustomUtil::DoGroupFade(Node& node, float alpha, float duration) {
+  FadeGroup* group = node.Get<FadeGroup>();
+  return group ? &DoFade(*group, alpha, duration) : nullptr;
+}
+
+void CustomUtil::SetButtonImg(Node& button, const Sprite& sprite) {
+  if (Node* inner = button.FindChild("Image")) {
+    if (Image* image = inner->Get<Image>()) image->sprite = sprite;
+  }
+}
+
+Node* CustomUtil::Find(const std::map<std::string, Node*>& map, const std::string& key) {
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : Find(key);
+}
+
+Node* CustomUtil::Find(const std::string& name) {
+  return Stage::Current().SceneRoot().FindBelow(name);
+}
+
+void CustomUtil::SetPositionX(Node& node, float x) {
+  node.SetWorldPosition({x, node.WorldPosition().y});
+}
+
+void CustomUtil::SetPositionY(Node& node, float y) {
+  node.SetWorldPosition({node.WorldPosition().x, y});
+}
+
+int CustomUtil::IsOutScreen(const Node& node, float& outSize) {
+  const Camera& camera = Camera::Main();
+  const float screenWidth = camera.ScreenPixels().x;
+  const float x = camera.WorldToScreen(node.WorldPosition()).x / screenWidth;
+  const float half = node.ScreenRect().Width() * 0.5f / screenWidth;
+  if (x < half) {
+    outSize = (half - x) * screenWidth;
+    return -1;
+  }
+  if (half > 1 - x) {
+    outSize = (half - (1 - x)) * screenWidth;
+    return 1;
+  }
+  outSize = 0;
+  return 0;
+}
+
+std::vector<Vec2> CustomUtil::V3ToV2(const std::vector<Vec3>& points) {
+  std::vector<Vec2> flat;
+  for (const Vec3& point : points) flat.push_back({point.x, point.y});
+  return flat;
+}
+
+std::vector<Vec3> CustomUtil::V2ToV3(const std::vector<Vec2>& points) {
+  std::vector<Vec3> deep;
+  for (const Vec2& point : points) deep.push_back({point.x, point.y, 0});
+  return deep;
+}
+
+}  // namespace mirelune
