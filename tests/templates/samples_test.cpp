@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "drive/player.h"
+#include "engine/scene/templates.h"
+#include "foundation/dialogs/dialog.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+constexpr float TapTarget = 120;  // Screen pixels at the reference shape, which are canvas units.
+constexpr double Settling = 2.5;  // Long enough for a dialog to slide in and a level to begin.
+
+std::string Describe(const Json& node) {
+  return node["path"].AsString() + " at " + node["rect"].ToString();
+}
+
+class Samples : public testing::TestWithParam<Vec2> {
+ protected:
+  ScratchFolder folder;
+};
+
+// Every scene and dialog opens on its own, draws, and looks as the interface promises: buttons are
+// big enough to tap and nothing that is shown lies off the screen.
+TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
+  const Vec2 screen = GetParam();
+  Player player({.options = {.data = folder.Path(), .screen = screen}, .scale = 0.25f});
+  const std::vector<std::string> names = player.List();
+  ASSERT_FALSE(names.empty());
+
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    player.Restart();
+    player.Wait(Settling);
+    ASSERT_NO_THROW(player.Show(name));
+    player.Wait(Settling);
+    if (Templates::Current().Find("Dialogs/" + name)) {
+      EXPECT_NE(Dialog<>::Top(), nullptr) << "no dialog opened";
+    }
+    ASSERT_NO_THROW(player.Shot(folder / "shot.png"));
+
+    const float scale = std::min(screen.x / 1080, screen.y / 1920);
+    const Json tree = player.Tree();
+    for (const Json& node : tree["nodes"].Items()) {
+      const Json& rect = node["rect"];
+      const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
+      const float w = rect[2].AsFloat(), h = rect[3].AsFloat();
+      if (node["button"].AsBool()) {
+        EXPECT_GE(std::min(w, h), TapTarget * scale - 1) << "too small to tap: " << Describe(node);
+      }
+      if (!node["text"].AsString().empty()) {
+        EXPECT_TRUE(x >= -1 && y >= -1 && x + w <= screen.x + 1 && y + h <= screen.y + 1)
+            << "off the screen: " << Describe(node);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Samples,
+                         testing::Values(Vec2(1080, 1920), Vec2(1080, 2340), Vec2(1536, 2048)));
+
+TEST(UnknownNames, AreRefusedAndLeaveTheGameWhereItWas) {
+  ScratchFolder folder;
+  Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
+  player.Wait(Settling);
+  const std::string scene = player.Tree()["scene"].AsString();
+  EXPECT_THROW(player.Show("NoSuchScreen"), std::runtime_error);
+  player.Wait(Settling);
+  EXPECT_EQ(player.Tree()["scene"].AsString(), scene);
+  EXPECT_EQ(Dialog<>::Top(), nullptr);
+}
+
+}  // namespace
+}  // namespace mirelune
