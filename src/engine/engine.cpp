@@ -23,7 +23,8 @@ Engine::Engine(Platform given)
       prefs(platform.dataFolder + "/settings.json"),
       audio(!platform.scripted),
       camera(platform.screen.Pixels()),
-      content(ContentBesideProgram()),
+      content(platform.contentFolder.empty() ? ContentBesideProgram()
+                                             : std::filesystem::path(platform.contentFolder)),
       workers(platform.scripted),
       lastFrameAt(platform.clock.Monotonic()) {
   if (running) throw std::logic_error("Only one engine can run at a time.");

@@ -26,6 +26,8 @@ struct Platform {
   Host* host = nullptr;
   // A scripted run is silent, and waits for its workers so that it can be repeated exactly.
   bool scripted = false;
+  // Where the baked content lies; empty for the content beside the program.
+  std::string contentFolder;
 };
 
 class Engine {
