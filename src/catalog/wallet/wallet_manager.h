@@ -1,0 +1,50 @@
+// The player's coins and hearts, kept in the settings store. Every change is announced on the
+// play events. Hearts are unlimited: no level is refused and no heart is taken, but the count
+// still grows where hearts are granted and through the refill clock.
+#pragma once
+
+#include "foundation/singleton.h"
+
+namespace mirelune {
+
+class WalletManager : public Singleton<WalletManager> {
+ public:
+  static constexpr int InitialCoins = 200;
+  static constexpr int HintCost = 100;
+  static constexpr int EnergyCost = 200;  // per missing heart
+  static constexpr int MoreTimeCoins = 200;
+  static constexpr const char* RefillCountdownKey = "wmengy";
+
+  WalletManager();
+
+  int Coins() const { return coins; }
+  int Hearts() const { return hearts; }
+  int StartCountDownTime() const { return startCountDownTime; }
+  int MaxHeartCount() const;
+  int HeartAutoFillSeconds() const;
+  bool IsHeartsFull() const { return hearts >= MaxHeartCount(); }
+  bool IsHeartsInfinite() const { return true; }
+  bool IsCanGoLevel() const { return true; }
+
+  // Balances stop at the limits of an int instead of wrapping round.
+  void AddCoins(int coins);
+  void ConsumeCoins(int coins);
+  void AddHearts(int count);
+  void RefillHearts();
+  int ConsumeHeart() { return hearts; }
+  int GetHeartCountingTimeLeft() const;
+
+ private:
+  void CheckNewUser();
+  void SetHearts(int value);
+  void SetStartCountDownTime(int value);
+  void AutoFillHearts();
+  void OnEnergyCountDownUpdate(int seconds);
+  void Save();
+
+  int coins = 0;
+  int hearts = 0;
+  int startCountDownTime = 0;
+};
+
+}  // namespace mirelune
