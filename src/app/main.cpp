@@ -20,9 +20,11 @@ int Play(const LaunchOptions& options) {
   SystemClock clock;
   Random random(std::random_device{}());
   const std::unique_ptr<Host> host = App::MakeHost(options);
+  // The data folder is looked at before a window opens, so that a refusal does not flash one.
+  DataFolder{options.data};
   Screen screen = Screen::Windowed(options.screen);
-  App app({clock, random, screen, host.get(), options});
   screen.Open();
+  App app({clock, random, screen, host.get(), options});
 
   for (double next = clock.Monotonic(); !app.WantsToQuit();) {
     const Screen::News news = screen.PumpEvents(app.GetEngine().input);

@@ -63,7 +63,7 @@ void AddGameOptions(CLI::App& cli, LaunchOptions& options) {
   cli.add_option("--host-config", options.hostConfig,
                  "A JSON file of remote configuration, gift codes and offers")
       ->type_name("FILE")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::Validator(CLI::ExistingFile).description(""));
   cli.add_option("--link", options.link, "Opens the game as if from this link")->type_name("URL");
   cli.add_option("--notification", options.notification,
                  "Opens the game as if from one of its notifications")

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -37,6 +38,11 @@ bool TakeStopSignal() {
   return sigtimedwait(&stop, nullptr, &now) > 0;
 }
 
+bool HasVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
 }  // namespace
 
 bool Screen::CopyToClipboard(const std::string& text) {
@@ -62,7 +68,11 @@ Renderer& Screen::Open() {
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    const bool x11 = HasVariable("DISPLAY"), wayland = HasVariable("WAYLAND_DISPLAY");
+    if (!x11 && !wayland && !HasVariable("SDL_VIDEODRIVER")) {
+      throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   }
   // Stop signals are the program's to handle; see HoldStopSignals.

@@ -1,0 +1,104 @@
+// The real program in a real window, on a virtual X display, clicked as a player would.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "drive/player.h"
+#include "support/child_process.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WindowJourney : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!IsInstalled("Xvfb") || !IsInstalled("xdotool")) {
+      GTEST_SKIP() << "Xvfb and xdotool are needed to open a real window";
+    }
+    // Xvfb picks a free display and tells its number through the pipe. A laptop's 768 pixels.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
+                                             "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+    close(pipe[1]);
+    std::string number;
+    for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(pipe[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    variable = "DISPLAY=:" + number;
+  }
+
+  ChildProcess StartGame() {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
+    return ChildProcess({program, "--data", folder.Path()}, {variable, "SDL_AUDIODRIVER=dummy"});
+  }
+
+  std::string X(const std::string& command) {
+    return OutputOf(variable + " xdotool " + command + " 2>/dev/null");
+  }
+
+  // The game's window, once it has been drawn; empty when none shows within the time.
+  std::string WaitForWindow() {
+    for (auto until = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(100ms)) {
+      const std::string found = X("search --onlyvisible --name '^Mirelune$'");
+      if (found.empty()) continue;
+      std::this_thread::sleep_for(500ms);
+      return found.substr(0, found.find('\n'));
+    }
+    return {};
+  }
+
+  Vec2 WindowSize(const std::string& window) {
+    const std::string shape = X("getwindowgeometry --shell " + window);
+    const auto number = [&](const std::string& key) {
+      const std::size_t at = shape.find(key + "=");
+      return at == std::string::npos ? 0 : std::stoi(shape.substr(at + key.size() + 1));
+    };
+    return {number("WIDTH"), number("HEIGHT")};
+  }
+
+  ScratchFolder folder;
+  std::optional<ChildProcess> display;
+  std::string variable;
+};
+
+TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClicked) {
+  // Where the button is on the phone's screen, as the game lays it out.
+  Vec2 quit;
+  {
+    ScratchFolder elsewhere;
+    quit = Player({.options = {.data = elsewhere.Path()}, .scale = 0.1f}).CentreOf("OnQuit");
+  }
+
+  ChildProcess game = StartGame();
+  const std::string window = WaitForWindow();
+  ASSERT_FALSE(window.empty()) << "The game's window never showed";
+  const Vec2 size = WindowSize(window);
+  EXPECT_LE(size.y, 768);
+  EXPECT_GT(size.y, size.x);
+  EXPECT_FALSE(game.Exited(0ms));
+
+  const Vec2 screen{1080, 1920};
+  const float zoom = std::min(size.x / screen.x, size.y / screen.y);
+  const Vec2 click = (size - screen * zoom) / 2 + quit * zoom;
+  X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(click.x),
+                std::lround(click.y)));
+  EXPECT_EQ(game.Exited(10s), 0);
+}
+
+TEST_F(WindowJourney, EndsCleanlyOnSigterm) {
+  ChildProcess game = StartGame();
+  ASSERT_FALSE(WaitForWindow().empty()) << "The game's window never showed";
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Exited(10s), 0);
+}
+
+}  // namespace
+}  // namespace mirelune

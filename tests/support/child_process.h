@@ -1,0 +1,85 @@
+// A program run beside the test, with its own environment, that is ended with the test.
+#pragma once
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace mirelune {
+
+class ChildProcess {
+ public:
+  // `environment` adds to the test's own, "NAME=value" each.
+  ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+               posix_spawn_file_actions_t* files = nullptr) {
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+    std::vector<char*> argv, envp;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    if (posix_spawnp(&pid, argv[0], files, nullptr, argv.data(), envp.data()) != 0) {
+      throw std::runtime_error("Cannot start " + arguments.front());
+    }
+  }
+  ~ChildProcess() {
+    if (!Exited(std::chrono::seconds(0))) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  void Signal(int number) const { kill(pid, number); }
+
+  // The exit status, or none when it is still running after `patience`. A program ended by a
+  // signal gives 128 and the signal's number, as a shell does.
+  std::optional<int> Exited(std::chrono::milliseconds patience) {
+    if (status) return status;
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+      int raw = 0;
+      if (waitpid(pid, &raw, WNOHANG) == pid) {
+        return status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+      }
+      if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+ private:
+  pid_t pid = -1;
+  std::optional<int> status;
+};
+
+// Runs a program to its end and gives what it wrote on standard output.
+inline std::string OutputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      output.append(buffer, read);
+    }
+    pclose(pipe);
+  }
+  return output;
+}
+
+inline bool IsInstalled(const std::string& program) {
+  return !OutputOf("command -v " + program + " 2>/dev/null").empty();
+}
+
+}  // namespace mirelune
