@@ -36,7 +36,8 @@ class WindowJourney : public testing::Test {
 
   ChildProcess StartGame() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
-    return ChildProcess({program, "--data", folder.Path()}, {variable, "SDL_AUDIODRIVER=dummy"});
+    return ChildProcess({program, "--data", folder.Path()},
+                        {variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
   }
 
   std::string X(const std::string& command) {

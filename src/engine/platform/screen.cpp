@@ -1,6 +1,8 @@
 #include "engine/platform/screen.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 
 #include <cmath>
@@ -38,12 +40,32 @@ bool TakeStopSignal() {
   return sigtimedwait(&stop, nullptr, &now) > 0;
 }
 
+// With AddressSanitizer, the libraries that the display brought in stay loaded until the process
+// ends: unloaded, they would leave what they still hold to be reported as our leaks.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name) {
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
 bool HasVariable(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The message bus library that SDL talks to the desktop through keeps a buffer to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 bool Screen::CopyToClipboard(const std::string& text) {
   return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
@@ -92,6 +114,7 @@ Renderer& Screen::Open() {
                             flags | SDL_WINDOW_OPENGL);
   if (!window) throw std::runtime_error(std::string("There is no OpenGL: ") + SDL_GetError());
   renderer = std::make_unique<Renderer>(window, pixels);
+  KeepLibrariesLoaded();
   return *renderer;
 }
 

@@ -1,0 +1,67 @@
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/data/files.h"
+#include "engine/device.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+class AppTest : public testing::Test {
+ protected:
+  App::Given Given(std::string data) {
+    return {clock, random, screen, nullptr, {.data = std::move(data), .link = "mirelune://x"},
+            true};
+  }
+
+  ScratchFolder folder;
+  ManualClock clock{1'700'000'000};
+  Random random{1};
+  Screen screen = Screen::Offscreen({1080, 1920}, 0.1f);
+};
+
+TEST_F(AppTest, OpensTheHomeSceneWithItsOptionsAtHand) {
+  App app(Given(folder / "data"));
+  EXPECT_EQ(app.GetEngine().scenes.ActiveName(), "Home");
+  EXPECT_EQ(LaunchOptions::Current().link, "mirelune://x");
+  EXPECT_EQ(LaunchOptions::Current().data, std::filesystem::canonical(folder / "data"));
+}
+
+TEST_F(AppTest, ARestartOnTheSameFolderKeepsTheSettings) {
+  {
+    App app(Given(folder.Path()));
+    Settings().SetInt("answer", 42);
+  }
+  App again(Given(folder.Path()));
+  EXPECT_EQ(Settings().GetInt("answer"), 42);
+}
+
+TEST_F(AppTest, SavesTheSettingsWhenAsked) {
+  App app(Given(folder.Path()));
+  Settings().SetString("name", "Wren");
+  app.Save();
+  Prefs stored(folder / "settings.json");
+  EXPECT_EQ(stored.GetString("name"), "Wren");
+}
+
+TEST_F(AppTest, RefusesAFolderThatAnotherCopyHolds) {
+  App first(Given(folder.Path()));
+  try {
+    App second(Given(folder.Path()));
+    FAIL() << "A second copy started on the same data folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("Another copy"), std::string::npos) << error.what();
+  }
+  // The first copy goes on as before.
+  EXPECT_EQ(first.GetEngine().scenes.ActiveName(), "Home");
+}
+
+TEST_F(AppTest, RefusesAFolderThatCannotBeMade) {
+  ASSERT_TRUE(WriteFileDurably(folder / "file", "not a folder"));
+  EXPECT_THROW(App(Given(folder / "file/data")), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace mirelune
