@@ -136,6 +136,14 @@ Dialog<>* Dialog<>::Top() {
   return stack.dialogs.empty() ? nullptr : stack.dialogs.back().Get();
 }
 
+std::vector<Dialog<>*> Dialog<>::Stacked() {
+  std::vector<Dialog<>*> live;
+  for (const Ref<Dialog<>>& dialog : Stack().dialogs) {
+    if (dialog) live.push_back(dialog.Get());
+  }
+  return live;
+}
+
 void DialogLinkButton::OnCreate() {
   if (btnBg) normalSprite = btnBg->sprite;
   isAvailable = normalSprite && pressedSprite;

@@ -38,6 +38,8 @@ class Dialog<void> : public Component {
   bool IsWithAnim = true;
   Ref<DialogLinkButton> dialogLinkButton;
   float moveHeight = 0;  // The slide distance, worked out on first need and kept.
+  // Its template's name under "Dialogs/", set by DialogUtil.
+  std::string templateName;
 
   virtual bool ShouldPauseGame() { return false; }
   // Most dialogs override this to call the base and then fill their views from their input.
@@ -69,6 +71,8 @@ class Dialog<void> : public Component {
   static void ClearAllDialogs();
   // The top live dialog, or none.
   static Dialog* Top();
+  // The live dialogs on the stack, bottom to top.
+  static std::vector<Dialog*> Stacked();
 
  protected:
   // A dialog that overrides this calls it first.

@@ -18,6 +18,8 @@ Dialog<>* DialogUtil::CreateDialog(const std::string& name) {
   if (!dialog) {
     Log("The template \"Dialogs/{}\" holds no dialog", name);
     made.Destroy();
+  } else {
+    dialog->templateName = name;
   }
   return dialog;
 }
