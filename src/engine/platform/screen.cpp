@@ -14,13 +14,6 @@ namespace mirelune {
 namespace {
 
 constexpr int MouseFinger = -1;
-constexpr int PinchFingers[] = {-2, -3};
-// How far apart the wheel's fingers come down, in screen pixels, and how much one click of the
-// wheel spreads them.
-constexpr float PinchSpread = 200;
-constexpr float PinchPerClick = 1.1f;
-// The fingers lift when the wheel has been still this many frames.
-constexpr int PinchLingers = 8;
 
 sigset_t StopSignals() {
   sigset_t signals;
@@ -53,6 +46,22 @@ void KeepLibrariesLoaded() {
       },
       nullptr);
 #endif
+}
+
+// The keys that edit a field, and pasting.
+void Key(Input& input, const SDL_Keysym& key) {
+  static constexpr std::pair<SDL_Keycode, EditKey> Edits[] = {
+      {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},
+      {SDLK_LEFT, EditKey::Left},           {SDLK_RIGHT, EditKey::Right},
+      {SDLK_HOME, EditKey::Home},           {SDLK_END, EditKey::End},
+      {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}};
+  for (const auto& [code, edit] : Edits) {
+    if (key.sym == code) return input.Post({.kind = InputEvent::Kind::Key, .key = edit});
+  }
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+    const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+    if (pasted) input.Post({.kind = InputEvent::Kind::Type, .text = pasted.get()});
+  }
 }
 
 bool HasVariable(const char* name) {
@@ -156,13 +165,24 @@ Screen::News Screen::PumpEvents(Input& input) {
       case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        const float clicks =
+        const float notches =
             event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
-        Turn(input, at(Vec2(x, y) / Vec2(width, height)), clicks);
+        if (notches != 0) {
+          input.Post({.kind = Kind::Wheel,
+                      .position = at(Vec2(x, y) / Vec2(width, height)),
+                      .notches = notches});
+        }
         break;
       }
+      case SDL_TEXTINPUT:
+        input.Post({.kind = Kind::Type, .text = event.text.text});
+        break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.Post({Kind::Back});
+        if (event.key.keysym.sym == SDLK_ESCAPE) {
+          if (!event.key.repeat) input.Post({Kind::Back});
+        } else if (input.WantsText()) {
+          Key(input, event.key.keysym);
+        }
         break;
       case SDL_WINDOWEVENT:
         news.lostFocus |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
@@ -172,37 +192,13 @@ Screen::News Screen::PumpEvents(Input& input) {
         break;
     }
   }
-  StepPinch(input);
+  // The desktop's text input, with its composing window, is on only while a field has the focus.
+  if (input.WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
+    input.WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
   news.closed |= TakeStopSignal();
   news.minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
   return news;
-}
-
-void Screen::Turn(Input& input, Vec2 centre, float clicks) {
-  if (clicks == 0) return;
-  if (!pinch.down) {
-    pinch = {.down = true, .justDown = true, .centre = centre, .spread = PinchSpread};
-    for (int side = 0; side < 2; ++side) {
-      const Vec2 offset(side ? pinch.spread / 2 : -pinch.spread / 2, 0);
-      input.Post({InputEvent::Kind::Down, PinchFingers[side], centre + offset});
-    }
-  }
-  pinch.growth *= std::pow(PinchPerClick, clicks);
-}
-
-void Screen::StepPinch(Input& input) {
-  if (!pinch.down || std::exchange(pinch.justDown, false)) return;
-  if (pinch.growth != 1) {
-    pinch.spread *= std::exchange(pinch.growth, 1.f);
-    pinch.stillFrames = 0;
-    for (int side = 0; side < 2; ++side) {
-      const Vec2 offset(side ? pinch.spread / 2 : -pinch.spread / 2, 0);
-      input.Post({InputEvent::Kind::Move, PinchFingers[side], pinch.centre + offset});
-    }
-  } else if (++pinch.stillFrames >= PinchLingers) {
-    for (const int finger : PinchFingers) input.Post({InputEvent::Kind::Up, finger});
-    pinch = {};
-  }
 }
 
 }  // namespace mirelune

@@ -29,32 +29,17 @@ class Screen {
   Vec2 Pixels() const { return pixels; }
   // Opens the screen on first use; throws when there is no display or no OpenGL.
   Renderer& Open();
-  // Hands on the mouse as a finger, the wheel as a two-finger pinch about the pointer, real
-  // touches, and Esc as the back key.
+  // Hands on the mouse as a finger, the wheel, real touches, typing and pasting while a field has
+  // the focus, and Esc as the back key.
   News PumpEvents(Input& input);
 
  private:
-  // The two fingers that the wheel puts down. They stay down while the wheel turns, so that a
-  // pinch that is read frame by frame sees them spread.
-  struct Pinch {
-    bool down = false;
-    bool justDown = false;
-    Vec2 centre;
-    float spread = 0;
-    float growth = 1;  // Still to be applied.
-    int stillFrames = 0;
-  };
-
   Screen(Vec2 pixels, float offscreenScale) : pixels(pixels), offscreenScale(offscreenScale) {}
-
-  void Turn(Input& input, Vec2 centre, float clicks);
-  void StepPinch(Input& input);
 
   Vec2 pixels;
   float offscreenScale;
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer> renderer;
-  Pinch pinch;
 };
 
 }  // namespace mirelune
