@@ -16,6 +16,14 @@ class AppTest : public testing::Test {
             true};
   }
 
+  // The first scene comes in behind the scene change's overlay.
+  void Run(App& app, double seconds = 1) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      clock.Advance(1.0 / 60);
+      app.Frame(false);
+    }
+  }
+
   ScratchFolder folder;
   ManualClock clock{1'700'000'000};
   Random random{1};
@@ -24,6 +32,7 @@ class AppTest : public testing::Test {
 
 TEST_F(AppTest, OpensTheHomeSceneWithItsOptionsAtHand) {
   App app(Given(folder / "data"));
+  Run(app);
   EXPECT_EQ(app.GetEngine().scenes.ActiveName(), "Home");
   EXPECT_EQ(LaunchOptions::Current().link, "mirelune://x");
   EXPECT_EQ(LaunchOptions::Current().data, std::filesystem::canonical(folder / "data"));
@@ -55,6 +64,7 @@ TEST_F(AppTest, RefusesAFolderThatAnotherCopyHolds) {
     EXPECT_NE(std::string(error.what()).find("Another copy"), std::string::npos) << error.what();
   }
   // The first copy goes on as before.
+  Run(first);
   EXPECT_EQ(first.GetEngine().scenes.ActiveName(), "Home");
 }
 

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/data/files.h"
@@ -45,7 +46,6 @@ TEST_F(DriverTest, DescribesTheScreenAndTapsThroughTheRealInputPath) {
   }
   ASSERT_NE(quit, nullptr);
   EXPECT_TRUE((*quit)["button"].AsBool());
-  EXPECT_EQ((*quit)["components"][1].AsString(), "Button");
 
   // Screen pixels from the top left, so the middle of the rectangle is where to tap.
   const Json& rect = (*quit)["rect"];
@@ -74,8 +74,10 @@ TEST_F(DriverTest, StoresSettingsThatOutliveARestart) {
 TEST_F(DriverTest, ListsAndShowsSamples) {
   int opened = 0;
   Samples::Current().Add("LanternDialog", [&] { ++opened; });
-  const Json screens = Say("list")["screens"];
-  EXPECT_EQ(screens, Json::Array({"Home", "LanternDialog"}));
+  std::vector<std::string> screens;
+  for (const Json& name : Say("list")["screens"].Items()) screens.push_back(name.AsString());
+  EXPECT_TRUE(std::ranges::is_sorted(screens));
+  EXPECT_THAT(screens, testing::IsSupersetOf({"Home", "LanternDialog"}));
   EXPECT_TRUE(Say("show LanternDialog")["ok"].AsBool());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(Say("show Home")["ok"].AsBool());

@@ -89,9 +89,14 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClicked) {
   const Vec2 screen{1080, 1920};
   const float zoom = std::min(size.x / screen.x, size.y / screen.y);
   const Vec2 click = (size - screen * zoom) / 2 + quit * zoom;
-  X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(click.x),
-                std::lround(click.y)));
-  EXPECT_EQ(game.Exited(10s), 0);
+  // The title page comes in behind the scene change's overlay, which takes no taps.
+  std::optional<int> status;
+  for (int tries = 0; tries < 10 && !status; ++tries) {
+    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(click.x),
+                  std::lround(click.y)));
+    status = game.Exited(1s);
+  }
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(WindowJourney, EndsCleanlyOnSigterm) {

@@ -15,6 +15,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/dialogs/dialog.h"
+#include "foundation/scenes/transition_helper.h"
+#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 namespace {
@@ -63,6 +66,10 @@ bool TakesTapsNow(const Placement& placed, const std::vector<Placement>& all) {
   if (const auto* button = dynamic_cast<const Button*>(handler); button && !button->interactable) {
     return false;
   }
+  if (const auto* button = dynamic_cast<const AnimatedButton*>(handler);
+      button && (!button->interactable || button->blockInput)) {
+    return false;
+  }
   const Rect visible = Visible(placed);
   if (visible.IsEmpty()) return false;
   const Graphic* hit = HitTest(all, visible.Center());
@@ -97,7 +104,8 @@ Player::~Player() = default;
 void Player::Launch() {
   host = setup.withHost ? App::MakeHost(setup.options) : nullptr;
   app = std::make_unique<App>(App::Given{clock, random, screen, host.get(), setup.options, true});
-  Step();
+  // As a player would, the first command finds the first screen in place.
+  Settle();
 }
 
 void Player::Restart() {
@@ -115,12 +123,16 @@ void Player::Wait(double seconds) {
   for (long frames = std::lround(seconds / FrameSeconds); frames > 0; --frames) Step();
 }
 
+bool Player::IsBusy() {
+  return app->GetEngine().Busy() || TransitionHelper::IsTransitionAnimating();
+}
+
 bool Player::Settle(double realSeconds) {
   const double until = RealNow() + realSeconds;
   do {
     Step();
-  } while (app->GetEngine().Busy() && RealNow() < until);
-  return !app->GetEngine().Busy();
+  } while (IsBusy() && RealNow() < until);
+  return !IsBusy();
 }
 
 Vec2 Player::ToScreen(Vec2 fromTopLeft) const {
@@ -202,8 +214,10 @@ Json Player::Tree() {
     if (ClickHandlerOn(node)) entry.Set("button", TakesTapsNow(placed, all));
     nodes.Add(std::move(entry));
   }
+  Json dialogs = Json::Array();
+  for (const Dialog<>* dialog : Dialog<>::Stacked()) dialogs.Add(dialog->templateName);
   return Json::Object({{"scene", app->GetEngine().scenes.ActiveName()},
-                       {"dialogs", Json::Array()},
+                       {"dialogs", std::move(dialogs)},
                        {"nodes", std::move(nodes)}});
 }
 

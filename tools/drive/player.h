@@ -44,8 +44,8 @@ class Player {
 
   // Steps frames of 1/60 s without drawing.
   void Wait(double seconds);
-  // Steps frames until no transfer, load or message is under way; false when that takes longer
-  // than `realSeconds`.
+  // Steps frames until no transfer, load, scene change or message is under way; false when that
+  // takes longer than `realSeconds`.
   bool Settle(double realSeconds = 10);
 
   void Tap(Vec2 at);
@@ -56,6 +56,7 @@ class Player {
   void Move(int finger, Vec2 to);
   void Up(int finger);
   void Back();
+  // Into the field that has the focus; throws when none has.
   void Type(std::string_view text);
 
   // The scene, the open dialogs and every active node; see the driver's `tree`.
@@ -90,6 +91,7 @@ class Player {
 
   void Launch();
   void Step();
+  bool IsBusy();
   void Post(InputEvent::Kind kind, int finger, Vec2 at);
   Vec2 ToScreen(Vec2 fromTopLeft) const;
   Vec2 FromScreen(Vec2 screen) const;
