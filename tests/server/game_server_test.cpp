@@ -44,9 +44,10 @@ class Server : public testing::Test {
   Json Get(const std::string& path) { return Ask({.url = path})["data"]; }
 
   Json Upload(const std::string& user, const std::string& lower, const std::string& ext) {
-    return Ask({.url = "/level/upload",
-                .method = Post,
-                .form = {{"userId", user}, {"file1", dot, "../a"}, {"file2", lower, "b"}, {"ext", ext}}});
+    return Ask(
+        {.url = "/level/upload",
+         .method = Post,
+         .form = {{"userId", user}, {"file1", dot, "../a"}, {"file2", lower, "b"}, {"ext", ext}}});
   }
 
   std::string LogIn(const std::string& name) {
@@ -111,14 +112,17 @@ TEST_F(Server, RefusesBadRequestsStoresNothingAndServesOn) {
     EXPECT_GT(reply["code"].AsInt(), 0) << path;
     EXPECT_NE(reply["msg"].AsString(), "");
   }
-  for (const char* ext : {"", "[]", "[7]", R"([{"pos":[[1,2]]}])", R"([{"pos":[[1,2],["nan",2]]}])"}) {
+  for (const char* ext :
+       {"", "[]", "[7]", R"([{"pos":[[1,2]]}])", R"([{"pos":[[1,2],["nan",2]]}])"}) {
     EXPECT_GT(Upload("1", dot, ext)["code"].AsInt(), 0) << ext;
   }
   EXPECT_GT(Upload("1", dot.substr(0, 40), OnePair)["code"].AsInt(), 0);
   EXPECT_GT(Upload("77", dot, OnePair)["code"].AsInt(), 0);
-  EXPECT_EQ(Send({.url = "/user/login", .method = Post, .body = std::string(17 << 20, ' ')}).status, 413);
+  EXPECT_EQ(Send({.url = "/user/login", .method = Post, .body = std::string(17 << 20, ' ')}).status,
+            413);
   EXPECT_EQ(Send({.url = "/user/match", .headers = {{"Content-Encoding", "gzip"}}}).status, 415);
-  EXPECT_EQ(Send({.url = "/user/match", .headers = {{"Range", "bytes=0-1,9999-99999"}}}).status, 200);
+  EXPECT_EQ(Send({.url = "/user/match", .headers = {{"Range", "bytes=0-1,9999-99999"}}}).status,
+            200);
   EXPECT_EQ(Upload("1", dot, OnePair)["data"]["id"].AsString(), "13");
 }
 

@@ -12,7 +12,8 @@ namespace {
 Job PictureJob(const std::string& name, std::shared_ptr<const SvgFile> file, const Drawing& drawing,
                const PropSet& props) {
   const bool opaque = drawing.origin.element.attribute("data-opaque").as_bool();
-  return {name, Fingerprint({drawing.markup, props.Edition()}), [name, file, drawing, opaque, &props] {
+  return {name, Fingerprint({drawing.markup, props.Edition()}),
+          [name, file, drawing, opaque, &props] {
             const Raster raster = drawing.Render(props);
             if (opaque) return Batch{{{name + ".jpg", EncodeJpeg(raster)}}};
             return Batch{{{name + ".png", EncodePng(raster)}}};

@@ -19,9 +19,9 @@ inline double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.
 struct Change {
   int number = 0;
   Point centre;
-  int plainPixels = 0;  // changed enough to be noticed
-  int greyPixels = 0;   // changed enough to be noticed without colour
-  double reach = 0;     // from the centre to the farthest plain pixel
+  int plainPixels = 0;   // changed enough to be noticed
+  int greyPixels = 0;    // changed enough to be noticed without colour
+  double reach = 0;      // from the centre to the farthest plain pixel
   Raster overlay{2, 2};  // centred on `centre`
 };
 

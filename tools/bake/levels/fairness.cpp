@@ -46,8 +46,8 @@ void CheckScenery(const MarkedPicture& picture, const MarkedPicture& other, Prob
   const Drawing everythingElse = other.Everything();
   for (const auto& [prop, user] : scenery.props) {
     if (!everythingElse.props.contains(prop)) continue;
-    problems.emplace_back(user.Where(),
-                          fmt::format("prop '{}' is no item, but is also in {}", prop, other.Name()));
+    problems.emplace_back(
+        user.Where(), fmt::format("prop '{}' is no item, but is also in {}", prop, other.Name()));
   }
 }
 
