@@ -2,6 +2,7 @@
 // of one name take the same event type; each has an owner and ends with it.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <string>
@@ -73,9 +74,8 @@ class AppEventDispatcher {
   // Calls the listeners of the event's name when they take exactly this event type, in the order
   // they were added, from a snapshot taken as the dispatch begins. Otherwise nothing happens.
   template <class E>
-  void DispatchEvent(const E& event) {
-    Dispatch(event.type, typeid(E), &event);
-  }
+  requires std::derived_from<E, AppEvent<>>
+  void DispatchEvent(const E& event) { Dispatch(event.type, typeid(E), &event); }
   void DispatchEvent(std::string_view type) { DispatchEvent(AppEvent<>(std::string(type))); }
   template <class T>
   void DispatchEventWith(std::string_view type, T data) {
