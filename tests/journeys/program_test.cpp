@@ -19,9 +19,10 @@ std::string Program() {
 
 // Standard error and the exit status, without a display unless `environment` gives one.
 std::string Refusal(const std::string& options, const std::string& environment = "") {
-  return OutputOf(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} {} {} "
-                              "2>&1 >/dev/null </dev/null; echo \"status $?\"",
-                              environment, Program(), options));
+  return OutputOf(
+      fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} {} {} "
+                  "2>&1 >/dev/null </dev/null; echo \"status $?\"",
+                  environment, Program(), options));
 }
 
 TEST(Program, RefusesToStartInOneClearLine) {

@@ -70,7 +70,7 @@ class WindowJourney : public testing::Test {
   std::string variable;
 };
 
-TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClicked) {
+TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
   // Where the button is on the phone's screen, as the game lays it out.
   Vec2 quit;
   {
@@ -81,11 +81,15 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClicked) {
   ChildProcess game = StartGame();
   const std::string window = WaitForWindow();
   ASSERT_FALSE(window.empty()) << "The game's window never showed";
-  const Vec2 size = WindowSize(window);
-  EXPECT_LE(size.y, 768);
-  EXPECT_GT(size.y, size.x);
+  const Vec2 fitted = WindowSize(window);
+  EXPECT_LE(fitted.y, 768);
+  EXPECT_GT(fitted.y, fitted.x);
   EXPECT_FALSE(game.Exited(0ms));
 
+  // Made wide, the window shows the phone's screen letterboxed in its middle.
+  X("windowsize --sync " + window + " 900 500");
+  const Vec2 size = WindowSize(window);
+  ASSERT_EQ(size, Vec2(900, 500));
   const Vec2 screen{1080, 1920};
   const float zoom = std::min(size.x / screen.x, size.y / screen.y);
   const Vec2 click = (size - screen * zoom) / 2 + quit * zoom;
