@@ -66,7 +66,7 @@ AnimatedButton& CloseButton(Node& sheet, std::string name) {
   const SheetFrame* frame = sheet.GetInParents<SheetFrame>();
   Node& corner = frame ? frame->Owner() : sheet;
   AnimatedButton& button = IconButton(corner, std::move(name), "Kit/icon_close", Rose, 124);
-  Node& node = button.Owner().Pin(anchor::TopRight, {18, 18}).Floating();
+  Node& node = button.Owner().Pin(anchor::TopRight, {-34, -30}).Floating();
   node.pivot = anchor::Center;
   return button;
 }

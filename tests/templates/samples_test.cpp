@@ -45,12 +45,13 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
       const Json& rect = node["rect"];
       const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
       const float w = rect[2].AsFloat(), h = rect[3].AsFloat();
+      const bool onScreen = x >= -1 && y >= -1 && x + w <= screen.x + 1 && y + h <= screen.y + 1;
       if (node["button"].AsBool()) {
         EXPECT_GE(std::min(w, h), TapTarget * scale - 1) << "too small to tap: " << Describe(node);
+        EXPECT_TRUE(onScreen) << "a button off the screen: " << Describe(node);
       }
       if (!node["text"].AsString().empty()) {
-        EXPECT_TRUE(x >= -1 && y >= -1 && x + w <= screen.x + 1 && y + h <= screen.y + 1)
-            << "off the screen: " << Describe(node);
+        EXPECT_TRUE(onScreen) << "a text off the screen: " << Describe(node);
       }
     }
   }
