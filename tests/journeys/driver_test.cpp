@@ -75,7 +75,8 @@ TEST_F(DriverTest, ListsAndShowsSamples) {
   int opened = 0;
   Samples::Current().Add("LanternDialog", [&] { ++opened; });
   std::vector<std::string> screens;
-  for (const Json& name : Say("list")["screens"].Items()) screens.push_back(name.AsString());
+  const Json listed = Say("list");
+  for (const Json& name : listed["screens"].Items()) screens.push_back(name.AsString());
   EXPECT_TRUE(std::ranges::is_sorted(screens));
   EXPECT_THAT(screens, testing::IsSupersetOf({"Home", "LanternDialog"}));
   EXPECT_TRUE(Say("show LanternDialog")["ok"].AsBool());
