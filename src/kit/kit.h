@@ -5,6 +5,7 @@
 #include "kit/button.h"
 #include "kit/label.h"
 #include "kit/layout.h"
+#include "kit/motion.h"
 #include "kit/picture.h"
 #include "kit/sheet.h"
 #include "kit/theme.h"

@@ -40,6 +40,16 @@ Image& Card(Node& parent, std::string name, Vec2 size, bool dim) {
   return card;
 }
 
+Image& PictureFrame(Node& parent, std::string name, Vec2 size) {
+  Image& frame = Picture(parent, std::move(name), "Kit/picture_frame", size);
+  frame.sprite.border = art::FrameRim;
+  return frame;
+}
+
+Image& Slot(Node& parent, std::string name, float size) {
+  return Picture(parent, std::move(name), "Kit/slot", {size, size});
+}
+
 Text& Badge(Node& parent, std::string words) {
   const float width = std::max(BadgeHeight, 30 + 26 * static_cast<float>(words.size()));
   Node& badge = parent.AddChild("badge").Pin(anchor::TopRight).Floating();

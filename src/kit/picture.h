@@ -20,6 +20,11 @@ Image& Block(Node& parent, std::string name, Color color);
 // A cream card for one cell of a grid; a dim one is a cell still to come.
 Image& Card(Node& parent, std::string name, Vec2 size = {200, 200}, bool dim = false);
 
+// The white rim round a picture of a level; it goes over the picture, at its size.
+Image& PictureFrame(Node& parent, std::string name, Vec2 size);
+// A dark round place in a bar, for what is still to be found.
+Image& Slot(Node& parent, std::string name, float size = 140);
+
 // A red badge at the parent's upper right with a word or a number ("NEW", "1").
 Text& Badge(Node& parent, std::string words);
 // A green tick at the parent's upper right, for what is done.

@@ -54,6 +54,7 @@ inline constexpr float ButtonRim = 70;
 inline constexpr float SheetRim = 100;
 inline constexpr float RibbonRim = 64;
 inline constexpr float CardRim = 44;
+inline constexpr float FrameRim = 40;
 inline constexpr float PillRim = 47;
 inline constexpr float TrackRim = 23;
 inline constexpr float BadgeRim = 35;
