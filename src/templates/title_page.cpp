@@ -19,7 +19,7 @@ Node& MakeTitlePage(Node& parent) {
       .Pin(anchor::Top, {0, -30});
 
   kit::Button(page, "OnQuit", "QUIT", kit::Violet).onClick.Add(page, QuitApplication);
-  page.FindChild("OnQuit")->Pin(anchor::Bottom, {0, 110});
+  page.FindChild("OnQuit")->Pin(anchor::Bottom, {0, 185}).pivot = anchor::Center;
   return page;
 }
 

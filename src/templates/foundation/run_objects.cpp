@@ -16,10 +16,8 @@ std::string Clip(const std::string& name) { return "Sounds/" + name + ".ogg"; }
 Node& MakeDontDestroyLoader(Node& parent) {
   Node& node = parent.AddChild("DontDestroyLoader");
   node.Add<DontDestroyLoader>().templates = {
-      "Prefabs/TransitionHelper",
-      "Prefabs/SoundManager",
-      "Prefabs/SyncTime",
-      "Prefabs/CountDownCenter",
+      "Prefabs/TransitionHelper", "Prefabs/SoundManager",  "Prefabs/SyncTime",
+      "Prefabs/CountDownCenter",  "Prefabs/TipController",
   };
   return node;
 }
