@@ -1,6 +1,8 @@
 #include "foundation/custom_util.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/placement.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +57,12 @@ int CustomUtil::IsOutScreen(const Node& node, float& outSize) {
   }
   outSize = 0;
   return 0;
+}
+
+bool CustomUtil::IsPointerOverGameObject() {
+  const std::vector<Input::Touch>& touches = Input::Current().Touches();
+  if (touches.empty()) return false;
+  return HitTest(PlaceAll(Stage::Current().Root()), touches.front().position) != nullptr;
 }
 
 std::vector<Vec2> CustomUtil::V3ToV2(const std::vector<Vec3>& points) {

@@ -74,6 +74,9 @@ class CustomUtil {
   // many screen pixels.
   static int IsOutScreen(const Node& node, float& outSize);
 
+  // Whether the first finger is over anything of the interface that takes taps.
+  static bool IsPointerOverGameObject();
+
   static std::vector<Vec2> V3ToV2(const std::vector<Vec3>& points);
   static std::vector<Vec3> V2ToV3(const std::vector<Vec2>& points);
 };
