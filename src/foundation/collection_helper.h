@@ -16,6 +16,7 @@ class CollectionHelper {
   // From the end: each place takes an item drawn from those not yet placed.
   template <class T>
   static void Shuffle(std::vector<T>& list, std::optional<std::uint64_t> seed = std::nullopt) {
+    if (list.size() < 2) return;
     Random seeded(seed.value_or(0));
     Random& random = seed ? seeded : Rng();
     for (int n = static_cast<int>(list.size()); n > 1; --n) {
