@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "catalog/catalog_plugs.h"
 #include "desktop/desktop_host.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
@@ -17,6 +18,7 @@ App::App(Given given)
 
   RegisterTemplates();
   if (Host* host = Host::Current()) host->OnLaunch();
+  PlugCatalogue();
   StartUp::Begin();
 }
 

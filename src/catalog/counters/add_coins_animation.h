@@ -1,0 +1,68 @@
+// The fly-in effects by which granted coins, hearts and free hints reach the wallet: icons fly
+// from a point of the screen to the counter, and the wallet is credited when the effect ends,
+// however it ends.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
+
+namespace mirelune {
+
+class Image;
+class FadeGroup;
+class Text;
+
+class AddCoinsAnimation final : public Component {
+ public:
+  static constexpr const char* TemplatePath = "Dialogs/AddCoinsAnimation";
+  static constexpr int CoinsPerIcon = 50;
+  static constexpr int FewestIcons = 3;
+  static constexpr int MostIcons = 20;
+
+  Template coinImagePrefab;
+  Template heartImagePrefab;
+  Ref<Node> coinAnimContainer;
+  Ref<Node> coinGroupImage;
+  Ref<Node> heartGroupImage;
+
+  // `from` is a world position. With `caclCoinNum` the icons are counted from the amount, else
+  // one flies for each coin or heart.
+  static void AddCoins(int coins, Vec2 from, bool caclCoinNum);
+  static void AddCoins(int coins, Vec2 from, int coinMultiplier);
+  static void AddHearts(int coins, Vec2 from, bool caclCoinNum);
+  static int CalculateAnimCoins(int coins);
+
+ protected:
+  void OnCreate() override;
+};
+
+class AddHeartsAnimation final : public Component {
+ public:
+  static constexpr const char* TemplatePath = "Dialogs/AddHeartsAnimation";
+
+  Template heartImagePrefab;
+  Ref<Node> heartAnimContainer;
+  Ref<Node> hearGroupImage;
+
+  static void AddHearts(int hearts, Vec2 from, bool caclCoinNum);
+  static void AddHearts(int hearts, Vec2 from, int coinMultiplier);
+  static int CalculateAnimHearts(int hearts) {
+    return AddCoinsAnimation::CalculateAnimCoins(hearts);
+  }
+};
+
+// Shows "+N" rising over the screen and credits the free hints at its end.
+class AddHintsAnimation final : public Component {
+ public:
+  static constexpr const char* TemplatePath = "Dialogs/AddHintsAnimation";
+
+  Ref<Image> bgImg;
+  Ref<Node> hintGroup;
+  Ref<FadeGroup> hintCanvas;
+  Ref<Text> hintCount;
+
+  static void AddHints(int count);
+};
+
+}  // namespace mirelune

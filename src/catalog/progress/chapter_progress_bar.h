@@ -1,0 +1,47 @@
+// The bar of a chapter's stars, with its markers at the chapter's standard and at its full
+// count; a marker lights up when the stars reach it.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace mirelune {
+
+class Image;
+class ProgressBar;
+class Text;
+
+class ProgressClass final : public Component {
+ public:
+  static constexpr float CollectSeconds = 0.2f;
+
+  Ref<Text> text;
+  Ref<Text> classText;
+  Ref<Image> iconImg;
+  int classValue = 0;
+  bool isCollected = false;
+
+  void Setup(int value);
+  void Setup(int value, float posX);
+  void TryCollected(int value, bool isInit);
+};
+
+class ChapterProgressBar final : public Component {
+ public:
+  int chapter = 0;
+  bool isAutoSet = false;
+  Ref<Text> totalAnswerTxt;
+  Ref<ProgressBar> progressBar;
+  // At least three: 1 is the standard's marker, 2 the full chapter's.
+  std::vector<Ref<ProgressClass>> classTxtes;
+
+  void Init(int chapterId);
+  void Init(int current, int total);
+  void SetValue(int current, int total, bool isWithAnimation, Action onComplete);
+
+ private:
+  void InitClass(int total);
+};
+
+}  // namespace mirelune

@@ -1,0 +1,312 @@
+#include "catalog/rewards/spin_reward_dialog.h"
+
+#include <fmt/core.h>
+
+#include "catalog/counters/add_coins_animation.h"
+#include "catalog/rewards/user_strategy.h"
+#include "catalog/wallet/wallet_manager.h"
+#include "engine/device.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/collection_helper.h"
+#include "foundation/dialogs/dialog_util.h"
+#include "foundation/events/event_name.h"
+#include "foundation/events/reg.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/time/timer.h"
+#include "foundation/widgets/animated_button.h"
+#include "host/analytics/analytic_helper.h"
+#include "host/platform_utils.h"
+#include "host/videos/app_reward_ad.h"
+
+namespace mirelune {
+namespace {
+
+constexpr float BlinkSeconds = 0.4f;
+
+template <class T>
+void SetShown(const Ref<T>& component, bool on) {
+  if (component) component->Owner().SetActive(on);
+}
+
+double RealNow() { return Time::Now(TimeKind::Real); }
+
+AppEventDispatcher& Bus() { return Reg::Current().EventDispatcher; }
+
+bool CanShowDouble() { return VideoController::Instance().IsLoaded(&AppRewardAd::Double()); }
+
+}  // namespace
+
+void SpinRewardItem::SetItemValue(const SpinRewardItemValue& value) {
+  itemValue = value;
+  SetShown(questionMarkImage, false);
+  switch (value.itemType) {
+    case SpinRewardItemType::Coin:
+      SetShown(itemImage, true);
+      itemText->text = fmt::format("+{}", value.itemValue);
+      SetShown(itemText, true);
+      break;
+    case SpinRewardItemType::Heart: {
+      SetShown(itemImage, false);
+      SetShown(itemText, false);
+      SetShown(heart, true);
+      const bool infinite = value.itemValue == SpinRewardItemValue::InfiniteLife;
+      SetShown(heartTimeText, infinite);
+      SetShown(heartInfinity, infinite);
+      heartNum->text = std::to_string(value.itemValue);
+      SetShown(heartNum, !infinite);
+      break;
+    }
+    case SpinRewardItemType::Random:
+      SetShown(itemImage, false);
+      SetShown(itemText, false);
+      SetShown(questionMarkImage, true);
+      break;
+    case SpinRewardItemType::Empty:
+      itemBg->color.a = 0;
+      SetShown(itemImage, false);
+      SetShown(itemText, false);
+      SetShown(selectImg, false);
+      SetShown(highlightImg, false);
+      SetShown(shinningImg, false);
+      break;
+  }
+}
+
+void SpinRewardItem::SetHilightShowing(bool on) {
+  itemBg->sprite = on ? selectedBg : defaultBg;
+  SetShown(selectImg, on);
+}
+
+void SpinRewardItem::SetSelected() {
+  Sequence& blink = NewSequence(*this);
+  blink.AppendInterval(BlinkSeconds);
+  blink.AppendCallback([this] { SetShown(highlightImg, true); });
+  blink.AppendInterval(BlinkSeconds);
+  blink.AppendCallback([this] { SetShown(highlightImg, false); });
+  blink.SetLoops(Tween::Forever).SetRealtime();
+  selectedAnim = blink;
+}
+
+void SpinRewardItem::Reset() {
+  if (Tween* blink = selectedAnim) blink->Kill();
+  selectedAnim = nullptr;
+  SetShown(highlightImg, false);
+}
+
+void SpinRewardDialog::Show() {
+  Dialog<>::Show();
+  itemValues = RewardManager::GetSpinRewardItemList();
+  CollectionHelper::Shuffle(itemValues);
+  itemValues.insert(itemValues.begin() + CenterIndex, {SpinRewardItemType::Empty, 0, 0});
+  for (const SpinRewardItemValue& value : itemValues) {
+    SpinRewardItem& cell = Instantiate<SpinRewardItem>(itemPrefab, *contentTransform);
+    cell.SetItemValue(value);
+    items.emplace_back(cell);
+  }
+  if (dialogContext.PopupWithAnimation) {
+    dialogContainer->scale = {0, 0};
+    DoScale(*dialogContainer, 1, PopupSeconds).SetEase(Ease::OutBack).SetRealtime();
+  }
+  lastTime = RealNow();
+  Time::SetScale(0);
+  Spin();
+  if (dialogContext.DisableSpinAgain) return;
+  Bus().AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this,
+                                     [this](const AppEvent<>&) {
+                                       if (!spinButton || !spinButton->Owner().IsActive()) return;
+                                       spinButton->interactable = true;
+                                       SetShown(loadingImage, false);
+                                       SetShown(videoIconImage, true);
+                                     });
+  Bus().AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_REWARDED, *this,
+                                     [this](const AppEvent<>&) { isRewarded = true; });
+  Bus().AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
+                                     [this](const AppEvent<>&) {
+                                       if (!isRewarded) return;
+                                       isRewarded = false;
+                                       Spin();
+                                     });
+}
+
+void SpinRewardDialog::OnDestroy() {
+  Time::SetScale(1);
+  Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
+  Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
+  Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this);
+}
+
+void SpinRewardDialog::Spin() {
+  SetShown(spinButton, false);
+  int target = 0;
+  if (!dialogContext.IsGuideSpin) {
+    float sum = 0;
+    for (const SpinRewardItemValue& value : itemValues) sum += value.chance;
+    float r = Rng().Range(0.f, sum);
+    for (int i = 0; i < static_cast<int>(itemValues.size()); ++i) {
+      if (itemValues[i].itemType == SpinRewardItemType::Empty) continue;
+      if (r < itemValues[i].chance) {
+        target = i;
+        break;
+      }
+      r -= itemValues[i].chance;
+    }
+  }
+  ++spinTimes;
+  switchCount = 0;
+  spinTargetIndex = target;
+  isSpinning = true;
+  switchDuration = DURATION;
+}
+
+// The highlight runs on real time, while the game behind stands still.
+void SpinRewardDialog::OnUpdate() {
+  const double now = RealNow();
+  if (!isSpinning) {
+    lastTime = now;
+    return;
+  }
+  if (now - lastTime >= switchDuration - Time::Tolerance) Step();
+}
+
+void SpinRewardDialog::Step() {
+  selectedSortItemIndex = (selectedSortItemIndex + 1) % static_cast<int>(indexSortList.size());
+  selectedItemIndex = indexSortList[selectedSortItemIndex];
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    if (i != CenterIndex && items[i]) items[i]->SetHilightShowing(i == selectedItemIndex);
+  }
+  SoundManager::SpinSound();
+  lastTime = RealNow();
+  const int steps = switchCount;
+  if (steps > SteadySteps - 1) {
+    switchDuration += SlowDown;
+    if (steps > LeastSteps - 1 && selectedItemIndex == spinTargetIndex) {
+      isSpinning = false;
+      if (items[selectedItemIndex]) items[selectedItemIndex]->SetSelected();
+      SoundManager::SpinFinishSound();
+      Timer::ScheduleRealtime(
+          PrizeDelay, [this] { GetReward(); }, *this);
+    }
+  }
+  switchCount = steps + 1;
+}
+
+void SpinRewardDialog::GetReward() {
+  if (selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(itemValues.size())) return;
+  SpinRewardItemValue& prize = itemValues[selectedItemIndex];
+  prize.chance = 0;  // a second run cannot draw it again
+  const bool canSpinAgain = !dialogContext.DisableSpinAgain && spinTimes < MostRuns;
+  const Vec2 from = items[selectedItemIndex]->Owner().WorldPosition();
+  switch (prize.itemType) {
+    case SpinRewardItemType::Heart:
+      if (prize.itemValue == SpinRewardItemValue::InfiniteLife) {
+        DialogUtil::ShowDialogWithContext(GiftRemindDialog::Name,
+                                          GiftRemindDialogContext(true, GiftReminderMinutes));
+        UserStrategy::AddInfiniteLifeEndTime();
+      } else {
+        AddHeartsAnimation::AddHearts(prize.itemValue, from, false);
+      }
+      return AfterGetReward(canSpinAgain, false);
+    case SpinRewardItemType::Coin:
+      AddCoinsAnimation::AddCoins(prize.itemValue, from, true);
+      return AfterGetReward(canSpinAgain, !canSpinAgain);
+    default:
+      return;
+  }
+}
+
+void SpinRewardDialog::AfterGetReward(bool canSpinAgain, bool showOk) {
+  if (canSpinAgain) return ShowSpinButton();
+  if (showOk) return SetShown(spinOK, true);
+  Close();
+}
+
+void SpinRewardDialog::ShowSpinButton() {
+  const bool ready = CanShowDouble();
+  SetShown(spinButton, true);
+  spinButton->interactable = ready;
+  SetShown(loadingImage, !ready);
+  SetShown(videoIconImage, ready);
+}
+
+void SpinRewardDialog::OnSpinClicked() {
+  if (selectedItemIndex >= 0 && items[selectedItemIndex]) items[selectedItemIndex]->Reset();
+  VideoController::Instance().TryLookVideo(&AppRewardAd::Double());
+  PlatformUtils::ReportRealTimeEvent("winpage_reward", "spin_again", "click");
+  FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_spinagain");
+}
+
+void SpinRewardDialog::OnOkClicked() {
+  Close();
+  FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_ok");
+}
+
+void SpinRewardDialog::OnCloseBtnClicked() {
+  Close();
+  FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_close");
+}
+
+void RewardDialog::ShowReward(int coins) {
+  RewardDialogContext context;
+  context.Coins = coins;
+  DialogUtil::ShowDialogWithContext(Name, context);
+}
+
+void RewardDialog::Show() {
+  Dialog<>::Show();
+  coinText->text = fmt::format("+{}", dialogContext.Coins);
+  Time::SetScale(0);
+}
+
+// The button and the back key both come here; the coins fly once.
+void RewardDialog::Close() {
+  if (isClosing) return;
+  isClosing = true;
+  AddCoinsAnimation::AddCoins(dialogContext.Coins, coinsIconTransform->WorldPosition(), true);
+  Timer::ScheduleRealtime(
+      CloseDelay,
+      [this] {
+        Time::SetScale(1);
+        Dialog<>::Close(nullptr);
+      },
+      *this);
+}
+
+void GiftRemindDialog::Show() {
+  Dialog<>::Show();
+  SetShown(messageText, dialogContext.isShowDesc);
+  if (dialogContext.isShowDesc) {
+    messageText->text = fmt::format("Limit: {} mins", dialogContext.freeTime);
+  }
+}
+
+void ChapterRewardDialog::Show() {
+  Dialog<>::Show();
+  if (hearts) hearts->SetActive(dialogContext.IsShowHeart);
+  if (hints) hints->SetActive(dialogContext.IsShowHint);
+}
+
+void ChapterRewardDialog::OnRewardBtnClick() {
+  WalletManager& wallet = WalletManager::Instance();
+  if (dialogContext.IsShowHeart) wallet.AddHearts(wallet.MaxHeartCount());
+  if (dialogContext.IsShowHint) UserStrategy::AddFreeHint(RewardHints);
+  Close();
+  Run(dialogContext.OnCloseAction);
+}
+
+void LuckySpinButton::OnUpdate() {
+  if (isStopped) return;
+  const float dt = Time::Delta();
+  duration -= dt;
+  if (duration <= 0) {
+    if (!isLoop) {
+      isStopped = true;
+      return;
+    }
+    duration = SpinSeconds;
+  }
+  if (wheel) wheel->Owner().rotation.z -= dt * duration * DegreesPerSecond;
+}
+
+}  // namespace mirelune

@@ -1,0 +1,176 @@
+// The lucky spin: eight prizes round an empty centre, over which a highlight runs, slows down
+// and stops on a prize drawn by weight; one more run is offered for a rewarded video.
+#pragma once
+
+#include <vector>
+
+#include "catalog/rewards/reward_manager.h"
+#include "engine/draw/sprite.h"
+#include "engine/scene/templates.h"
+#include "foundation/dialogs/dialog.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+class Image;
+class Text;
+
+struct SpinRewardDialogContext : DialogContext {
+  bool IsGuideSpin = false;
+  bool DisableSpinAgain = false;
+  bool PopupWithAnimation = false;
+};
+
+class SpinRewardItem final : public Component {
+ public:
+  Ref<Image> itemBg;
+  Ref<Image> itemImage;
+  Ref<Image> heart;
+  Ref<Image> heartInfinity;
+  Ref<Image> shinningImg;
+  Ref<Image> highlightImg;
+  Ref<Image> selectImg;
+  Ref<Image> questionMarkImage;
+  Ref<Text> itemText;
+  Ref<Text> heartNum;
+  Ref<Text> heartTimeText;
+  Sprite defaultBg;
+  Sprite selectedBg;
+  SpinRewardItemValue itemValue;
+  Ref<Tween> selectedAnim;
+
+  void SetItemValue(const SpinRewardItemValue& value);
+  void SetHilightShowing(bool on);
+  void SetSelected();
+  void Reset();
+};
+
+class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
+ public:
+  static constexpr const char* Name = "SpinRewardDialog";
+  static constexpr float DURATION = 0.08f;
+  static constexpr int CenterIndex = 4;
+  static constexpr int SteadySteps = 25;  // steps after which each waits longer
+  static constexpr int LeastSteps = 35;   // steps before the run may stop
+  static constexpr float SlowDown = 0.025f;
+  static constexpr float PrizeDelay = 0.5f;
+  static constexpr float PopupSeconds = 0.5f;
+  static constexpr int MostRuns = 2;
+  static constexpr int GiftReminderMinutes = 10;
+
+  Ref<Node> dialogContainer;
+  Ref<AnimatedButton> spinButton;
+  Ref<AnimatedButton> spinOK;
+  Ref<Image> loadingImage;
+  Ref<Image> videoIconImage;
+  Ref<Node> contentTransform;
+  Template itemPrefab;
+
+  std::vector<SpinRewardItemValue> itemValues;
+  std::vector<Ref<SpinRewardItem>> items;
+  std::vector<int> indexSortList{0, 1, 2, 5, 8, 7, 6, 3};
+  int selectedItemIndex = -1;
+  int selectedSortItemIndex = -1;
+  int spinTargetIndex = 0;
+  float switchDuration = DURATION;
+  int switchCount = 0;
+  bool isSpinning = false;
+  bool isRewarded = false;
+  int spinTimes = 0;
+  double lastTime = 0;
+
+  void Show() override;
+  void OnSpinClicked();
+  void OnOkClicked();
+  void OnCloseBtnClicked();
+
+ protected:
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void Spin();
+  void Step();
+  void GetReward();
+  void AfterGetReward(bool canSpinAgain, bool showOk);
+  void ShowSpinButton();
+};
+
+// The coin reward: "+300", flown into the wallet when the dialog closes.
+struct RewardDialogContext : DialogContext {
+  int Coins = 0;
+};
+
+class RewardDialog final : public Dialog<RewardDialogContext> {
+ public:
+  static constexpr const char* Name = "RewardDialog";
+  static constexpr float CloseDelay = 1;
+
+  Ref<Text> coinText;
+  Ref<Node> coinsIconTransform;
+  bool isClosing = false;
+
+  static void ShowReward(int coins);
+
+  void Show() override;
+  using Dialog<>::Close;
+  void Close() override;
+};
+
+struct GiftRemindDialogContext : DialogContext {
+  GiftRemindDialogContext() = default;
+  explicit GiftRemindDialogContext(bool isShowDesc, int freeTime = 0)
+      : isShowDesc(isShowDesc), freeTime(freeTime) {}
+
+  bool isShowDesc = false;
+  int freeTime = 0;  // minutes
+};
+
+// The notice of a timed infinite life.
+class GiftRemindDialog final : public Dialog<GiftRemindDialogContext> {
+ public:
+  static constexpr const char* Name = "GiftRemindDialog";
+
+  Ref<Text> messageText;
+
+  void Show() override;
+};
+
+struct ChapterRewardDialogContext : DialogContext {
+  bool IsShowHeart = false;
+  bool IsShowHint = false;
+  Action OnCloseAction;
+};
+
+// A reward of full hearts and free hints.
+class ChapterRewardDialog final : public Dialog<ChapterRewardDialogContext> {
+ public:
+  static constexpr const char* Name = "ChapterRewardDialog";
+  static constexpr int RewardHints = 2;
+
+  Ref<Node> hearts;
+  Ref<Node> hints;
+
+  void Show() override;
+  void OnRewardBtnClick();
+};
+
+// A decorative wheel that spins down to rest in five seconds.
+class LuckySpinButton final : public Component {
+ public:
+  static constexpr float SpinSeconds = 5;
+  static constexpr float DegreesPerSecond = 200;
+
+  Ref<Image> wheel;
+  float duration = SpinSeconds;
+  bool isStopped = false;
+  bool isLoop = false;
+
+  void Stop() { isStopped = true; }
+  void SetLoop(bool loop) { isLoop = loop; }
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace mirelune

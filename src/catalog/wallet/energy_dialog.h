@@ -1,0 +1,106 @@
+// The wallet's views of the hearts: the lives dialog, which shows its unlimited view, the score
+// mode's offer of lives for coins with its rows, and the label of the refill countdown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/dialogs/dialog.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+class GridLayout;
+class Image;
+class RewardedAdButton;
+class Text;
+
+class EnergyDialog final : public Dialog<> {
+ public:
+  static constexpr const char* Name = "EnergyDialog";
+  static constexpr int videoRewardHeart = 1;
+  static constexpr float FullPanelShrink = 300;
+
+  Ref<Text> energyText;
+  Ref<Text> fillCountText;
+  Ref<Text> fillCostText;
+  Ref<Image> fillCoinsImg;
+  Ref<Text> fillFreeText;
+  Ref<Text> videoTxt;
+  Ref<Text> tipText;
+  Ref<AnimatedButton> coinButton;
+  Ref<AnimatedButton> videoButton;
+  Ref<AnimatedButton> closeButton;
+  Ref<RewardedAdButton> adButton;
+  Ref<Node> normalPanel;
+  Ref<Node> normalPanelBg;
+  Ref<Node> unlimitePanel;
+  Ref<Text> descText;
+  Ref<Text> countDownText;
+  bool isRewarded = false;
+  bool isClickVideoBtn = false;
+  bool isFirstTimeFillUp = false;
+
+  // In score mode the offer of lives opens instead.
+  static void ShowDialog();
+
+  void Show() override;
+  void OnRefillClicked();
+  void OnVideoAdClicked();
+  void OnCloseClicked();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void UpdateEnergyCount(int energy);
+  void OnVideoClosed();
+  void ShowAdLoading();
+};
+
+// One row of the lives offer: hearts for a price, the first of them free once.
+class LiveItem final : public Component {
+ public:
+  Ref<Node> heartImg;
+  Ref<Text> liveTxt;
+  Ref<Text> priceTxt;
+  int live = 0;
+  int price = 0;
+  Action removeFreeCallback;
+
+  void Setup(int live, int price, Action removeFreeCallback);
+  void OnBuyClick();
+};
+
+class BuyLiveDialog final : public Dialog<> {
+ public:
+  static constexpr const char* Name = "BuyLiveDialog";
+  static constexpr int liveConfig[] = {5, 2, 5, 10};
+  static constexpr int priceConfig[] = {0, 300, 750, 1500};
+  static constexpr float RemoveSeconds = 0.5f;
+
+  Ref<GridLayout> layoutGroup;
+  std::vector<Ref<LiveItem>> liveItems;
+
+  static void ShowDialog();
+  void Show() override;
+
+ private:
+  void RemoveFreeItem(bool isHasAnim);
+};
+
+// "NEXT IN 04:59" while a heart is on its way; empty when the hearts are full.
+class EnergyCountDown final : public Component {
+ public:
+  Ref<Text> text;
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void OnHearts(int hearts);
+  void OnSeconds(int seconds);
+};
+
+}  // namespace mirelune
