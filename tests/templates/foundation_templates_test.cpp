@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "drive/player.h"
+#include "foundation/dialogs/busy_dialogs.h"
+#include "foundation/guides/tip_controller.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+constexpr double Slide = 1;  // A dialog's slide in or out, with room to spare.
+
+class FoundationTemplates : public testing::Test {
+ protected:
+  FoundationTemplates() { player.Wait(2); }  // The title page is up.
+
+  std::vector<std::string> Dialogs() {
+    const Json tree = player.Tree();
+    std::vector<std::string> names;
+    for (const Json& name : tree["dialogs"].Items()) names.push_back(name.AsString());
+    return names;
+  }
+
+  ScratchFolder folder;
+  Player player{{.options = {.data = folder.Path()}, .scale = 0.25f}};
+};
+
+TEST_F(FoundationTemplates, MessagesShowTheirWordsAndCloseByEveryWayOut) {
+  const struct {
+    std::string dialog, words, wayOut;
+  } cases[] = {
+      {"ErrorMsgDialog", "Login fail, please try again!", "OnOk"},
+      {"ErrorMsgDialog", "Login fail, please try again!", "closeBtn"},
+      {"GeneralDialog", "Please mark the differences before saving levels", "okBtn"},
+      {"GeneralDialog", "Please mark the differences before saving levels", "closeBtn"},
+  };
+  for (const auto& [dialog, words, wayOut] : cases) {
+    SCOPED_TRACE(dialog + " by " + wayOut);
+    player.Show(dialog);
+    player.Wait(Slide);
+    ASSERT_EQ(Dialogs(), std::vector{dialog});
+    const Json tree = player.Tree();
+    bool shown = false;
+    for (const Json& node : tree["nodes"].Items()) shown |= node["text"].AsString() == words;
+    EXPECT_TRUE(shown);
+
+    player.Tap(wayOut);
+    player.Wait(Slide);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(player.Sees(dialog == "GeneralDialog" ? "okBtn" : "OnOk"));
+  }
+}
+
+TEST_F(FoundationTemplates, BusyDialogsStayUpUntilTheWaitIsOver) {
+  for (const std::string busy : {"LoadingPanel", "LevelTransitionDialog"}) {
+    SCOPED_TRACE(busy);
+    player.Show(busy);
+    player.Wait(Slide);
+    player.Tap(Vec2(540, 1700));  // Where the title page's way out lies, under the shade.
+    player.Wait(Slide);
+    EXPECT_EQ(Dialogs(), std::vector{busy});
+    EXPECT_FALSE(player.HasQuit());
+
+    busy == "LoadingPanel" ? LoadingDialog::EndLoading(false)
+                           : LevelTransitionDialog::EndLoading(false);
+    player.Wait(Slide);
+    EXPECT_TRUE(Dialogs().empty());
+  }
+}
+
+TEST_F(FoundationTemplates, TheTutorialPassesATapOnItsRingToTheButtonBelow) {
+  player.Show("TutorialPanel");  // It points at the title page's way out.
+  player.Wait(Slide);
+  ASSERT_TRUE(player.Sees("clickBtn"));
+  player.Tap(Vec2(100, 100));  // Elsewhere, the dimming takes the tap.
+  EXPECT_FALSE(player.HasQuit());
+  EXPECT_TRUE(player.Sees("clickBtn"));
+
+  player.Tap("clickBtn");
+  EXPECT_TRUE(player.HasQuit());
+  EXPECT_FALSE(player.Sees("clickBtn"));
+}
+
+TEST_F(FoundationTemplates, ATipShowsItsWordsAndGoes) {
+  TipController::ShowTip("Thank you for your feedback!");
+  player.Wait(0.5);
+  const Json tree = player.Tree();
+  bool shown = false;
+  for (const Json& node : tree["nodes"].Items()) {
+    shown |= node["text"].AsString() == "Thank you for your feedback!";
+  }
+  EXPECT_TRUE(shown);
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("Tip"));
+}
+
+}  // namespace
+}  // namespace mirelune
