@@ -1,5 +1,6 @@
 #include "foundation/custom_util.h"
 
+#include "engine/data/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/placement.h"
@@ -63,6 +64,10 @@ bool CustomUtil::IsPointerOverGameObject() {
   const std::vector<Input::Touch>& touches = Input::Current().Touches();
   if (touches.empty()) return false;
   return HitTest(PlaceAll(Stage::Current().Root()), touches.front().position) != nullptr;
+}
+
+void CustomUtil::Log(const Node& owner, const std::string& text) {
+  mirelune::Log("{}: {}", owner.name, text);
 }
 
 std::vector<Vec2> CustomUtil::V3ToV2(const std::vector<Vec3>& points) {

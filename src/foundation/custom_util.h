@@ -52,6 +52,11 @@ class CustomUtil {
     return std::ranges::all_of(
         wanted, [&](const T& item) { return std::ranges::find(list, item) != list.end(); });
   }
+  // The value, or a new default one when there is none.
+  template <class T>
+  static T Check(const std::optional<T>& value) {
+    return value ? *value : T{};
+  }
   template <class K, class V>
   static std::optional<V> Find(const std::map<K, V>& map, const K& key) {
     const auto found = map.find(key);
@@ -76,6 +81,9 @@ class CustomUtil {
 
   // Whether the first finger is over anything of the interface that takes taps.
   static bool IsPointerOverGameObject();
+
+  // A line in the log, named after the node that writes it.
+  static void Log(const Node& owner, const std::string& text);
 
   static std::vector<Vec2> V3ToV2(const std::vector<Vec3>& points);
   static std::vector<Vec3> V2ToV3(const std::vector<Vec2>& points);

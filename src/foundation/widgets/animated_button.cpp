@@ -51,9 +51,9 @@ void AnimatedButton::OnPointerClick(const PointerEvent&) {
   if (!Accepts() || !isDown) return;
   isDown = false;
   blockInput = true;
-  if (Owner().IsShown()) onClick.Raise();
+  if (IsActiveAndEnabled()) onClick.Raise();
   // A button hidden by its own click stays blocked until it is shown again.
-  if (IsAlive() && Owner().IsShown()) {
+  if (IsAlive() && IsActiveAndEnabled()) {
     Timer::ScheduleRealtime(
         BlockSeconds, [this] { blockInput = false; }, *this);
   }
