@@ -7,6 +7,7 @@
 #include "kit/layout.h"
 #include "kit/motion.h"
 #include "kit/picture.h"
+#include "kit/sheen.h"
 #include "kit/sheet.h"
 #include "kit/theme.h"
 #include "kit/toggle.h"
