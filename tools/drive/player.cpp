@@ -235,6 +235,7 @@ Player::Timing Player::Draw(int frames) {
     clock.Advance(FrameSeconds);
     const double start = RealNow();
     app->Frame(true);
+    screen.WaitForDrawing();
     spans.push_back((RealNow() - start) * 1000);
   }
   std::ranges::sort(spans);

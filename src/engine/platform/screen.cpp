@@ -127,6 +127,12 @@ Renderer& Screen::Open() {
   return *renderer;
 }
 
+void Screen::WaitForDrawing() {
+  if (!renderer) return;
+  using Finish = void (*)();
+  if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
 Screen::News Screen::PumpEvents(Input& input) {
   using Kind = InputEvent::Kind;
 

@@ -29,6 +29,8 @@ class Screen {
   Vec2 Pixels() const { return pixels; }
   // Opens the screen on first use; throws when there is no display or no OpenGL.
   Renderer& Open();
+  // Waits until what has been drawn is on the screen, so that a frame can be timed whole.
+  void WaitForDrawing();
   // Hands on the mouse as a finger, the wheel, real touches, typing and pasting while a field has
   // the focus, and Esc as the back key.
   News PumpEvents(Input& input);
