@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "drive/player.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "foundation/dialogs/busy_dialogs.h"
 #include "foundation/guides/tip_controller.h"
+#include "foundation/scenes/transition_helper.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -24,6 +29,30 @@ class FoundationTemplates : public testing::Test {
   ScratchFolder folder;
   Player player{{.options = {.data = folder.Path()}, .scale = 0.25f}};
 };
+
+TEST_F(FoundationTemplates, OverlaysHoldEveryPieceTheirRulesMove) {
+  const TransitionHelper paths;
+  Node* plain = InstantiateAt(paths.plainOverlay, Stage::Current().Persistent());
+  ASSERT_TRUE(plain && plain->Get<BaseTransition>());
+  EXPECT_TRUE(plain->Get<BaseTransition>()->fadeGroup);
+
+  auto* level = InstantiateAt<LevelTransition>(paths.levelOverlay, Stage::Current().Persistent());
+  ASSERT_TRUE(level);
+  EXPECT_TRUE(level->fadeGroup && level->title && level->subTitle && level->missionTitle &&
+              level->missionIcon && level->missionGroup && level->progress);
+  ASSERT_TRUE(level->progressBar);
+  EXPECT_TRUE(level->progressBar->Get<FadeGroup>());  // The bar fades as the overlay leaves.
+  EXPECT_TRUE(level->progress->IsWithin(*level->progressBar));
+
+  LevelTransitionDialog::StartLoading("Loading Level…");
+  player.Wait(Slide);
+  auto* busy = Stage::Current().SceneRoot().GetInChildren<LevelTransitionDialog>();
+  ASSERT_TRUE(busy);
+  EXPECT_EQ(busy->title->text, "Loading Level…");
+  ASSERT_TRUE(busy->progressBar && busy->progress);
+  EXPECT_TRUE(busy->progressBar->Get<FadeGroup>());
+  EXPECT_TRUE(busy->progress->IsWithin(*busy->progressBar));
+}
 
 TEST_F(FoundationTemplates, MessagesShowTheirWordsAndCloseByEveryWayOut) {
   const struct {
