@@ -4,6 +4,7 @@
 #include "desktop/desktop_host.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
+#include "host/foundation_plugs.h"
 #include "templates/templates.h"
 
 namespace mirelune {
@@ -17,6 +18,7 @@ App::App(Given given)
   options.data = folder.Path();
 
   RegisterTemplates();
+  PlugHostIntoFoundation();
   if (Host* host = Host::Current()) host->OnLaunch();
   PlugCatalogue();
   StartUp::Begin();

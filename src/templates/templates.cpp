@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "templates/foundation/foundation_templates.h"
+#include "templates/host/host_templates.h"
 #include "templates/title_page.h"
 
 namespace mirelune {
@@ -9,6 +10,7 @@ namespace mirelune {
 void RegisterTemplates() {
   Templates::Current().Add("Scenes/Home", MakeTitlePage);
   RegisterFoundationTemplates();
+  RegisterHostTemplates();
 }
 
 }  // namespace mirelune
