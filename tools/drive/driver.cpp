@@ -146,6 +146,10 @@ Json Driver::Run(std::string_view command, std::string_view rest) {
     NothingMore(rest);
     return Json::Object({{"prefs", player.Prefs()}});
   }
+  if (command == "calls") {
+    NothingMore(rest);
+    return Json::Object({{"calls", player.Calls()}});
+  }
   if (command == "set") {
     const std::string key(Needed(rest, "KEY JSON"));
     std::string error;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "desktop/desktop_host.h"
 #include "engine/data/files.h"
 #include "engine/input/pointer.h"
 #include "engine/picture/codec.h"
@@ -285,6 +286,34 @@ void Player::Show(const std::string& name) {
     throw std::runtime_error(fmt::format("There is no scene or dialog called {}.", name));
   }
   Step();
+}
+
+Json Player::Calls() {
+  Json calls = Json::Array();
+  auto* desktop = dynamic_cast<DesktopHost*>(host.get());
+  if (!desktop) return calls;
+  for (const DesktopHost::CallRecord& call : desktop->TakeCalls()) {
+    Json args = Json::Array();
+    for (const HostValue& arg : call.args) {
+      std::visit(
+          [&args](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+              args.Add(Json());
+            } else {
+              args.Add(Json(value));
+            }
+          },
+          arg);
+    }
+    calls.Add(Json::Object(
+        {{"class", call.className}, {"method", call.method}, {"args", std::move(args)}}));
+  }
+  return calls;
+}
+
+std::vector<std::string> Player::Toasts() const {
+  const auto* desktop = dynamic_cast<const DesktopHost*>(host.get());
+  return desktop ? desktop->Toasts() : std::vector<std::string>();
 }
 
 void Player::Send(std::string receiver, std::string method, std::string text) {

@@ -83,6 +83,12 @@ class Player {
   // Opens one of them with its sample input, whether or not a menu leads there.
   void Show(const std::string& name);
 
+  // The host's calls since the last time this was asked, each with its class, method and args;
+  // none without a host.
+  Json Calls();
+  // What the host has drawn as toasts, oldest first.
+  std::vector<std::string> Toasts() const;
+
   // A message from the host to a receiver named after its class.
   void Send(std::string receiver, std::string method, std::string text = {});
 

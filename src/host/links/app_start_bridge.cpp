@@ -3,6 +3,9 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/tasks.h"
+#include "engine/scene/scenes.h"
+#include "foundation/scenes/transition_helper.h"
 #include "foundation/time/timer.h"
 #include "host/links/gift_code_monitor.h"
 #include "host/platform_utils.h"
@@ -80,7 +83,17 @@ void AppStartBridge::OnCreate() {
                   [this](const std::string& keyword) { OnReferKeywordReceived(keyword); });
 }
 
+// The run opens its first scene through a scene change, which would take a dialog opened before
+// it away; so the launch link waits until the first scene stands.
 void AppStartBridge::OnStart() {
+  Tasks::EachFrame(*this, [this] {
+    if (TransitionHelper::IsTransitionAnimating() || Scenes::Current().Busy()) return true;
+    Begin();
+    return false;
+  });
+}
+
+void AppStartBridge::Begin() {
   const std::optional<std::string> url = GetLaunchUrl();
   GiftCodeMonitor* monitor = GiftCodeMonitor::Instance();
   if (!url || url->empty()) {

@@ -49,6 +49,8 @@ class AppStartBridge final : public ComponentSingleton<AppStartBridge> {
   void OnStart() override;
 
  private:
+  void Begin();
+
   template <class A>
   struct Listener {
     Ref<const Object> owner;

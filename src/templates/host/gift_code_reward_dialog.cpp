@@ -7,7 +7,7 @@
 namespace mirelune {
 namespace {
 
-constexpr Vec2 BoxRoom{440, 440};
+constexpr Vec2 BoxRoom{400, 400};
 constexpr Vec2 SlotSize{760, 150};
 constexpr float WaitBob = 1.06f;
 constexpr float WaitBobSeconds = 0.6f;
@@ -64,7 +64,8 @@ Node& MakeGiftCodeRewardDialog(Node& parent) {
   dialog.rewardContent->alpha = 0;
   Node& amount = kit::Row(reward, "amount");
   kit::Picture(amount, "coin", "Kit/coin", {110, 110});
-  dialog.rewardText = kit::Label(amount, "rewardText", "0", {kit::type::Title, kit::Ground::Paper, 320});
+  dialog.rewardText =
+      kit::Label(amount, "rewardText", "0", {kit::type::Title, kit::Ground::Paper, 240});
   dialog.rewardText->color = kit::art::LabelEdge(kit::Gold);
 
   Node& buttons = kit::Row(sheet);
