@@ -189,7 +189,8 @@ void DesktopHost::DefineActivity() {
     ShowToast(NoStorePage);
     return HostValue();
   });
-  Define(Activity, "getVersionName", [](const auto&) { return HostValue(std::string(VersionName)); });
+  Define(Activity, "getVersionName",
+         [](const auto&) { return HostValue(std::string(VersionName)); });
   Define(Activity, "shareApp", [this](const auto&) {
     Share(AppShareText);
     return HostValue();
@@ -234,9 +235,8 @@ void DesktopHost::DefineActivity() {
   Define(Activity, "hideAndroidSplash", nothing);
   Define(Activity, "getLaunchURLString", [this](const auto&) { return LaunchLink(); });
   Define(Activity, "getReferKeyword", nothing);
-  Define(Activity, "verifyGiftCode", [this](const auto& args) {
-    return VerifyGiftCode(TextArg(args, 0));
-  });
+  Define(Activity, "verifyGiftCode",
+         [this](const auto& args) { return VerifyGiftCode(TextArg(args, 0)); });
 }
 
 void DesktopHost::DefineUtility() {
@@ -307,7 +307,8 @@ void DesktopHost::DefineAnalytics() {
     return HostValue();
   });
   Define(AggregateAnalytics, "logEvent", [this](const auto& args) {
-    Analytics("aggregate_event", Json::Object({{"id", TextArg(args, 0)}, {"params", TextArg(args, 1)}}));
+    Analytics("aggregate_event",
+              Json::Object({{"id", TextArg(args, 0)}, {"params", TextArg(args, 1)}}));
     return HostValue();
   });
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The host's own values of the keys that the game asks its remote-configuration class for.
 constexpr std::pair<const char*, int> MilestoneThresholds[] = {
-    {"evt_fb_lfz", 50}, {"evt_aw_lfz", 50}, {"evt_fb_fvi", 1}, {"evt_aw_fvi", 1},
+    {"evt_fb_lfz", 50}, {"evt_aw_lfz", 50}, {"evt_fb_fvi", 1},  {"evt_aw_fvi", 1},
     {"evt_fb_rv1", 25}, {"evt_aw_rv1", 25}, {"evt_fb_rv2", 40}, {"evt_aw_rv2", 40},
     {"evt_fb_hsi", 3},  {"evt_aw_hsi", 3},  {"evt_fb_hsv", 5},  {"evt_aw_hsv", 5},
 };

@@ -15,7 +15,8 @@ void VideoCard::OnCreate() {
 void VideoCard::OnStart() {
   startedAt = Time::Now(TimeKind::Real);
   // The game stands still while a video plays, so the card keeps real time.
-  Tasks::After(*this, VideoSeconds, [this] { End(onWatched); }, TimeKind::Real);
+  Tasks::After(
+      *this, VideoSeconds, [this] { End(onWatched); }, TimeKind::Real);
 }
 
 void VideoCard::OnUpdate() {

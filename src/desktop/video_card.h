@@ -2,8 +2,8 @@
 // closes by itself as a watched video; closed early, it is a video left unfinished.
 #pragma once
 
-#include "foundation/widgets/animated_button.h"
 #include "engine/ui/text.h"
+#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 

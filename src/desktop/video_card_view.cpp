@@ -1,6 +1,6 @@
 // How the stand-in video and the toasts look.
-#include "engine/ui/canvas.h"
 #include "desktop/video_card.h"
+#include "engine/ui/canvas.h"
 #include "kit/kit.h"
 
 namespace mirelune {
@@ -47,8 +47,8 @@ Toast& MakeToast(Node& parent, const std::string& message) {
   Image& pill = layer.AddChild("pill").Add<Image>(kit::Art("Kit/pill", kit::art::PillRim));
   pill.color = Color::Hex(0x120a26).WithAlpha(0.92f);
   pill.Owner().Pin(anchor::Bottom, {0, ToastBottom}).Sized({ToastWidth, ToastHeight});
-  Text& text = pill.Owner().AddChild("message").Fill(60, 24, 60, 24).Add<Text>(message,
-                                                                                 kit::type::Body);
+  Text& text =
+      pill.Owner().AddChild("message").Fill(60, 24, 60, 24).Add<Text>(message, kit::type::Body);
   text.color = kit::palette::Cream;
   toast.message = text;
   return toast;

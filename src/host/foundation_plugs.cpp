@@ -12,7 +12,9 @@ void HostFacade::SyncTime() { PlatformUtils::SyncTime(); }
 bool HostFacade::IsNotchScreen() const { return PlatformUtils::IsNotchScreen(); }
 
 bool RemoteConfig::ShouldScoreMode() const { return TestHelper::ShouldScoreMode(); }
-int RemoteConfig::GetInterstialInterval() const { return ConfigController::GetInterstialInterval(); }
+int RemoteConfig::GetInterstialInterval() const {
+  return ConfigController::GetInterstialInterval();
+}
 
 void PlugHostIntoFoundation() {
   Plug<HostFacadePort>(std::make_shared<HostFacade>());

@@ -53,8 +53,8 @@ std::string TypeName(const HostValue& value) {
 template <class T>
 T Expect(const HostValue& value, const char* wanted) {
   if (const T* found = std::get_if<T>(&value)) return *found;
-  throw std::runtime_error(fmt::format("The host answered {} where {} was due.", TypeName(value),
-                                       wanted));
+  throw std::runtime_error(
+      fmt::format("The host answered {} where {} was due.", TypeName(value), wanted));
 }
 
 // A guarded call whose answer is of no use.

@@ -1,6 +1,6 @@
+#include "host/config/config_controller.h"
 #include "engine/core/services.h"
 #include "engine/device.h"
-#include "host/config/config_controller.h"
 #include "host_fixture.h"
 
 namespace mirelune {
@@ -84,7 +84,7 @@ TEST_F(RemoteConfiguration, MiniGamesWaitForTheSecondLevelAndEndAtChapterTen) {
     int chapter, level, asked;
     bool miniGames;
   };
-  const Case cases[] = {{1, 1, -1, false}, {1, 2, -1, true}, {1, 1, 5, false},
+  const Case cases[] = {{1, 1, -1, false}, {1, 2, -1, true},   {1, 1, 5, false},
                         {9, 1, -1, true},  {10, 1, -1, false}, {2, 3, 11, false}};
   for (const Case& c : cases) {
     Plug<LevelCataloguePort>(std::make_shared<Place>(c.chapter, c.level));

@@ -24,7 +24,7 @@ class FakeHost final : public Host {
 
   static constexpr const char* AppId = "town.test.game";
 
-  std::set<std::string> missing;              // Classes the host lacks.
+  std::set<std::string> missing;             // Classes the host lacks.
   std::map<std::string, HostValue> answers;  // By method name.
   std::vector<Record> calls;
 
@@ -100,7 +100,8 @@ class HostTest : public testing::Test {
   // A new run on the same data folder, with or without the host.
   void Launch(bool withHost) {
     engine.reset();
-    engine.emplace(Platform{clock, random, screen, folder.Path(), withHost ? &host : nullptr, true});
+    engine.emplace(
+        Platform{clock, random, screen, folder.Path(), withHost ? &host : nullptr, true});
     canvas = Stage::Current().SceneRoot().AddChild("Canvas");
     canvas->Add<Canvas>();
   }

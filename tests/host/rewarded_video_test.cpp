@@ -25,8 +25,8 @@ class RewardedVideo : public HostTest {
             heard.push_back(event.type + "(" + event.data + ")");
           });
     }
-    for (const char* type : {"hintVideoClosed", "moreTimeVideoClosed", "doubleVideoLoaded",
-                             "video_uploaded"}) {
+    for (const char* type :
+         {"hintVideoClosed", "moreTimeVideoClosed", "doubleVideoLoaded", "video_uploaded"}) {
       Reg::Current().EventDispatcher.AddEventListener<AppEvent<>>(
           type, *listener, [this](const AppEvent<>& event) { heard.push_back(event.type); });
     }
@@ -114,7 +114,8 @@ TEST_F(RewardedVideo, InterstitialsAreNeverShownAndTheNextStepRunsAtOnce) {
   AdHelper::ShowInterstialAd([&] { ran = true; }, nullptr, "retry");
   EXPECT_TRUE(ran);
   ran = false;
-  EXPECT_FALSE(AdHelper::ShowOnLineInterstitialAd(true, [&] { ran = true; }, nullptr, "retry"));
+  EXPECT_FALSE(AdHelper::ShowOnLineInterstitialAd(
+      true, [&] { ran = true; }, nullptr, "retry"));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(AppInterstialAd::IsAdLoadedWhenShow(AdViewIDConstants::Win));
   EXPECT_TRUE(host.Of("showAd").empty());

@@ -39,16 +39,16 @@ void AnalyticHelper::LogLevelFinish(int levelOrder, int watchHintAdCount, int wr
                                     int totalTimeUsed, int id) {
   const std::string action = LevelAction(levelOrder, id);
   PlatformUtils::ReportRealTimeEvent(
-      "level_finish", action,
-      fmt::format("{}@{}@{}", wrongCount, watchHintAdCount, totalTimeUsed));
-  const std::string json = Json::Object({
-                                            {"wrong_count", wrongCount},
-                                            {"watch_video_count", watchHintAdCount},
-                                            {"total_time_used", totalTimeUsed},
-                                            {"retention_mode", PlatformUtils::GetRetentionTestMode()},
-                                            {"level_info", action},
-                                        })
-                               .ToString();
+      "level_finish", action, fmt::format("{}@{}@{}", wrongCount, watchHintAdCount, totalTimeUsed));
+  const std::string json =
+      Json::Object({
+                       {"wrong_count", wrongCount},
+                       {"watch_video_count", watchHintAdCount},
+                       {"total_time_used", totalTimeUsed},
+                       {"retention_mode", PlatformUtils::GetRetentionTestMode()},
+                       {"level_info", action},
+                   })
+          .ToString();
   FirebaseAnalyticsUtil::SendEvent("level_finish", json);
   if (levelOrder == 10 || levelOrder == 30) {
     FirebaseAnalyticsUtil::SendEvent(fmt::format("level_finish_{}", levelOrder), json);
@@ -73,7 +73,8 @@ std::string FirebaseAnalyticsUtil::InfoJson(int level) {
   const WalletPort* wallet = Plugged<WalletPort>();
   // Without a wallet the hearts are unlimited, as they are for every player.
   const int hearts = !wallet || wallet->IsHeartsInfinite() ? -1 : wallet->Hearts();
-  return Json::Object({{"info", fmt::format("{}@{}@{}", level, coins ? coins->Coins() : 0, hearts)}})
+  return Json::Object(
+             {{"info", fmt::format("{}@{}@{}", level, coins ? coins->Coins() : 0, hearts)}})
       .ToString();
 }
 

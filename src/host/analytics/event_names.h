@@ -94,7 +94,8 @@ struct FireBaseEventName {
   static constexpr const char* EVENT_LUCKYSPIN_CLOSE = "Luckyspin_close";
   static constexpr const char* EVENT_LUCKYSPIN_OK = "Luckyspin_ok";
   static constexpr const char* EVENT_FINISH_ALL_LEVEL_RECOMM_SHOW = "Finish_all_level_recomm_show";
-  static constexpr const char* EVENT_FINISH_ALL_LEVEL_RECOMM_CLICK = "Finish_all_level_recomm_click";
+  static constexpr const char* EVENT_FINISH_ALL_LEVEL_RECOMM_CLICK =
+      "Finish_all_level_recomm_click";
   static constexpr const char* EVENT_FINISH_RECOMM_SHOW = "Finish_Recomm_show";
   static constexpr const char* EVENT_FINISH_RECOMM_CLICK = "Finish_Recomm_click";
   static constexpr const char* EVENT_FINISH_HINT_AD_PLAY = "Finish_hint_ad_play";

@@ -86,8 +86,8 @@ const char* Written(bool on) { return on ? "True" : "False"; }
 // social network's event goes out.
 Seen Run(const Milestone& milestone, int counter, bool extra,
          const std::function<void()>& onFacebookSent = {}) {
-  const int fbThreshold = PlatformUtils::GetValueByRemoteKey(milestone.fbThresholdKey,
-                                                            milestone.fbDefault);
+  const int fbThreshold =
+      PlatformUtils::GetValueByRemoteKey(milestone.fbThresholdKey, milestone.fbDefault);
   const bool enabled = PlatformUtils::IsFucEnableByRemoteKey(milestone.fbSwitchKey);
   const std::string fbFlag =
       RemoteAnalytics::GetRecordLog(milestone.fbTag, std::to_string(fbThreshold));
@@ -98,8 +98,8 @@ Seen Run(const Milestone& milestone, int counter, bool extra,
     CPlayerPrefs::Save();
   }
 
-  const int awThreshold = PlatformUtils::GetValueByRemoteKey(milestone.awThresholdKey,
-                                                            milestone.awDefault);
+  const int awThreshold =
+      PlatformUtils::GetValueByRemoteKey(milestone.awThresholdKey, milestone.awDefault);
   const std::string awFlag =
       RemoteAnalytics::GetRecordLog(milestone.awTag, std::to_string(awThreshold));
   if (!CPlayerPrefs::GetBool(awFlag) && counter >= awThreshold && extra) {
@@ -176,7 +176,8 @@ void RemoteAnalytics::LogLogin() {
 }
 
 void RemoteAnalytics::LogRateUs() {
-  const bool enabled = PlatformUtils::IsFucEnableByRemoteKey(FirebaseRemoteKeys::KEY_FB_RATEUS_ENABLE);
+  const bool enabled =
+      PlatformUtils::IsFucEnableByRemoteKey(FirebaseRemoteKeys::KEY_FB_RATEUS_ENABLE);
   const std::string fbFlag = GetRecordLog("fb_rate_us", "5");
   if (!CPlayerPrefs::GetBool(fbFlag) && enabled) {
     PlatformUtils::LogFBEvent(AppEventConstants::EVENT_RATE_US);

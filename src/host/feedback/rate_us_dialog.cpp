@@ -68,7 +68,8 @@ void RateUsDialog::Grow() {
   Sequence& grow = NewSequence(*this);
   grow.Append(DoSizeDelta(*content, content->sizeDelta + Vec2{0, GrowHeight}, GrowSeconds));
   grow.Append(DoSizeDelta(*panelBg, panelBg->sizeDelta + Vec2{0, GrowHeight}, GrowSeconds));
-  for (auto [part, rise] : {std::pair{rectTop.Get(), TopRise}, {rectStars.Get(), TopRise},
+  for (auto [part, rise] : {std::pair{rectTop.Get(), TopRise},
+                            {rectStars.Get(), TopRise},
                             {rectButtons.Get(), ButtonsRise}}) {
     if (part) grow.Join(DoAnchorPosY(*part, part->anchoredPosition.y + rise, GrowSeconds));
   }

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "foundation/widgets/animated_button.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
+#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 

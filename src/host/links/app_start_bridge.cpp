@@ -118,7 +118,8 @@ std::optional<std::string> AppStartBridge::GetLaunchUrl() {
 }
 
 std::optional<std::string> AppStartBridge::GetReferKeyword() {
-  const std::optional<HostValue> answer = CallHost(PlatformUtils::ActivityClass(), "getReferKeyword");
+  const std::optional<HostValue> answer =
+      CallHost(PlatformUtils::ActivityClass(), "getReferKeyword");
   return answer ? HostText(*answer) : std::nullopt;
 }
 

@@ -72,8 +72,7 @@ bool AndroidAdBridge::IsAdLoadedWhenShow(int viewId) {
 }
 
 bool AndroidAdBridge::IsLoadAdOnVideoClose(int viewId) {
-  const std::optional<HostValue> answer =
-      CallHost(adBridgeClass, "isLoadAdOnVideoClose", {viewId});
+  const std::optional<HostValue> answer = CallHost(adBridgeClass, "isLoadAdOnVideoClose", {viewId});
   return answer && HostBool(*answer);
 }
 

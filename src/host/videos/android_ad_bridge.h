@@ -31,14 +31,18 @@ class AndroidAdBridge final : public ComponentSingleton<AndroidAdBridge> {
   std::optional<std::string> GetTransferFlowAds();
 
   // A later registration for a view id takes the place of the earlier one.
-  void RegisterAdLoaded(int viewId, Action callback) { adLoadedActions[viewId] = std::move(callback); }
+  void RegisterAdLoaded(int viewId, Action callback) {
+    adLoadedActions[viewId] = std::move(callback);
+  }
   void RegisterAdRewarded(int viewId, Action callback) {
     adRewardedActions[viewId] = std::move(callback);
   }
   void RegisterAdClicked(int viewId, Action callback) {
     adClickedActions[viewId] = std::move(callback);
   }
-  void RegisterAdClosed(int viewId, Action callback) { adClosedActions[viewId] = std::move(callback); }
+  void RegisterAdClosed(int viewId, Action callback) {
+    adClosedActions[viewId] = std::move(callback);
+  }
   void RegisterAdFailure(int viewId, Action callback) {
     adFailureActions[viewId] = std::move(callback);
   }

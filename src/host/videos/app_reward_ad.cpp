@@ -95,13 +95,19 @@ VideoController& VideoController::Instance() {
 
 void VideoController::Setup(AndroidAdBridge& adBridge) {
   for (AppRewardAd* ad : ads) {
-    ad->OnVideoLoaded = [ad] { Reg::Current().EventDispatcher.DispatchEvent(std::string_view(ad->EventLoaded)); };
+    ad->OnVideoLoaded = [ad] {
+      Reg::Current().EventDispatcher.DispatchEvent(std::string_view(ad->EventLoaded));
+    };
     ad->OnVideoRewarded = [ad] {
       Reg::Current().EventDispatcher.DispatchEventWith(ad->EventRewarded, std::string());
       CPlayerPrefs::AddRewardTimes();
     };
-    ad->OnVideoClosed = [ad] { Reg::Current().EventDispatcher.DispatchEvent(std::string_view(ad->EventClosed)); };
-    ad->OnVideoClicked = [ad] { Reg::Current().EventDispatcher.DispatchEvent(std::string_view(ad->EventClicked)); };
+    ad->OnVideoClosed = [ad] {
+      Reg::Current().EventDispatcher.DispatchEvent(std::string_view(ad->EventClosed));
+    };
+    ad->OnVideoClicked = [ad] {
+      Reg::Current().EventDispatcher.DispatchEvent(std::string_view(ad->EventClicked));
+    };
     ad->RegisterCallbacks(adBridge);
   }
 }

@@ -13,8 +13,7 @@ void AdHelper::ShowInterstialAd(const Action& action, const Component*, const st
   if (AdPacingPort* pacing = Plugged<AdPacingPort>()) pacing->ResetRetryCountForAd();
 }
 
-bool AdHelper::ShowOnLineInterstitialAd(bool, const Action&, const Component*,
-                                        const std::string&) {
+bool AdHelper::ShowOnLineInterstitialAd(bool, const Action&, const Component*, const std::string&) {
   if (AdPacingPort* pacing = Plugged<AdPacingPort>()) pacing->AddRetryCountForOnlineInterstialAd();
   return false;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "foundation/widgets/animated_button.h"
 #include "engine/ui/image.h"
+#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 

@@ -1,6 +1,6 @@
+#include "host/links/gift_code_reward_dialog.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
-#include "host/links/gift_code_reward_dialog.h"
 #include "kit/kit.h"
 #include "templates/host/host_templates.h"
 
@@ -32,7 +32,9 @@ void Animate(GiftBoxAnimator& animator, Node& box, Node& burst) {
     burst.SetActive(true);
     burst.scale = {0.2f, 0.2f};
     DoScale(burst, 1, BurstSeconds).SetEase(Ease::OutBack).SetRealtime();
-    DoTurnBy(burst, -360, BurstTurnSeconds).SetLoops(Tween::Forever).SetEase(Ease::Linear)
+    DoTurnBy(burst, -360, BurstTurnSeconds)
+        .SetLoops(Tween::Forever)
+        .SetEase(Ease::Linear)
         .SetRealtime();
   };
 }

@@ -46,10 +46,14 @@ void RegisterHostTemplates() {
   templates.Add("Prefabs/AppStartBridge", MakeAppStartBridge);
   templates.Add("Prefabs/DeepLink", MakeDeepLink);
   templates.Add("Dialogs/GiftCodeRewardDialog", MakeGiftCodeRewardDialog);
+  templates.Add("Dialogs/FeedbackDialog", MakeFeedbackDialog);
   templates.Add("Dialogs/RateUsDialog", MakeRateUsDialog);
 
   Samples& samples = Samples::Current();
   samples.Add("GiftCodeRewardDialog", SampleGiftCode);
+  samples.Add("FeedbackDialog", [] {
+    DialogUtil::ShowDialogWithContext("FeedbackDialog", FeedbackDialogContext("12"));
+  });
   samples.Add("RateUsDialog", [] { DialogUtil::ShowDialog("RateUsDialog"); });
   samples.Add("RewardedVideo", SampleRewardedVideo);
 }

@@ -34,15 +34,20 @@ Node& MakeRateUsDialog(Node& parent) {
   dialog.background = &shade;
 
   // What slides, and what grows: the clipped content and the paper behind it.
-  Node& content = layer.AddChild("rectContent").Sized({Width + 2 * Margin, ShortHeight + 2 * Margin});
-  content.Add<RectMask>();
+  Node& content =
+      layer.AddChild("rectContent").Sized({Width + 2 * Margin, ShortHeight + 2 * Margin});
   dialog.panel = content;
   dialog.rectContent = content;
-  Node& paper = content.AddChild("rectPanelBg").Sized({Width, ShortHeight});
+  // Everything but the margin under the paper: what waits below it stays hidden.
+  Node& fold = content.AddChild("fold").Fill(0, Margin, 0, 0);
+  fold.Add<RectMask>();
+  // The middle of the content, from which the parts are placed.
+  Node& middle = fold.AddChild("middle").At({0, -Margin / 2});
+  Node& paper = middle.AddChild("rectPanelBg").Sized({Width, ShortHeight});
   paper.Add<Image>(kit::Art("Kit/sheet", kit::art::SheetRim)).takesHits = true;
   dialog.rectPanelBg = paper;
 
-  Node& top = content.AddChild("rectTop").At({0, TopAt});
+  Node& top = middle.AddChild("rectTop").At({0, TopAt});
   dialog.rectTop = top;
   Node& ribbon = top.AddChild("ribbon").At({0, ShortHeight / 2 - TopAt - 20}).Sized({560, 150});
   ribbon.Add<Image>(kit::Art("Kit/ribbon", kit::art::RibbonRim));
@@ -50,10 +55,11 @@ Node& MakeRateUsDialog(Node& parent) {
       .Owner()
       .Fill(48, 26, 48, 12);
   kit::Picture(top, "face", "Host/rate_face", {150, 150}).Owner().At({0, 20});
-  dialog.rateText = kit::Label(top, "rateText", "", {kit::type::Heading, kit::Ground::Paper, Width - 140});
+  dialog.rateText =
+      kit::Label(top, "rateText", "", {kit::type::Heading, kit::Ground::Paper, Width - 140});
   dialog.rateText->Owner().At({0, -110});
 
-  Node& stars = kit::Row(content, "rectStars", 14).At({0, StarsAt});
+  Node& stars = kit::Row(middle, "rectStars", 14).At({0, StarsAt});
   dialog.rectStars = stars;
   dialog.sprites = {kit::Art("Host/star_unlit"), kit::Art("Host/star_lit")};
   for (int i = 0; i < 5; ++i) {
@@ -62,11 +68,12 @@ Node& MakeRateUsDialog(Node& parent) {
     dialog.stars[i] = star.Add<AnimatedButton>();
   }
 
-  Node& buttons = content.AddChild("rectButtons").At({0, ButtonsAt});
+  Node& buttons = middle.AddChild("rectButtons").At({0, ButtonsAt});
   dialog.rectButtons = buttons;
   dialog.back = kit::Button(buttons, "OnBackClick", "NO, THANKS", kit::Violet, 420);
 
-  Node& four = ChoicePanel(buttons, "fourPanel", "What kept it from five stars? Tell us, and we'll fix it.");
+  Node& four =
+      ChoicePanel(buttons, "fourPanel", "What kept it from five stars? Tell us, and we'll fix it.");
   dialog.fourPanel = four;
   dialog.submit = kit::WideButton(four, "OnSubmitClick", "TELL US", kit::Green);
 
@@ -77,7 +84,7 @@ Node& MakeRateUsDialog(Node& parent) {
       .onClick.Add(dialog, &RateUsDialog::RateUsFiveStar);
 
   AnimatedButton& close = kit::IconButton(paper, "OnCloseClick", "Kit/icon_close", kit::Rose, 124);
-  close.Owner().Pin(anchor::TopRight, {18, 18}).pivot = anchor::Center;
+  close.Owner().Pin(anchor::TopRight, {-6, -6}).pivot = anchor::Center;
   close.onClick.Add(dialog, &RateUsDialog::OnCloseClick);
   dialog.close = close;
   return layer;
