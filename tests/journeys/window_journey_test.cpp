@@ -110,5 +110,15 @@ TEST_F(WindowJourney, EndsCleanlyOnSigterm) {
   EXPECT_EQ(game.Exited(10s), 0);
 }
 
+TEST_F(WindowJourney, RefusesADisplayWithoutOpenGL) {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
+  const std::string said = OutputOf(
+      fmt::format("{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_DRIVERS_PATH=/nonexistent "
+                  "timeout 20 {} --data {} 2>&1 >/dev/null; echo \"status $?\"",
+                  variable, program.string(), folder.Path()));
+  EXPECT_NE(said.find("mirelune: There is no OpenGL"), std::string::npos) << said;
+  EXPECT_TRUE(said.ends_with("\nstatus 1\n")) << said;
+}
+
 }  // namespace
 }  // namespace mirelune

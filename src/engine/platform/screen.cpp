@@ -104,6 +104,8 @@ Renderer& Screen::Open() {
       throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    // Through EGL a display without OpenGL is an error to report; through GLX it ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   }
   // Stop signals are the program's to handle; see HoldStopSignals.
