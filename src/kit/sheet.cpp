@@ -9,8 +9,9 @@ namespace {
 
 constexpr float LipHeight = 12;  // The darker edge under the frame.
 constexpr float RibbonHeight = 150;
-constexpr float RibbonRise = 56;   // How far the ribbon stands above the frame.
-constexpr float LetterWidth = 46;  // A title letter at its size, for the ribbon's length.
+constexpr float RibbonRise = 56;    // How far the ribbon stands above the frame.
+constexpr float LetterWidth = 46;   // A title letter at its size, for the ribbon's length.
+constexpr float PortraitSink = 40;  // How far above the frame a portrait's cut edge lies.
 
 float RibbonWidth(const std::string& title, float sheetWidth) {
   const float wanted = 200 + LetterWidth * static_cast<float>(title.size());
@@ -23,6 +24,15 @@ void SheetFrame::OnLayout() {
   if (!column) return;
   const float top = Owner().FindChild("ribbon") ? measure::SheetTop : measure::SheetPadding;
   Owner().Sized({Owner().Width(), top + column->Height() + measure::SheetPadding + LipHeight});
+}
+
+Image& Portrait(Node& sheet, std::string_view path) {
+  const SheetFrame* frame = sheet.GetInParents<SheetFrame>();
+  Node& panel = frame ? frame->Owner() : sheet;
+  Image& portrait = Picture(panel, "portrait", path);
+  portrait.Owner().Pin(anchor::Top, {0, PortraitSink}).pivot = anchor::Bottom;
+  portrait.Owner().SetSiblingIndex(0);  // Behind the ribbon, which hides where it is cut.
+  return portrait;
 }
 
 Node& Layer(Node& parent, std::string name, SortingLayer layer, int order) {

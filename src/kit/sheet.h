@@ -33,6 +33,10 @@ Image& Shade(Node& layer);
 // The framed paper, with a ribbon when there is a title.
 Frame Panel(Node& parent, std::string title, float width = measure::SheetWidth);
 
+// A head and shoulders that look over the sheet's ribbon from behind it, such as
+// "StoryUI/clue_001".
+Image& Portrait(Node& sheet, std::string_view path);
+
 // Everything a dialog's template starts with: the layer, its dialog of type T, the shade and the
 // panel. `sheet` is the panel's column.
 template <class T>
