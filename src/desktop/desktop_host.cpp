@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
 
 extern char** environ;
 
@@ -356,7 +357,8 @@ void DesktopHost::ShowToast(const std::string& message) {
   Log("Toast: {}", message);
   Node& overlay = Stage::Current().Persistent();
   if (Node* old = overlay.FindChild("Toast")) old->Destroy();
-  MakeToast(overlay, message);
+  Instantiate([&message](Node& parent) -> Node& { return MakeToast(parent, message).Owner(); },
+              overlay);
 }
 
 void DesktopHost::Share(const std::string& text) {
@@ -433,7 +435,9 @@ void DesktopHost::ShowVideo(int viewId) {
   }
   loadedVideos[viewId] = false;
   Post(AdBridgeReceiver, "OnVideoShown");
-  VideoCard& card = MakeVideoCard(Stage::Current().Persistent());
+  VideoCard& card =
+      Instantiate<VideoCard>([](Node& parent) -> Node& { return MakeVideoCard(parent).Owner(); },
+                             Stage::Current().Persistent());
   const std::string id = std::to_string(viewId);
   card.onWatched = [id] {
     Post(AdBridgeReceiver, "OnAdRewarded", id);
