@@ -12,10 +12,12 @@ constexpr float RibbonHeight = 150;
 constexpr float RibbonRise = 56;    // How far the ribbon stands above the frame.
 constexpr float LetterWidth = 46;   // A title letter at its size, for the ribbon's length.
 constexpr float PortraitSink = 40;  // How far above the frame a portrait's cut edge lies.
+// Room at each end of the ribbon for the close button in the corner.
+constexpr float CornerRoom = 2 * 120;
 
 float RibbonWidth(const std::string& title, float sheetWidth) {
   const float wanted = 200 + LetterWidth * static_cast<float>(title.size());
-  return std::clamp(wanted, 0.55f * sheetWidth, sheetWidth - 40);
+  return std::min(std::max(wanted, 0.55f * sheetWidth), sheetWidth - CornerRoom);
 }
 
 }  // namespace

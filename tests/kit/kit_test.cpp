@@ -56,6 +56,8 @@ TEST_F(Kit, SheetGrowsRoundWhatItHoldsAndNothingSpills) {
   Step();
 
   EXPECT_GT(longPanel->Height(), shortPanel->Height() + 150);
+  EXPECT_FALSE(longPanel->FindChild("ribbon")->ScreenRect().Intersects(
+      longPanel->FindChild("closeBtn")->ScreenRect()));
   for (Ref<Node> panel : {shortPanel, longPanel}) {
     const Node& column = *panel->FindChild("column");
     for (const Node* piece : column.Children()) {
