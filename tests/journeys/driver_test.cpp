@@ -71,6 +71,23 @@ TEST_F(DriverTest, StoresSettingsThatOutliveARestart) {
   EXPECT_EQ(Say("tree")["scene"].AsString(), "Home");
 }
 
+TEST_F(DriverTest, AnswersEvenAfterARestartHasFailed) {
+  // The data folder is taken away while the game runs.
+  std::filesystem::rename(folder.Path(), folder.Path() + ".gone");
+  ASSERT_TRUE(WriteFileDurably(folder.Path(), "not a folder"));
+
+  const Json restart = Say("restart");
+  EXPECT_FALSE(restart["ok"].AsBool());
+  EXPECT_NE(restart["error"].AsString().find("data folder"), std::string::npos);
+  for (const char* line : {"tree", "tap 1 1", "list", "prefs", "wait 1"}) {
+    EXPECT_FALSE(Say(line)["ok"].AsBool()) << line;
+  }
+  std::filesystem::remove(folder.Path());
+  std::filesystem::rename(folder.Path() + ".gone", folder.Path());
+  EXPECT_TRUE(Say("restart")["ok"].AsBool());
+  EXPECT_EQ(Say("tree")["scene"].AsString(), "Home");
+}
+
 TEST_F(DriverTest, ListsAndShowsSamples) {
   int opened = 0;
   Samples::Current().Add("LanternDialog", [&] { ++opened; });

@@ -102,6 +102,11 @@ Player::Player(Setup given)
 
 Player::~Player() = default;
 
+App& Player::Game() {
+  if (!app) throw std::runtime_error("The game is not running: it could not start again.");
+  return *app;
+}
+
 void Player::Launch() {
   host = setup.withHost ? App::MakeHost(setup.options) : nullptr;
   app = std::make_unique<App>(App::Given{clock, random, screen, host.get(), setup.options, true});
@@ -117,7 +122,7 @@ void Player::Restart() {
 
 void Player::Step() {
   clock.Advance(FrameSeconds);
-  app->Frame(false);
+  Game().Frame(false);
 }
 
 void Player::Wait(double seconds) {
@@ -125,7 +130,7 @@ void Player::Wait(double seconds) {
 }
 
 bool Player::IsBusy() {
-  return app->GetEngine().Busy() || TransitionHelper::IsTransitionAnimating();
+  return Game().GetEngine().Busy() || TransitionHelper::IsTransitionAnimating();
 }
 
 bool Player::Settle(double realSeconds) {
@@ -143,7 +148,7 @@ Vec2 Player::ToScreen(Vec2 fromTopLeft) const {
 Vec2 Player::FromScreen(Vec2 point) const { return ToScreen(point); }
 
 void Player::Post(InputEvent::Kind kind, int finger, Vec2 at) {
-  app->GetEngine().input.Post({kind, finger, ToScreen(at)});
+  Game().GetEngine().input.Post({kind, finger, ToScreen(at)});
   Step();
 }
 
@@ -158,20 +163,21 @@ void Player::Down(int finger, Vec2 at) { Post(InputEvent::Kind::Down, finger, at
 void Player::Move(int finger, Vec2 to) { Post(InputEvent::Kind::Move, finger, to); }
 
 void Player::Up(int finger) {
-  const auto& touches = app->GetEngine().input.Touches();
+  const auto& touches = Game().GetEngine().input.Touches();
   const auto touch = std::ranges::find(touches, finger, &Input::Touch::finger);
   const Vec2 at = touch == touches.end() ? Vec2() : FromScreen(touch->position);
   Post(InputEvent::Kind::Up, finger, at);
 }
 
 void Player::Back() {
-  app->GetEngine().input.Post({InputEvent::Kind::Back});
+  Game().GetEngine().input.Post({InputEvent::Kind::Back});
   Step();
 }
 
 void Player::Type(std::string_view) { throw std::runtime_error("No field takes typed text."); }
 
 std::optional<Player::Found> Player::Find(std::string_view target) {
+  Game();
   const std::vector<Placement> all = Shown();
   std::optional<Found> best;
   bool bestTakesTaps = false;
@@ -196,6 +202,7 @@ Vec2 Player::CentreOf(std::string_view target) {
 }
 
 Json Player::Tree() {
+  Game();
   const std::vector<Placement> all = Shown();
   Json nodes = Json::Array();
   for (const Placement& placed : all) {
@@ -217,13 +224,13 @@ Json Player::Tree() {
   }
   Json dialogs = Json::Array();
   for (const Dialog<>* dialog : Dialog<>::Stacked()) dialogs.Add(dialog->templateName);
-  return Json::Object({{"scene", app->GetEngine().scenes.ActiveName()},
+  return Json::Object({{"scene", Game().GetEngine().scenes.ActiveName()},
                        {"dialogs", std::move(dialogs)},
                        {"nodes", std::move(nodes)}});
 }
 
 void Player::Shot(const std::string& file) {
-  const std::string png = EncodePng(app->GetEngine().Capture());
+  const std::string png = EncodePng(Game().GetEngine().Capture());
   if (png.empty() || !WriteFileDurably(file, png)) {
     throw std::runtime_error(fmt::format("Cannot write the picture {}", file));
   }
@@ -235,7 +242,7 @@ Player::Timing Player::Draw(int frames) {
   for (int i = 0; i < frames; ++i) {
     clock.Advance(FrameSeconds);
     const double start = RealNow();
-    app->Frame(true);
+    Game().Frame(true);
     screen.WaitForDrawing();
     spans.push_back((RealNow() - start) * 1000);
   }
@@ -245,10 +252,10 @@ Player::Timing Player::Draw(int frames) {
   return {median, spans.back()};
 }
 
-Json Player::Prefs() { return app->GetEngine().prefs.ToJson(); }
+Json Player::Prefs() { return Game().GetEngine().prefs.ToJson(); }
 
 void Player::Set(const std::string& key, const Json& value) {
-  mirelune::Prefs& prefs = app->GetEngine().prefs;
+  mirelune::Prefs& prefs = Game().GetEngine().prefs;
   if (value.IsString()) {
     prefs.SetString(key, value.AsString());
   } else if (value.IsBool()) {
@@ -265,8 +272,9 @@ void Player::Set(const std::string& key, const Json& value) {
 }
 
 std::vector<std::string> Player::List() {
+  Game();
   std::vector<std::string> names = Samples::Current().Names();
-  const Templates& templates = app->GetEngine().templates;
+  const Templates& templates = Game().GetEngine().templates;
   for (const char* folder : {"Scenes/", "Dialogs/"}) {
     for (std::string& name : templates.NamesUnder(folder)) names.push_back(std::move(name));
   }
@@ -276,11 +284,12 @@ std::vector<std::string> Player::List() {
 }
 
 void Player::Show(const std::string& name) {
+  Game();
   if (const Samples::Open* open = Samples::Current().Find(name)) {
     (*open)();
-  } else if (app->GetEngine().templates.Find("Scenes/" + name)) {
-    app->GetEngine().scenes.LoadNow(name);
-  } else if (app->GetEngine().templates.Find("Dialogs/" + name)) {
+  } else if (Game().GetEngine().templates.Find("Scenes/" + name)) {
+    Game().GetEngine().scenes.LoadNow(name);
+  } else if (Game().GetEngine().templates.Find("Dialogs/" + name)) {
     throw std::runtime_error(fmt::format("The dialog {} has no sample input.", name));
   } else {
     throw std::runtime_error(fmt::format("There is no scene or dialog called {}.", name));
@@ -317,7 +326,7 @@ std::vector<std::string> Player::Toasts() const {
 }
 
 void Player::Send(std::string receiver, std::string method, std::string text) {
-  app->GetEngine().messages.Post(std::move(receiver), std::move(method), std::move(text));
+  Game().GetEngine().messages.Post(std::move(receiver), std::move(method), std::move(text));
   Step();
 }
 

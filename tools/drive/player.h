@@ -38,9 +38,10 @@ class Player {
   explicit Player(Setup setup);
   ~Player();
 
-  App& Game() { return *app; }
+  // Throws when a restart has failed and the game is not running.
+  App& Game();
   // Whether the game has asked to end.
-  bool HasQuit() const { return app->WantsToQuit(); }
+  bool HasQuit() const { return app && app->WantsToQuit(); }
 
   // Steps frames of 1/60 s without drawing.
   void Wait(double seconds);
