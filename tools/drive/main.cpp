@@ -1,4 +1,7 @@
 // Runs the whole game without a display, on a manual clock, and plays it from standard input.
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -21,6 +24,13 @@ int main(int argc, char** argv) {
       "Runs as on a device without a host layer");
   if (const auto status = ParseCommandLine(cli, argc, argv)) return *status;
 
+  // Standard output carries the answers alone: whatever else writes there goes to the log.
+  FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+  if (!answers || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+    std::cerr << "mirelune-drive: cannot set standard output aside for the answers\n";
+    return 1;
+  }
+
   std::optional<Player> player;
   try {
     player.emplace(setup);
@@ -32,7 +42,9 @@ int main(int argc, char** argv) {
   Driver driver(*player);
   for (std::string line; !player->HasQuit() && std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \r") == std::string::npos) continue;
-    std::cout << driver.Answer(line).ToString() << std::endl;
+    const std::string answer = driver.Answer(line).ToString() + "\n";
+    std::fwrite(answer.data(), 1, answer.size(), answers);
+    std::fflush(answers);
   }
   return 0;
 }
