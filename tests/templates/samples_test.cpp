@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "drive/player.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
 namespace {
 
-constexpr float TapTarget = 120;  // Screen pixels at the reference shape, which are canvas units.
-constexpr double Settling = 2.5;  // Long enough for a dialog to slide in and a level to begin.
+constexpr float TapTarget = 120;    // Screen pixels at the reference shape, which are canvas units.
+constexpr float SmallestText = 36;  // In canvas units.
+constexpr double Settling = 2.5;    // Long enough for a dialog to slide in and a level to begin.
 
 std::string Describe(const Json& node) {
   return node["path"].AsString() + " at " + node["rect"].ToString();
@@ -38,6 +41,14 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
       EXPECT_NE(Dialog<>::Top(), nullptr) << "no dialog opened";
     }
     ASSERT_NO_THROW(player.Shot(folder / "shot.png"));
+
+    // Readable words: fitting a text into its box never takes it below the smallest size.
+    for (const Text* text : Stage::Current().Root().GetAllInChildren<Text>()) {
+      if (text->Owner().IsShown() && !text->text.empty()) {
+        EXPECT_GE(text->ShownSize(), SmallestText - 0.5f)
+            << "too small to read: " << text->Owner().Path() << " \"" << text->text << "\"";
+      }
+    }
 
     const float scale = std::min(screen.x / 1080, screen.y / 1920);
     const Json tree = player.Tree();
