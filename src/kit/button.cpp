@@ -13,6 +13,7 @@ constexpr float IconShare = 0.62f;
 Node& Face(Node& parent, std::string name, std::string_view picture, float rim, Vec2 size) {
   Node& node = parent.AddChild(std::move(name)).Sized(size);
   node.Add<Image>(Art(picture, rim));
+  node.Add<GreyWhenIdle>();
   return node;
 }
 
@@ -69,6 +70,14 @@ AnimatedButton& CloseButton(Node& sheet, std::string name) {
   Node& node = button.Owner().Pin(anchor::TopRight, {-34, -30}).Floating();
   node.pivot = anchor::Center;
   return button;
+}
+
+void GreyWhenIdle::OnLateUpdate() {
+  const AnimatedButton* button = Owner().Get<AnimatedButton>();
+  const bool idle = button && !button->interactable;
+  if (idle == shownGrey) return;
+  shownGrey = idle;
+  for (Graphic* graphic : Owner().GetAllInChildren<Graphic>()) graphic->grey = idle;
 }
 
 Text* LabelOf(AnimatedButton& button) {

@@ -28,6 +28,16 @@ AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view ico
 // The way out at the upper right of the sheet that holds `sheet`.
 AnimatedButton& CloseButton(Node& sheet, std::string name = "closeBtn");
 
+// On every kit button: while the button takes no presses it is drawn in grey, so that a player
+// sees it before trying it.
+class GreyWhenIdle final : public Component {
+ protected:
+  void OnLateUpdate() override;
+
+ private:
+  bool shownGrey = false;
+};
+
 // The word on a button, to change it later.
 Text* LabelOf(AnimatedButton& button);
 

@@ -106,16 +106,35 @@ TEST_F(Kit, EveryButtonIsABigEnoughTargetWithReadableWords) {
   }
 }
 
-TEST_F(Kit, AButtonTakesATapOnItsFace) {
+TEST_F(Kit, AButtonTakesATapOnItsFaceAndLooksGreyWhileItTakesNone) {
   int clicks = 0;
+  Ref<AnimatedButton> button;
   Build([&](Node& parent) {
-    kit::Button(parent, "OnGo", "GO", kit::Green).onClick.Add(*canvas, [&] { ++clicks; });
+    button = kit::Button(parent, "OnGo", "GO", kit::Green);
+    button->onClick.Add(*canvas, [&] { ++clicks; });
   });
   Step();
-  Tap(screen.Pixels() / 2 + Vec2(150, 50));  // Near the right end, on the face.
+  const Vec2 face = screen.Pixels() / 2 + Vec2(150, 50);  // Near the right end.
+  Tap(face);
   EXPECT_EQ(clicks, 1);
   Tap(screen.Pixels() / 2 + Vec2(0, 200));  // Beside it.
   EXPECT_EQ(clicks, 1);
+
+  const auto allGrey = [&](bool grey) {
+    for (const Graphic* graphic : button->Owner().GetAllInChildren<Graphic>()) {
+      if (graphic->grey != grey) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(allGrey(false));
+  button->interactable = false;
+  Wait(1);
+  EXPECT_TRUE(allGrey(true));
+  Tap(face);
+  EXPECT_EQ(clicks, 1);
+  button->interactable = true;
+  Step();
+  EXPECT_TRUE(allGrey(false));
 }
 
 // Relative luminance and contrast as the readability guidelines define them.
