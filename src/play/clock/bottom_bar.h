@@ -1,0 +1,139 @@
+// The bar under the pictures: the level clock with its warning and penalty, and the list of
+// found differences.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace mirelune {
+
+class DifferencesListItem;
+
+class BottomBar final : public Component {
+ public:
+  static constexpr float TIME_LEFT_TO_WARNING = 30;
+  static constexpr float TIME_LEFT_TO_WARNING_SOUND = 11;
+  static constexpr float WARNING_SOUND_INTERVAL = 2;
+  static constexpr float TIME_LEFT_TO_SHOW_AD = 51;
+  static constexpr float ADD_TIME_IN_GAME = 60;
+  static constexpr float ADD_TIME_ON_FAIL = 60;
+  static constexpr Color WarningDigits = Color::Hex(0xC1281B);
+
+  // Set by the scene.
+  Ref<Node> list;
+  Template listItemPrefab;
+  Ref<Node> clock;
+  Ref<Node> clockPointerPivot, clockPointerPivotMin;
+  Ref<Text> foundCount, digitTime;
+  Ref<Node> progressMask;
+  Ref<Image> progress;
+  float progressMaxSize = 0;
+  Ref<Image> warningBg;
+  std::vector<Sprite> progressImgs;
+  Ref<Node> moreTime;
+  Ref<Node> scrollViewContent;
+  Ref<RectMask> viewportMask;
+  float listSpacing = 0;
+
+  // State.
+  float TIME_TOTAL = 120;
+  float TIME_DECREASE_ON_WRONG = 30;
+  float timeLeft = 120;
+  int timeState = 0;
+  bool isOver = false;
+  bool isPause = false;
+  float countDownTimer = WARNING_SOUND_INTERVAL;
+  Action OnTimeoutAction;
+  int differencesCount = 0, bingoCount = 0;
+  std::vector<Ref<DifferencesListItem>> differencesItems;
+  bool isShowMoreTime = true, isRewarded = false, isClickVideoBtn = false;
+
+  void SetDifferencesCount(int count);
+  DifferencesListItem* Bingo(std::optional<Sprite> clueSprite, std::optional<float> delay = {});
+  void Clear();
+  void SetTotalTime(float totalTime);
+  int GetElapsedTime() const { return static_cast<int>(TIME_TOTAL - timeLeft); }
+  float GetTimeLeft() const { return timeLeft; }
+  void Pause() { isPause = true; }
+  void Resume() { isPause = false; }
+  void OnWin() { isPause = true; }
+  void OnFail() { isPause = true; }
+  void Reset();
+  void Wrong();
+  void PlayAddTimeAnim(bool addMoreTime, float extraTime);
+  void OnAddTime(float extraTime);
+  void UpdateTimeAfterVideoClose();
+  void UpdateTimer();
+  void PlayWarningSound();
+  void PlayTimerAnimation();
+  void StopTimerAnimation();
+  void PlayWarningAnimation(bool isLoop);
+  void StopWarningAnimation();
+  void OnTimeout();
+  void ShowMoreTimeVideoButton() {}
+  void OnMoreTimeButtonClick();
+  void HideMask();
+  void ResetTimerUI();
+
+ private:
+  void OnAttach() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void InitConfig();
+  void ScrollIfNeeded();
+  void ScrollTo(float position, float seconds);
+  void WarningStep(bool checkWarning);
+
+  Color digitTimeColor;
+  float perDiffWidthExtra = 0;
+  Ref<Tween> warningBySequence, clockAnimSequence, scrollTween;
+};
+
+// One slot of the found list.
+class DifferencesListItem final : public Component {
+ public:
+  static constexpr float DefaultDelay = 1.35f;
+  static constexpr float RevealSeconds = 0.5f;
+
+  Ref<Image> bgImg;
+  Ref<Image> starImg;
+  Sprite starSprite;
+  float imgTargetScale = 1;
+
+  void Bingo(std::optional<Sprite> clueSprite, std::optional<float> delay);
+
+ private:
+  void OnStart() override;
+};
+
+// "-10s" rising from the clock after a miss.
+class HintReduceTimerAnim final : public Component {
+ public:
+  Ref<Image> clock, clockPoint;
+  Ref<Text> reduceText;
+
+ private:
+  void OnStart() override;
+};
+
+// "+60s" falling into the clock when time is added.
+class AddTimeAnim final : public Component {
+ public:
+  Ref<Image> clock;
+  Ref<Text> addTimeText;
+
+  static AddTimeAnim* Show(Node& parent, float extraTime, Action onComplete);
+  void ShowInit(Vec2 pos, float scale);
+
+ private:
+  void Play(float extraTime, Action onComplete);
+};
+
+}  // namespace mirelune

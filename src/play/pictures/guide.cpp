@@ -1,0 +1,140 @@
+#include "play/pictures/guide.h"
+
+#include "engine/core/services.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+
+namespace mirelune {
+namespace {
+
+// The last point that any pinch gesture scaled about, shared by all of them.
+struct PinchPivot {
+  Vec2 prevPos;
+};
+
+}  // namespace
+
+void HandGuide::SetHandActive(bool active) {
+  if (Node* hand = handObject) hand->SetActive(active);
+}
+
+void GuideHand::OnStart() {
+  if (!image) image = Owner().Get<Image>();
+  ShowSprite();
+}
+
+void GuideHand::OnUpdate() {
+  time += Time::Delta();
+  if (time < animInterval) return;
+  time = 0;
+  if (!handsSprites.empty()) spriteIndex = (spriteIndex + 1) % static_cast<int>(handsSprites.size());
+  ShowSprite();
+}
+
+void GuideHand::ShowSprite() {
+  if (!image || handsSprites.empty()) return;
+  spriteIndex = std::clamp(spriteIndex, 0, static_cast<int>(handsSprites.size()) - 1);
+  image->sprite = handsSprites[spriteIndex];
+}
+
+void GuideHand::Hide() { Owner().Destroy(); }
+
+void ShowAnswerAnim::OnStart() {
+  Sequence& breathe = NewSequence(*this);
+  breathe.Append(DoScale(Owner(), 1.2f, 1.5f));
+  breathe.Append(DoScale(Owner(), 1.f, 1.f));
+  breathe.SetLoops(Tween::Forever);
+}
+
+void PinchGesture::OnStart() {
+  Node& self = Owner();
+  Node* parent = self.Parent();
+  if (!parent) return;
+  Node& pivot = parent->AddChild("ParentObject");
+  const Vec2 at = self.WorldPosition();
+  pivot.SetWorldPosition(-at);
+  self.SetParent(pivot);
+  parentObject = pivot;
+  const Camera& camera = Camera::Main();
+  ScreenSize = camera.ScreenToWorld(camera.ScreenPixels());
+  originalPos = self.WorldPosition();
+  isMousePressed = false;
+}
+
+void PinchGesture::Reset() {
+  Node* pivot = parentObject;
+  if (!pivot) return;
+  pivot->scale = {1, 1};
+  pivot->SetWorldPosition(-originalPos);
+  Owner().SetWorldPosition(originalPos);
+}
+
+void PinchGesture::ClampToScreen() {
+  Node* pivot = parentObject;
+  if (!pivot) return;
+  Vec2 position = Owner().WorldPosition();
+  const Vec2 limit = ScreenSize * (pivot->scale - Vec2(1, 1));
+  position.x = std::clamp(position.x, -std::abs(limit.x), std::abs(limit.x));
+  position.y = std::clamp(position.y, -std::abs(limit.y), std::abs(limit.y));
+  Owner().SetWorldPosition(position);
+}
+
+void PinchGesture::ScaleAbout(Vec2 point, Vec2 newScale) {
+  Node* pivot = parentObject;
+  if (!pivot) return;
+  Vec2& prevPos = PerRun<PinchPivot>().prevPos;
+  if (point != prevPos) {
+    const Vec2 move = point - pivot->WorldPosition();
+    pivot->SetWorldPosition(point);
+    Owner().anchoredPosition -= move / pivot->scale;
+  }
+  pivot->scale = newScale;
+  prevPos = point;
+}
+
+void PinchGesture::OnUpdate() {
+  Node* pivot = parentObject;
+  if (!pivot) return;
+  const auto& touches = Input::Current().Touches();
+  isMousePressed = !touches.empty();
+
+  if (touches.size() == 1 && isMousePressed && touches[0].delta != Vec2() &&
+      (pivot->scale.x > MIN_SCALE || pivot->scale.y > MIN_SCALE)) {
+    Owner().SetWorldPosition(Owner().WorldPosition() + touches[0].delta * 0.1f);
+    ClampToScreen();
+  }
+
+  if (touches.size() != 2) return;
+  const auto& a = touches[0];
+  const auto& b = touches[1];
+  if (a.delta == Vec2() || b.delta == Vec2()) return;
+  const Camera& camera = Camera::Main();
+  const Vec2 middle = camera.ScreenToWorld((a.position + b.position) / 2);
+  const float current = Distance(a.position, b.position);
+  const float previous = Distance(a.position - a.delta, b.position - b.delta);
+  Vec2 next = pivot->scale;
+  if (current > previous && next.x < MAXSCALE && next.y < MAXSCALE) {
+    next = {std::min(MAXSCALE, next.x + scale_factor), std::min(MAXSCALE, next.y + scale_factor)};
+  } else if (current < previous && next.x > MIN_SCALE && next.y > MIN_SCALE) {
+    next = {std::max(MIN_SCALE, next.x - scale_factor), std::max(MIN_SCALE, next.y - scale_factor)};
+  } else {
+    return;
+  }
+  ScaleAbout(middle, next);
+}
+
+void PinchZoom::OnUpdate() {
+  const auto& touches = Input::Current().Touches();
+  if (touches.size() != 2) return;
+  const auto& a = touches[0];
+  const auto& b = touches[1];
+  const float previous = Distance(a.position - a.delta, b.position - b.delta);
+  const float current = Distance(a.position, b.position);
+  scale = std::min(2.f, std::max(1.f, scale - (previous - current) * orthoZoomSpeed));
+  Owner().scale = {scale, scale};
+}
+
+}  // namespace mirelune

@@ -1,0 +1,126 @@
+// One of the two pictures of a level: it shows the differences, tests taps against them, marks
+// finds and misses, zooms and pans with the other picture, and carries the hint marks.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/image.h"
+#include "play/play_records.h"
+#include "play/deps.h"
+
+namespace mirelune {
+
+class HintMagnifier;
+
+// A difference overlay of a picture template.
+class DiffItem final : public Component {
+ public:
+  Ref<Image> image;
+  Sprite anotherSprite;  // The altered look; without one the overlay is what the other lacks.
+
+  void SetIsAnother(bool isAnother);
+
+ private:
+  void OnAttach() override;
+};
+
+class PictureArea : public Component, public ClickHandler {
+ public:
+  static constexpr float HitRadius = 100;
+  static constexpr float TapSlop = 20;       // Screen pixels between press and release.
+  static constexpr float DragSlop = 10;      // Picture units before a press becomes a pan.
+  static constexpr float MaxZoom = 2;
+  static constexpr float ZoomInSeconds = 0.5f;
+  static constexpr float ZoomOutSeconds = 0.4f;
+
+  // Set by the template.
+  Ref<Image> rawImage;
+  Template correctMarkPrefab;
+  Template wrongMarkPrefab;
+  std::vector<Ref<DiffItem>> diffItems;
+
+  // The play.
+  std::vector<std::shared_ptr<PictureAnswer>> answers;
+  float zoomSpeed = 0.001f;
+  float scale = 1;
+  Vec2 sourceScale{1, 1};
+  bool isPinching = false;
+  bool isDragging = false;
+  bool blocksClick = false;
+  Vec2 dragStartPos;
+  Vec2 starDragOffset;
+  Ref<HintMagnifier> hintMagnifier;
+  std::vector<Ref<Node>> corrects;
+  bool isSelfClicked = false;
+  int CorrectTime = 0;
+
+  void Setup(Vec2 restScale) { sourceScale = restScale; }
+  virtual void SetAnswers(int levelId, const std::vector<std::shared_ptr<PictureAnswer>>& list,
+                          int random, bool isDown);
+  void OnPointerClick(const PointerEvent& event) override;
+  void BlockClick(bool isBlock) { blocked = isBlock; }
+  bool IsBlocked() const { return blocked; }
+  void ChangeToGrayMode();
+  const std::vector<Ref<Node>>& GetCorrects() const { return corrects; }
+
+  virtual void OnAnswerMatched(int answerOrder);
+  virtual Node* CreateMark(int answerOrder);
+  virtual Node* CreateMark(Vec2 position);
+  virtual void SendClickMatched(Node& correctMark, const PictureAnswer& answer);
+  virtual void MatchWrong(Vec2 position);
+  virtual MatchResult MatchAnswer(Vec2 position);
+  virtual void CheckIfWin();
+
+  // Hints.
+  void ShowAutoHint(Vec2 hintPosition);
+  void ShowAreaHint(Vec2 hintPosition, Vec2 hintSize);
+  HintMagnifier* ShowHint(Vec2 hintPosition);
+  void HideHintMagnifier();
+
+  // Zoom and pan.
+  bool IsScreenPointInsideImage(Vec2 screenPoint) const;
+  void LimitToBoundary();
+  Vec2 AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const;
+  static void SetPivot(Node* rect, Vec2 pivot, Vec2 restScale);
+  void HandleImagePivotChange(Vec2 pivot);
+  void HandleImageScaleChange(float value);
+  void HandleImageAnchorChange(Vec2 anchorPos);
+  Vec2 ZoomIn(Vec2 position);
+  void ZoomOut();
+
+  // From a screen point to picture units measured from the centre, whatever the pivot and zoom.
+  Vec2 ScreenToPicture(Vec2 screenPoint) const;
+  Node& Picture() const;
+
+ protected:
+  void OnAttach() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void StartPinch();
+  void Pinch();
+  void StartDrag();
+  void Drag();
+  Vec2 PointerWorld() const;
+
+  bool blocked = false;
+};
+
+// The picture of a level in which the same item is to be found in both pictures, as a pair.
+class FindSameArea final : public PictureArea {
+ public:
+  int matchOrder = -1;
+  Ref<FindSameArea> partner;  // The other picture of the pair.
+
+  void SetAnswers(int levelId, const std::vector<std::shared_ptr<PictureAnswer>>& list, int random,
+                  bool isDown) override;
+  void OnAnswerMatched(int answerOrder) override;
+};
+
+}  // namespace mirelune

@@ -1,0 +1,40 @@
+// What the level screen needs from the story side, which lies above it. Each has a plain
+// default, so that a level can be played when nothing is plugged in.
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/core/services.h"
+
+namespace mirelune {
+
+class Node;
+
+class StoryScenes {
+ public:
+  virtual ~StoryScenes() = default;
+
+  // The chapter opening under `parent`; false, creating nothing, when the chapter has none.
+  virtual bool ShowOpening(Node& parent, int chapter, int level, Action onComplete) = 0;
+  // The chapter's ending at the top level; false when the chapter has none.
+  virtual bool ShowEnding(int chapter, Action completion) = 0;
+  // The clue's flight from a found difference to its slot, in world positions.
+  virtual void ShowClueFireworks(Vec2 from, Vec2 to, Action onComplete) = 0;
+  // The prompt of a chapter's truth puzzle; `onClose` runs once, when its dialogs are gone.
+  virtual void ShowFindAnswer(int chapter, Action onClose) = 0;
+};
+
+namespace Opening {
+bool Show(Node& parent, int chapter, int level, Action onComplete);
+}
+namespace ClueFireworksAnim {
+void Show(Vec2 from, Vec2 to, Action onComplete);
+}
+namespace FindAnswerDialog {
+void ShowDialog(int chapter, Action onClose);
+}
+namespace StoryEnding {
+bool Show(int chapter, Action completion);
+}
+
+}  // namespace mirelune
