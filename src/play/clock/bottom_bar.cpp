@@ -1,11 +1,16 @@
 #include "play/clock/bottom_bar.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
-#include "play/deps.h"
+#include "foundation/settings/player_prefs.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/time/time_util.h"
+#include "play/pending.h"
 #include "foundation/events/game_events.h"
 
 namespace mirelune {
@@ -14,13 +19,18 @@ namespace {
 constexpr const char* ScrollGuideKey = "bottom_bar_diff_list_scroll_guide";
 constexpr float WarningAlpha = 0.65f;
 
+std::string FoundText(int found, int all) { return fmt::format("({}/{})", found, all); }
+
+// The shortest text of a number of seconds: 60 gives "60", 2.5 gives "2.5".
+std::string ShortNumber(float value) { return fmt::format("{}", value); }
+
 }  // namespace
 
 void BottomBar::OnAttach() { InitConfig(); }
 
 void BottomBar::InitConfig() {
-  TIME_TOTAL = LevelTime();
-  TIME_DECREASE_ON_WRONG = PunishTime();
+  TIME_TOTAL = static_cast<float>(ConfigController::GetLevelTime());
+  TIME_DECREASE_ON_WRONG = static_cast<float>(UserStrategy::GetPunishTime());
   timeLeft = TIME_TOTAL;
   timeState = 0;
   isOver = false;
@@ -49,13 +59,13 @@ void BottomBar::UpdateTimer() {
   if (isOver) return;
   const float share = TIME_TOTAL > 0 ? timeLeft / TIME_TOTAL : 0;
   if (share <= 0) {
-    if (digitTime) digitTime->text = TimeFormatInMinSec(0);
+    if (digitTime) digitTime->text = TimeUtil::TimeFormatInMinSec(0);
     OnTimeout();
     WarningStep(false);
     return;
   }
   if (Node* bar = progressMask) bar->sizeDelta.x = share * progressMaxSize;
-  if (digitTime) digitTime->text = TimeFormatInMinSec(static_cast<int>(timeLeft));
+  if (digitTime) digitTime->text = TimeUtil::TimeFormatInMinSec(static_cast<int>(timeLeft));
   const float turns = share * 360 * TIME_TOTAL;
   if (Node* hand = clockPointerPivot) hand->rotation.z = timeLeft >= 60 ? turns / 60 : turns;
   if (Node* hand = clockPointerPivotMin) hand->rotation.z = share * 360;
@@ -82,7 +92,7 @@ void BottomBar::WarningStep(bool checkWarning) {
 void BottomBar::PlayWarningSound() {
   if (timeLeft >= 0 && timeLeft <= TIME_LEFT_TO_WARNING_SOUND &&
       countDownTimer >= WARNING_SOUND_INTERVAL) {
-    PlayCountDownSound();
+    SoundManager::CountDownSound();
   }
   countDownTimer -= Time::Delta();
   if (countDownTimer <= 0) countDownTimer = WARNING_SOUND_INTERVAL;
@@ -182,7 +192,7 @@ void BottomBar::OnMoreTimeButtonClick() {
   if (isClickVideoBtn) return;
   isClickVideoBtn = true;
   PlayAddTimeAnim(true, ADD_TIME_IN_GAME);
-  RecordUserBehavior("Play_adtime_btn_click");
+  FirebaseAnalyticsUtil::recordUserBehavior("Play_adtime_btn_click");
 }
 
 void BottomBar::HideMask() {
@@ -202,8 +212,9 @@ void BottomBar::SetDifferencesCount(int count) {
       differencesItems.emplace_back(Instantiate<DifferencesListItem>(listItemPrefab, *parent));
     }
   }
-  if (count > 5 && Settings().GetInt(ScrollGuideKey) != 1) {
-    Settings().SetInt(ScrollGuideKey, 1);
+  if (count > 5 && CPlayerPrefs::GetInt(ScrollGuideKey) != 1) {
+    CPlayerPrefs::SetInt(ScrollGuideKey, 1);
+    CPlayerPrefs::Save();
     Sequence& demo = NewSequence(*this);
     demo.AppendInterval(2);
     demo.AppendCallback([this] { ScrollTo(1.5f, 0.6f); });
@@ -277,7 +288,7 @@ void DifferencesListItem::Bingo(std::optional<Sprite> clueSprite, std::optional<
 // The two effects.
 
 void HintReduceTimerAnim::OnStart() {
-  if (reduceText) reduceText->text = "-" + std::to_string(static_cast<int>(PunishTime())) + "s";
+  if (reduceText) reduceText->text = "-" + std::to_string(UserStrategy::GetPunishTime()) + "s";
   for (Graphic* graphic : {static_cast<Graphic*>(clock.Get()), static_cast<Graphic*>(clockPoint.Get()),
                            static_cast<Graphic*>(reduceText.Get())}) {
     if (graphic) DoFade(*graphic, 0, 1);

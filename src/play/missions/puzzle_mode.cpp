@@ -5,9 +5,17 @@
 #include "engine/data/log.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
-#include "play/deps.h"
+#include "foundation/settings/player_prefs.h"
+#include "play/pending.h"
 
 namespace mirelune {
+namespace {
+
+// The tutorial overlay's pointing hand on one tile.
+void ShowButtonTutorial(Node& target, Action action) { (void)target; (void)action; }
+void HideTutorial() {}
+
+}  // namespace
 
 void PuzzleItem::Init(Sprite sprite, Vec2 origin, PuzzleHolder& holder) {
   if (itemImage) {
@@ -49,11 +57,11 @@ void PuzzleItem::CheckPos() {
 }
 
 void PuzzleMode::Init(int levelId, Action onComplete) {
-  Init(LevelPicture(levelId), std::move(onComplete));
+  Init(StoryAssetsManager::GetLevelPicture(levelId), std::move(onComplete));
 }
 
 void PuzzleMode::Init(Sprite picture, Action onComplete) {
-  isGuide = Settings().GetInt(GuideKey) == 0;
+  isGuide = CPlayerPrefs::GetInt(GuideKey) == 0;
   OnComplete = std::move(onComplete);
   if (!picture || !image || !holderArea || !itemArea || !holderPrefab || !itemPrefab) return;
   image->sprite = picture;
@@ -119,7 +127,7 @@ void PuzzleMode::PointAt(PuzzleItem& tile, bool withAction) {
 }
 
 void PuzzleMode::MoveGuideOn(PuzzleItem& selected) {
-  Settings().SetInt(GuideKey, 1);
+  CPlayerPrefs::SetInt(GuideKey, 1);
   for (PuzzleItem* tile : puzzleList) {
     if (tile && Distance(tile->newPos, selected.originPos) <= PuzzleItem::HomeTolerance) {
       HideTutorial();
@@ -140,7 +148,7 @@ void PuzzleMode::CheckMatch(PuzzleItem& piece) {
   }
   if (selected == &piece) return;
 
-  isGuide = Settings().GetInt(GuideKey) == 0;
+  isGuide = CPlayerPrefs::GetInt(GuideKey) == 0;
   if (!isGuide) HideTutorial();
   isMoving = true;
   selected->SetSelected(true);

@@ -19,19 +19,31 @@ void GameArea::OnDestroy() {
   if (Tween* tween = changeTween) tween->Kill();
 }
 
+namespace {
+
+std::vector<PictureAnswer*> Pointers(std::vector<PictureAnswer>& answers) {
+  std::vector<PictureAnswer*> pointers;
+  for (PictureAnswer& answer : answers) pointers.push_back(&answer);
+  return pointers;
+}
+
+}  // namespace
+
 void GameArea::SetGameSession(std::shared_ptr<GameSession> session) {
   gameSession = std::move(session);
-  const GameLevel& level = *gameSession->RawLevel;
-  const MissionType mission = level.Info->Mission;
+  if (!gameSession || !pictureBuilder || !upContainer || !downContainer) return;
+  const GameLevel& level = gameSession->RawLevel;
+  const MissionType mission = level.MissionType();
   const bool same = mission == MissionType::Same;
+  const auto& second = same ? level.PicturePrefabB : level.PicturePrefab;
+  if (!level.PicturePrefab || !second) return;
 
-  upArea = InstantiateAt<PictureArea>(PictureTemplatePath(level, false), *upContainer);
-  downArea = InstantiateAt<PictureArea>(PictureTemplatePath(level, same), *downContainer);
+  upArea = pictureBuilder(*upContainer, *level.PicturePrefab, same);
+  downArea = pictureBuilder(*downContainer, *second, same);
   if (!upArea || !downArea) return;
 
   upArea->Setup({1, 1});
-  downArea->Setup({1, 1});
-  if (mission == MissionType::Turns) downArea->Setup({-1, 1});
+  downArea->Setup(mission == MissionType::Turns ? Vec2(-1, 1) : Vec2(1, 1));
   if (same) {
     auto* up = dynamic_cast<FindSameArea*>(upArea.Get());
     auto* down = dynamic_cast<FindSameArea*>(downArea.Get());
@@ -42,9 +54,11 @@ void GameArea::SetGameSession(std::shared_ptr<GameSession> session) {
   }
 
   const int random = Rng().Range(0, 65536);
-  upArea->SetAnswers(level.Id, gameSession->Answers, random, false);
-  downArea->SetAnswers(level.Id, same ? gameSession->AnswersB : gameSession->Answers, random, true);
-  guideHandPos = gameSession->Answers;
+  const std::vector<PictureAnswer*> answers = Pointers(gameSession->Answers);
+  upArea->SetAnswers(level.Id, answers, random, false);
+  downArea->SetAnswers(level.Id, same && gameSession->AnswersB ? Pointers(*gameSession->AnswersB) : answers,
+                       random, true);
+  guideHandPos = answers;
 }
 
 void GameArea::ChangeNextPicture(std::shared_ptr<GameSession> session) {
@@ -88,13 +102,13 @@ void GameArea::ResetPictureZoom() {
 
 // The first level's guide.
 
-std::shared_ptr<PictureAnswer> GameArea::GuideAnswer() {
+PictureAnswer* GameArea::GuideAnswer() {
   if (guideHandPos.size() > 2) return guideHandPos[2];
   if (guideHandPos.empty()) return nullptr;
   return guideHandPos[Rng().Range(0, static_cast<int>(guideHandPos.size()))];
 }
 
-void GameArea::ShowGuide(int step, std::shared_ptr<PictureAnswer> matchedAnswer) {
+void GameArea::ShowGuide(int step, PictureAnswer* matchedAnswer) {
   if (matchedAnswer) std::erase(guideHandPos, matchedAnswer);
   if (step <= 0) return;
   guideStep = step;
@@ -107,7 +121,7 @@ void GameArea::ShowGuide(int step, std::shared_ptr<PictureAnswer> matchedAnswer)
   }
 }
 
-void GameArea::ShowHandGuide(std::shared_ptr<PictureAnswer> answer) {
+void GameArea::ShowHandGuide(PictureAnswer* answer) {
   if (!answer && !guideHandPos.empty()) {
     answer = guideHandPos[Rng().Range(0, static_cast<int>(guideHandPos.size()))];
   }
@@ -132,7 +146,7 @@ void GameArea::RemoveHandGuide() {
   }
 }
 
-void GameArea::ShowPinchGuide(std::shared_ptr<PictureAnswer> answer) {
+void GameArea::ShowPinchGuide(PictureAnswer* answer) {
   if (!answer && !guideHandPos.empty()) {
     answer = guideHandPos[Rng().Range(0, static_cast<int>(guideHandPos.size()))];
   }
@@ -154,13 +168,13 @@ void GameArea::HandleImageScaleChange(float) {
 
 // Hints.
 
-std::shared_ptr<PictureAnswer> GameArea::FirstUnfound(int& place) const {
+PictureAnswer* GameArea::FirstUnfound(int& place) {
   if (!gameSession) return nullptr;
-  const auto& answers = gameSession->Answers;
+  auto& answers = gameSession->Answers;
   for (std::size_t i = 0; i < answers.size(); ++i) {
-    if (!answers[i]->Matched) {
+    if (!answers[i].Matched) {
       place = static_cast<int>(i) + 1;
-      return answers[i];
+      return &answers[i];
     }
   }
   return nullptr;
@@ -170,7 +184,7 @@ PictureArea* GameArea::Chosen() const { return curHintAnswerArea == 1 ? downArea
 
 std::optional<AnswerPosition> GameArea::ShowHint() {
   int place = 0;
-  const std::shared_ptr<PictureAnswer> target = FirstUnfound(place);
+  PictureAnswer* target = FirstUnfound(place);
   if (!target || !upArea || !downArea) return std::nullopt;
 
   if (curHintAnswer) {
@@ -185,7 +199,7 @@ std::optional<AnswerPosition> GameArea::ShowHint() {
   curHintAnswer = target;
   curHintAnswerOrder = place;
   ResetPictureZoom();
-  const bool night = gameSession->RawLevel->Info->Mission == MissionType::Night;
+  const bool night = gameSession->RawLevel.MissionType() == MissionType::Night;
   curHintAnswerArea = night ? 1 : Rng().Range(0, 2);
   PictureArea& chosen = *Chosen();
   const Vec2 size = chosen.Owner().sizeDelta / 2;
@@ -216,7 +230,7 @@ void GameArea::HideHint() {
 
 void GameArea::ShowAutoHint() {
   int place = 0;
-  const std::shared_ptr<PictureAnswer> target = FirstUnfound(place);
+  PictureAnswer* target = FirstUnfound(place);
   if (!target) return;
   ResetPictureZoom();
   for (PictureArea* area : {upArea.Get(), downArea.Get()}) {

@@ -15,24 +15,26 @@ namespace mirelune {
 class GameSession;
 class PuzzleMode;
 class SpecialLevelController;
-enum class MissionType;
 
 class GameArea : public Component {
  public:
   Ref<Node> upContainer, downContainer;
   Template handGuidePrefab, pinchGuidePrefab;
   Ref<SpecialLevelController> specialLevelController;
+  // Builds a level's picture under its container from the level's template.
+  std::function<PictureArea*(Node& container, const PictureTemplate& source, bool findSame)>
+      pictureBuilder;
 
   Ref<PictureArea> upArea, downArea;
   std::shared_ptr<GameSession> gameSession;
 
   // The first level's guide.
-  std::vector<std::shared_ptr<PictureAnswer>> guideHandPos;
+  std::vector<PictureAnswer*> guideHandPos;
   Ref<Node> upHandObject, downHandObject, pinchObject;
   int guideStep = -1;
 
   // The pending area hint.
-  std::shared_ptr<PictureAnswer> curHintAnswer;
+  PictureAnswer* curHintAnswer;
   int curHintAnswerOrder = -1;
   int curHintAnswerArea = 0;
 
@@ -43,11 +45,11 @@ class GameArea : public Component {
   void BlockClick(bool isBlock);
   void ResetPictureZoom();
 
-  void ShowGuide(int step, std::shared_ptr<PictureAnswer> matchedAnswer);
-  void ShowHandGuide(std::shared_ptr<PictureAnswer> answer);
+  void ShowGuide(int step, PictureAnswer* matchedAnswer);
+  void ShowHandGuide(PictureAnswer* answer);
   void ShowHandGuide(Vec2 anchoredPosition);
   void RemoveHandGuide();
-  void ShowPinchGuide(std::shared_ptr<PictureAnswer> answer);
+  void ShowPinchGuide(PictureAnswer* answer);
   void RemovePinchGuide();
   void HandleImageScaleChange(float scale);
 
@@ -62,8 +64,8 @@ class GameArea : public Component {
 
  private:
   void OnAnswerMatched(int answerOrder);
-  std::shared_ptr<PictureAnswer> GuideAnswer();
-  std::shared_ptr<PictureAnswer> FirstUnfound(int& place) const;
+  PictureAnswer* GuideAnswer();
+  PictureAnswer* FirstUnfound(int& place);
   PictureArea* Chosen() const;
 
   Ref<Tween> changeTween;

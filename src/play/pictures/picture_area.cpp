@@ -8,7 +8,6 @@
 #include "engine/tween/tweens.h"
 #include "play/hints/hint_effects.h"
 #include "foundation/events/game_events.h"
-#include "play/ports.h"
 
 namespace mirelune {
 
@@ -48,8 +47,8 @@ void PictureArea::OnDestroy() {
   events.ImageAnchorEvent.Remove(*this);
 }
 
-void PictureArea::SetAnswers(int levelId, const std::vector<std::shared_ptr<PictureAnswer>>& list,
-                             int random, bool isDown) {
+void PictureArea::SetAnswers(int levelId, const std::vector<PictureAnswer*>& list, int random,
+                             bool isDown) {
   answers = list;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const int order = answers[i]->Order;
@@ -57,7 +56,7 @@ void PictureArea::SetAnswers(int levelId, const std::vector<std::shared_ptr<Pict
     const bool upperAltered = (random >> (i % 32)) & 1;
     diffItems[order]->SetIsAnother(upperAltered != isDown);
   }
-  if (rawImage) rawImage->sprite = LevelPicture(levelId);
+  if (rawImage) rawImage->sprite = StoryAssetsManager::GetLevelPicture(levelId);
 }
 
 Vec2 PictureArea::ScreenToPicture(Vec2 screenPoint) const {
@@ -319,10 +318,10 @@ void PictureArea::ZoomOut() {
 
 // Same levels.
 
-void FindSameArea::SetAnswers(int levelId, const std::vector<std::shared_ptr<PictureAnswer>>& list,
-                              int, bool isDown) {
+void FindSameArea::SetAnswers(int levelId, const std::vector<PictureAnswer*>& list, int,
+                              bool isDown) {
   answers = list;
-  if (rawImage) rawImage->sprite = FindSameLevelPicture(levelId, isDown);
+  if (rawImage) rawImage->sprite = StoryAssetsManager::GetFindSameLevelPicture(levelId, isDown);
 }
 
 void FindSameArea::OnAnswerMatched(int answerOrder) {

@@ -9,8 +9,8 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
+#include "play/pending.h"
 #include "play/play_records.h"
-#include "play/deps.h"
 
 namespace mirelune {
 
@@ -44,7 +44,7 @@ class PictureArea : public Component, public ClickHandler {
   std::vector<Ref<DiffItem>> diffItems;
 
   // The play.
-  std::vector<std::shared_ptr<PictureAnswer>> answers;
+  std::vector<PictureAnswer*> answers;  // Shared with the other picture but in Same levels.
   float zoomSpeed = 0.001f;
   float scale = 1;
   Vec2 sourceScale{1, 1};
@@ -59,8 +59,8 @@ class PictureArea : public Component, public ClickHandler {
   int CorrectTime = 0;
 
   void Setup(Vec2 restScale) { sourceScale = restScale; }
-  virtual void SetAnswers(int levelId, const std::vector<std::shared_ptr<PictureAnswer>>& list,
-                          int random, bool isDown);
+  virtual void SetAnswers(int levelId, const std::vector<PictureAnswer*>& list, int random,
+                          bool isDown);
   void OnPointerClick(const PointerEvent& event) override;
   void BlockClick(bool isBlock) { blocked = isBlock; }
   bool IsBlocked() const { return blocked; }
@@ -118,7 +118,7 @@ class FindSameArea final : public PictureArea {
   int matchOrder = -1;
   Ref<FindSameArea> partner;  // The other picture of the pair.
 
-  void SetAnswers(int levelId, const std::vector<std::shared_ptr<PictureAnswer>>& list, int random,
+  void SetAnswers(int levelId, const std::vector<PictureAnswer*>& list, int random,
                   bool isDown) override;
   void OnAnswerMatched(int answerOrder) override;
 };

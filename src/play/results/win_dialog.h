@@ -1,0 +1,134 @@
+// The dialog that closes a won level: its title, the chapter's clue board, the next level's
+// mission, a gift for a video on some levels, the truth puzzle at a chapter's end, and the ways on.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog.h"
+#include "play/pending.h"
+
+namespace mirelune {
+
+template <class... T>
+struct AppEvent;
+
+struct WinDialogContext : DialogContext {
+  WinDialogContext() = default;
+  WinDialogContext(int chapter, int level, bool isFirstPass, bool isChapterEnd,
+                   std::vector<std::shared_ptr<Clue>> collectClues)
+      : Chapter(chapter),
+        Level(level),
+        IsFirstPass(isFirstPass),
+        IsChapterEnd(isChapterEnd),
+        CollectClues(std::move(collectClues)) {}
+  int Chapter = 0;
+  int Level = 0;
+  bool IsFirstPass = false;
+  bool IsChapterEnd = false;
+  std::vector<std::shared_ptr<Clue>> CollectClues;
+};
+
+// One cell of the clue board.
+class WinDialogNewClue final : public Component {
+ public:
+  Ref<Button> btn;
+  Ref<Node> markImg;
+  Ref<Node> maskGroup;
+  Ref<Node> checkGroup;
+  Ref<Node> newImg;
+  Ref<Node> clueScanLight;
+  Ref<Node> clueParent;
+  Action onClickEvent;
+
+  void SetClickEvent(Action action) { onClickEvent = std::move(action); }
+  void OnClickEvent() { Run(onClickEvent); }
+  void AlterScanLight(int state);
+  void New();
+  void HideNew();
+  void UpdateClueView(bool value);
+  void Hide();
+
+ private:
+  void OnStart() override;
+};
+
+enum class GiftType { Coin = 0, SpinReward = 1 };
+
+class WinDialog : public Dialog<WinDialogContext> {
+ public:
+  static constexpr float CLUE_IMG_SIZE = 120;
+  static constexpr float ButtonDelay = 0.6f;
+  static constexpr float GiftButtonDelay = 2.2f;
+
+  Ref<FadeGroup> btn1, btn2;
+  Ref<Node> iconGroup;
+  Ref<Image> icon;
+  std::vector<Ref<WinDialogNewClue>> clues;
+  Template cluePicturePrefab;
+  Ref<Node> coinContainer, spinContainer;
+  Ref<Node> flashShadow;
+  Ref<Node> coinGroupButton, energyGroupButton;
+  Ref<FadeGroup> endingEntryBtn;
+  Ref<Text> endingEntryText;
+  Ref<Text> levelTitle;
+  Ref<Button> adButton;
+  Ref<Node> adLoading;
+  Ref<FadeGroup> rewardGroup;
+  Ref<Text> adRewardCoinText;
+
+  std::vector<std::shared_ptr<Clue>> clueList;
+  std::vector<Ref<Image>> clueImgList;
+  const ChapterInfo* chapterInfo = nullptr;
+  const ChapterInfo* lastChapterInfo = nullptr;
+  bool isShowRewardBtn = false;
+  bool isShowQuestionBtn = false;
+  GiftType mGiftType = GiftType::Coin;
+  bool isClickVideoBtn = false;
+  bool isRewarded = false;
+  bool isInHouseAdShown = false;
+  float startFlashShadowX = 0;
+
+  void Show() override;
+  bool HandleBackEvent() override;
+  virtual void OnBackBtnClicked();
+  virtual void OnLevelListClicked();
+  virtual void NextClick();
+  virtual void GotoLevel();
+
+  void OnNextClick();
+  void OnLevelListBtnClicked();
+  void OnRewardVideoClicked();
+  void OnFindTheTruthClicked();
+  void OnAnswerBtnClicked();
+  void UpdateClueView(const Clue& clue, int index);
+  bool ShowInHouseAd();
+  bool ShowHiddenLevel() { return false; }
+  std::string GetLogTag() const { return mGiftType == GiftType::SpinReward ? "spin" : "coin"; }
+  // The won level's running number.
+  int WonLevelNumber() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void BuildClueBoard();
+  void PlatButtonAnim();
+  void PlayEntry(Node& node, FadeGroup& group, float delay);
+  void StartVideoButtonLoop();
+  void OnEndingClose();
+  void OnVideoLoaded();
+  void OnVideoClosed();
+  void UnRegisterAdCallBack();
+  void SetVideoLoading(bool loading);
+
+  Ref<Tween> videoLoop;
+};
+
+}  // namespace mirelune
