@@ -267,7 +267,7 @@ void GameController::OnWrongEvent() {
   }
 }
 
-void GameController::Vibrate() { DeviceVibrate(); }
+void GameController::Vibrate() { mirelune::Vibrate(); }
 
 // Pause and resume.
 

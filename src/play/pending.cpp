@@ -10,13 +10,6 @@ WalletManager& WalletManager::Instance() {
   static WalletManager one;
   return one;
 }
-AppRewardAd& AppRewardAd::Double() {
-  static AppRewardAd one;
-  return one;
-}
-AppRewardAd& AppRewardAd::Hint() { return Double(); }
-AppRewardAd& AppRewardAd::Relive() { return Double(); }
-AppRewardAd& AppRewardAd::MoreTime() { return Double(); }
 
 }  // namespace mirelune
 

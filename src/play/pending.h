@@ -10,6 +10,14 @@
 #include "engine/core/geometry.h"
 #include "engine/draw/content.h"
 #include "foundation/dialogs/dialog.h"
+#include "host/analytics/analytic_helper.h"
+#include "host/analytics/remote_analytics.h"
+#include "host/config/config_controller.h"
+#include "host/feedback/feedback_dialog.h"
+#include "host/feedback/feedback_utils.h"
+#include "host/game_mode.h"
+#include "host/platform_utils.h"
+#include "host/videos/app_reward_ad.h"
 
 namespace mirelune {
 
@@ -151,74 +159,16 @@ class UserStrategy {
   static bool IsShowRewardButton(int) { return false; }
 };
 
-class ConfigController {
- public:
-  static int GetLevelTime() { return 120; }
-  static bool ShouldShowGetCoinsDialog() { return true; }
-  static void SetGetCoinsDontShowAgain() {}
-};
 
-class TestHelper {
- public:
-  static bool ShouldScoreMode() { return false; }
-  static bool ShouldMiniGameMode(int = -1) { return true; }
-};
 
-class AppRewardAd {
- public:
-  static AppRewardAd& Double();
-  static AppRewardAd& Hint();
-  static AppRewardAd& Relive();
-  static AppRewardAd& MoreTime();
-  void LoadAd() {}
-  bool IsLoaded() { return false; }
-  bool IsLoadedWhenShow() { return false; }
-  void ShowAd() {}
-};
 
-class PlatformUtils {
- public:
-  static void ReportEvent(const std::string&, const std::string&, const std::string&) {}
-  static void ReportRealTimeEvent(const std::string&, const std::string&, const std::string&) {}
-  static void ShowToast(const std::string&) {}
-};
 
-class FirebaseAnalyticsUtil {
- public:
-  static void recordUserBehavior(const std::string&) {}
-};
 
-class AnalyticHelper {
- public:
-  static void LogLevelFinish(int, int, int, int, int) {}
-  template <class A, class B>
-  static void LogDiffLeft(const A&, const B&, int, int) {}
-};
 
-class RemoteAnalytics {
- public:
-  static void OnLevelFinish(int) {}
-  static void LogLFVideoAdShow() {}
-};
 
 }  // namespace mirelune
 
 namespace mirelune {
-enum class GameMode { None = 0, Common = 1, Battle = 2 };
-struct FeedbackDialogContext : DialogContext {
-  FeedbackDialogContext() = default;
-  explicit FeedbackDialogContext(std::string levelId) : LevelId(std::move(levelId)) {}
-  std::string LevelId;
-};
-class FeedbackUtils {
- public:
-  static void Like(const std::string&) {}
-  static void Dislike(const std::string&) {}
-};
-class VideoController {
- public:
-  static bool TryLookVideo(AppRewardAd&) { return false; }
-};
 class RewardManager {
  public:
   static int GetShopVideoCoins() { return 100; }
@@ -241,7 +191,6 @@ class RewardDialog {
  public:
   static void ShowReward(int) {}
 };
-inline void DeviceVibrate() {}
 }  // namespace mirelune
 
 namespace mirelune {

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/widgets/effects.h"
 #include "foundation/time/time_util.h"
 #include "play/pending.h"
 #include "foundation/events/game_events.h"
@@ -67,8 +68,8 @@ void BottomBar::UpdateTimer() {
   if (Node* bar = progressMask) bar->sizeDelta.x = share * progressMaxSize;
   if (digitTime) digitTime->text = TimeUtil::TimeFormatInMinSec(static_cast<int>(timeLeft));
   const float turns = share * 360 * TIME_TOTAL;
-  if (Node* hand = clockPointerPivot) hand->rotation.z = timeLeft >= 60 ? turns / 60 : turns;
-  if (Node* hand = clockPointerPivotMin) hand->rotation.z = share * 360;
+  if (RotationPivot* hand = clockPointerPivot) hand->SetRotation({0, 0, timeLeft >= 60 ? turns / 60 : turns});
+  if (RotationPivot* hand = clockPointerPivotMin) hand->SetRotation({0, 0, share * 360});
   WarningStep(true);
   PlayWarningSound();
   if (timeLeft <= TIME_LEFT_TO_SHOW_AD) ShowMoreTimeVideoButton();

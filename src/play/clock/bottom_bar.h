@@ -14,6 +14,7 @@
 namespace mirelune {
 
 class DifferencesListItem;
+class RotationPivot;
 
 class BottomBar final : public Component {
  public:
@@ -29,7 +30,7 @@ class BottomBar final : public Component {
   Ref<Node> list;
   Template listItemPrefab;
   Ref<Node> clock;
-  Ref<Node> clockPointerPivot, clockPointerPivotMin;
+  Ref<RotationPivot> clockPointerPivot, clockPointerPivotMin;
   Ref<Text> foundCount, digitTime;
   Ref<Node> progressMask;
   Ref<Image> progress;

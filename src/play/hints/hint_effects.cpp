@@ -6,7 +6,7 @@
 #include "engine/device.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
-#include "play/play_paths.h"
+#include "foundation/widgets/get_move_path.h"
 
 namespace mirelune {
 
@@ -72,7 +72,7 @@ void FloatHint::Show(Node& canvas, Vec2 from, const AnswerPosition& answerPositi
 void FloatHint::Fly(Vec2 to, Action onComplete) {
   Node& marker = Owner();
   Sequence& sequence = NewSequence(*this);
-  sequence.Append(DoPath(marker, CurvedPath(marker.WorldPosition(), to, PathBend::LeftUpSmall),
+  sequence.Append(DoPath(marker, GetMovePath::GetDiamondMovePath(marker.WorldPosition(), to, ParticleMoveType::LeftUpSmall),
                          FlightSeconds)
                       .SetEase(Ease::OutCubic));
   sequence.Join(DoScale(marker, EndScale, FlightSeconds).SetEase(Ease::OutCubic));

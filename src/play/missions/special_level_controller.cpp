@@ -6,6 +6,7 @@
 #include "engine/device.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
+#include "foundation/widgets/animator_sequence.h"
 #include "play/missions/puzzle_mode.h"
 #include "play/pictures/game_area.h"
 
@@ -54,7 +55,7 @@ void ArmsPerformer::Play(Action nextStep, Action onComplete, Node& areaContainer
   main.AppendCallback([this] {
     if (Task* wobble = cor) wobble->Cancel();
     if (Tween* jumps = seqTween) jumps->Kill();
-    if (Node* splash = animationSeq) splash->Destroy();
+    if (AnimatorSequence* splash = animationSeq) splash->Stop(true);
   });
   for (Node* arm : {leftArm.Get(), rightArm.Get()}) {
     if (!arm) continue;
@@ -64,16 +65,16 @@ void ArmsPerformer::Play(Action nextStep, Action onComplete, Node& areaContainer
   main.OnComplete(onComplete);
   mainTween = main;
 
-  if (Node* splash = animationSeq) {
+  if (AnimatorSequence* splash = animationSeq) {
     Sequence& jumps = NewSequence(*this);
     for (int i = 0; i < Jumps; ++i) {
       jumps.AppendCallback([this] {
-        if (Node* node = animationSeq) node->anchoredPosition = RandomPoint();
+        if (AnimatorSequence* node = animationSeq) node->Owner().anchoredPosition = RandomPoint();
       });
       jumps.AppendInterval(0.25f);
     }
     seqTween = jumps;
-    splash->SetActive(true);
+    splash->Owner().SetActive(true);
   }
 }
 

@@ -10,6 +10,7 @@
 
 namespace mirelune {
 
+class AnimatorSequence;
 class GameArea;
 class PictureArea;
 class PuzzleMode;
@@ -44,7 +45,7 @@ class ArmsPerformer : public SpecialEventPerformer {
   static constexpr int Jumps = 7;
 
   Ref<Node> leftArm, rightArm;  // A single arm is the left one.
-  Ref<Node> animationSeq;
+  Ref<AnimatorSequence> animationSeq;
   float width = 10, height = 7, speed = 7;
   float timeCounter = 0;
   Ref<Node> referenceRect;

@@ -277,7 +277,7 @@ bool FailureDialog::HandleBackEvent() {
   return true;
 }
 
-void FailureDialog::OnExtraTimeBtnClick() { VideoController::TryLookVideo(AppRewardAd::MoreTime()); }
+void FailureDialog::OnExtraTimeBtnClick() { VideoController::Instance().TryLookVideo(&AppRewardAd::MoreTime()); }
 
 // A missing picture.
 
