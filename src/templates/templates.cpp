@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "templates/foundation/foundation_templates.h"
 #include "templates/host/host_templates.h"
+#include "templates/play/play_templates.h"
 #include "templates/title_page.h"
 
 namespace mirelune {
@@ -11,6 +12,7 @@ void RegisterTemplates() {
   Templates::Current().Add("Scenes/Home", MakeTitlePage);
   RegisterFoundationTemplates();
   RegisterHostTemplates();
+  RegisterPlayTemplates();
 }
 
 }  // namespace mirelune

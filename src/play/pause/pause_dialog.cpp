@@ -1,7 +1,7 @@
 #include "play/pause/pause_dialog.h"
 
 #include "engine/platform/host.h"
-#include "engine/ui/button.h"
+#include "foundation/widgets/animated_button.h"
 #include "engine/ui/image.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/game_events.h"
@@ -32,7 +32,7 @@ void OpenLink(const std::optional<std::string>& url) {
 }  // namespace
 
 void PauseDialog::OnStart() {
-  const auto bind = [this](Button* button, void (PauseDialog::*handler)()) {
+  const auto bind = [this](AnimatedButton* button, void (PauseDialog::*handler)()) {
     if (button) button->onClick.Add(*this, [this, handler] { (this->*handler)(); });
   };
   bind(btnSound, &PauseDialog::ChangeSound);

@@ -10,7 +10,7 @@
 
 namespace mirelune {
 
-class Button;
+class AnimatedButton;
 class Image;
 
 struct PauseDialogContext : DialogContext {
@@ -24,7 +24,7 @@ class PauseDialog final : public Dialog<PauseDialogContext> {
   static constexpr const char* QuietSoundKey = "is_quiet_sound";
   static constexpr const char* QuietMusicKey = "is_quiet_music";
 
-  Ref<Button> btnSound, btnMusic, btnContinue, btnHome, btnLevelList, btnFeedback;
+  Ref<AnimatedButton> btnSound, btnMusic, btnContinue, btnHome, btnLevelList, btnFeedback;
   Ref<Image> btnSoundImage, btnMusicImage;
   Sprite btnSoundSprite, btnSoundCloseSprite, btnMusicSprite, btnMusicCloseSprite;
   bool isQuietBGM = false;

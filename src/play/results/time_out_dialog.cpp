@@ -44,7 +44,10 @@ void AnimateHeartCount(Component& owner, Text* shown, Text* leaving, int energy,
 
 void ShowHearts(Text* count, Node* infinite) {
   WalletManager& wallet = WalletManager::Instance();
-  if (count) count->text = std::to_string(wallet.Hearts());
+  if (count) {
+    count->text = std::to_string(wallet.Hearts());
+    count->Owner().SetActive(!wallet.IsHeartsInfinite());
+  }
   if (infinite) infinite->SetActive(wallet.IsHeartsInfinite());
 }
 

@@ -1,0 +1,268 @@
+#include "engine/scene/samples.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog_util.h"
+#include "foundation/widgets/effects.h"
+#include "kit/kit.h"
+#include "play/hints/get_coins_dialog.h"
+#include "play/pause/pause_dialog.h"
+#include "play/results/time_out_dialog.h"
+#include "play/results/win_dialog.h"
+#include "templates/play/play_templates.h"
+
+namespace mirelune {
+namespace {
+
+template <class D>
+void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
+  button.onClick.Add(dialog, [&dialog, handler] { (dialog.*handler)(); });
+}
+
+Node& MakePauseDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<PauseDialog>(parent, "PAUSED");
+  dialog.btnSound = kit::Switch(sheet, "btnSound", "Sound", "Kit/icon_play");
+  dialog.btnSoundImage = dialog.btnSound->Owner().FindChild("Image")->Get<Image>();
+  dialog.btnMusic = kit::Switch(sheet, "btnMusic", "Music", "Kit/icon_play");
+  dialog.btnMusicImage = dialog.btnMusic->Owner().FindChild("Image")->Get<Image>();
+  dialog.btnSoundSprite = dialog.btnMusicSprite = kit::SwitchPicture(true);
+  dialog.btnSoundCloseSprite = dialog.btnMusicCloseSprite = kit::SwitchPicture(false);
+  Node& ways = kit::Row(sheet, "ways");
+  dialog.btnHome = kit::IconButton(ways, "btnHome", "Kit/icon_home", kit::Violet);
+  dialog.btnLevelList = kit::IconButton(ways, "btnLevelList", "Kit/icon_list", kit::Violet);
+  dialog.btnFeedback = kit::IconButton(ways, "btnFeedback", "Kit/icon_question", kit::Violet);
+  dialog.btnContinue = kit::WideButton(sheet, "btnContinue", "CONTINUE", kit::Green);
+  On(kit::CloseButton(sheet, "OnClosedClicked"), dialog, &PauseDialog::OnClosedClicked);
+  Node& credit = kit::Row(sheet, "credit");
+  On(kit::Button(credit, "OnUrlClicked", "PICTURE", kit::Violet, 300), dialog, &PauseDialog::OnUrlClicked);
+  On(kit::Button(credit, "OnCcClicked", "LICENCE", kit::Violet, 300), dialog, &PauseDialog::OnCcClicked);
+  return dialog.Owner();
+}
+
+Node& MakeQuitGameDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<QuitGameDialog>(parent, "LEAVING?");
+  kit::Paragraph(sheet, "Leaving now costs a heart. The case will wait for you.");
+  Node& buttons = kit::Row(sheet);
+  On(kit::Button(buttons, "OnQuitGameClick", "QUIT", kit::Rose), dialog, &QuitGameDialog::OnQuitGameClick);
+  On(kit::Button(buttons, "OnCancleClicked", "STAY", kit::Green), dialog, &QuitGameDialog::OnCancleClicked);
+  On(kit::CloseButton(sheet, "OnCloseClicked"), dialog, &QuitGameDialog::OnCloseClicked);
+  return dialog.Owner();
+}
+
+Node& MakePreferDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<PreferDialog>(parent, "YOUR OPINION");
+  kit::Paragraph(sheet, "Did you enjoy this picture?");
+  Node& buttons = kit::Row(sheet);
+  On(kit::Button(buttons, "OnDislikeClick", "NOT REALLY", kit::Violet), dialog, &PreferDialog::OnDislikeClick);
+  On(kit::Button(buttons, "OnLikeClick", "I LIKED IT", kit::Green), dialog, &PreferDialog::OnLikeClick);
+  On(kit::CloseButton(sheet, "OnCloseClick"), dialog, &PreferDialog::OnCloseClick);
+  return dialog.Owner();
+}
+
+Node& MakeTimeOutDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<TimeOutDialog>(parent, "TIME'S UP!");
+  kit::Picture(sheet, "clock", "Play/clock", {170, 196});
+  kit::Paragraph(sheet, "So close! Take 60 more seconds to finish the search.");
+  On(kit::PriceButton(sheet, "OnAddTime", "+60 SECONDS", "Kit/coin", "200"), dialog, &TimeOutDialog::OnAddTime);
+  AnimatedButton& video = kit::PriceButton(sheet, "OnWatchAdClicked", "+60 SECONDS", "Play/video_mark", "FREE",
+                                           kit::Green);
+  On(video, dialog, &TimeOutDialog::OnWatchAdClicked);
+  dialog.videoButton = video.Owner();
+  Node& spinner = kit::Picture(video.Owner(), "videoLoading", "Kit/spinner", {70, 70}).Owner();
+  spinner.Pin(anchor::Left, {60, 0});
+  spinner.Add<RotateEffect>().duration = 1;
+  dialog.videoLoading = spinner;
+  On(kit::Button(sheet, "OnCloseClick", "GIVE UP", kit::Violet), dialog, &TimeOutDialog::OnCloseClick);
+  return dialog.Owner();
+}
+
+Node& Hearts(Node& sheet, Ref<Image>& heart, Ref<Text>& count, Ref<Text>& leaving, Ref<Node>& infinite) {
+  Node& row = sheet.AddChild("hearts").Sized({360, 180});
+  heart = kit::Picture(row, "energyImg", "Kit/heart", {150, 150});
+  heart->Owner().Pin(anchor::Left);
+  heart->Owner().pivot = anchor::Left;
+  count = kit::Lettering(row, "energyCount", "5", kit::type::Title, kit::palette::RibbonEdge);
+  count->Owner().Fill(170, 0, 0, 0);
+  leaving = kit::Lettering(row, "energyCountAnim", "5", kit::type::Title, kit::palette::RibbonEdge);
+  leaving->Owner().Fill(170, 0, 0, 0);
+  leaving->Owner().SetActive(false);
+  Node& sign = row.AddChild("infiniteImg").Fill(170, 0, 0, 0);
+  Text& forever = kit::Label(sign, "forever", "UNLIMITED", {kit::type::Body});
+  forever.Owner().Fill();
+  sign.SetActive(false);
+  infinite = sign;
+  return row;
+}
+
+Node& MakeLoseEnergyDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<LoseEnergyDialog>(parent, "LEVEL LOST");
+  kit::Picture(sheet, "detective", "Characters/wren_sad", {280, 380});
+  kit::Paragraph(sheet, "The trail went cold. Try the level again?");
+  Hearts(sheet, dialog.energyImg, dialog.energyCount, dialog.energyCountAnim, dialog.infiniteImg);
+  Node& buttons = kit::Row(sheet);
+  On(kit::Button(buttons, "OnCloseClicked", "HOME", kit::Violet), dialog, &LoseEnergyDialog::OnCloseClicked);
+  AnimatedButton& retry = kit::Button(buttons, "OnRetryClick", "RETRY", kit::Green);
+  On(retry, dialog, &LoseEnergyDialog::OnRetryClick);
+  return dialog.Owner();
+}
+
+Node& MakeFailureDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<FailureDialog>(parent, "TIME'S UP");
+  dialog.panelImage = kit::Picture(sheet, "panelImage", "StoryUI/fail_001", {480, 400});
+  dialog.titleText = kit::Paragraph(sheet, "titleText", "", {kit::type::Body});
+  Node& hearts = Hearts(sheet, dialog.energyImg, dialog.energyCount, dialog.energyCountAnim, dialog.infiniteImg);
+  dialog.heartGroup = hearts.Add<FadeGroup>();
+  Node& buttons = kit::Column(sheet, "btn1");
+  dialog.btn1 = buttons.Add<FadeGroup>();
+  AnimatedButton& extra = kit::PriceButton(buttons, "OnExtraTimeBtnClick", "+60 SECONDS", "Play/video_mark",
+                                           "FREE", kit::Gold);
+  On(extra, dialog, &FailureDialog::OnExtraTimeBtnClick);
+  dialog.addTimeButton = extra.Owner().Get<Button>();
+  dialog.addTimeVideo = extra.Owner().FindBelow("icon");
+  Node& spinner = kit::Picture(extra.Owner(), "addTimeLoading", "Kit/spinner", {70, 70}).Owner();
+  spinner.Pin(anchor::Left, {60, 0});
+  spinner.Add<RotateEffect>().duration = 1;
+  dialog.addTimeLoading = spinner;
+  Node& row = kit::Row(buttons);
+  On(kit::Button(row, "OnLevelListClicked", "LEVELS", kit::Violet), dialog, &FailureDialog::OnLevelListClicked);
+  On(kit::Button(row, "OnTryAgain", "TRY AGAIN", kit::Green), dialog, &FailureDialog::OnTryAgain);
+  return dialog.Owner();
+}
+
+Node& MakeGetCoinsDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<GetCoinsDialog>(parent, "FREE HINT");
+  kit::Picture(sheet, "hint", "Play/float_hint", {170, 170});
+  kit::Paragraph(sheet, "Watch a short video and get 100 coins: the price of one hint.");
+  Node& box = sheet.AddChild("OnCheckClicked").Sized({700, 120});
+  box.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
+  AnimatedButton& toggle = box.Add<AnimatedButton>();
+  On(toggle, dialog, &GetCoinsDialog::OnCheckClicked);
+  Node& square = box.AddChild("square").Pin(anchor::Left, {30, 0}).Sized({80, 80});
+  square.pivot = anchor::Left;
+  square.Add<Image>(kit::Art("Kit/card_dim", kit::art::CardRim));
+  dialog.checkedObject = kit::Picture(square, "checkedObject", "Kit/icon_check", {64, 64}).Owner();
+  kit::Label(box, "words", "Don't ask me again", {kit::type::Body, kit::Ground::Paper, 520}).Owner().Fill(130, 0, 20, 0);
+  On(kit::WideButton(sheet, "OnWatchClicked", "WATCH", kit::Green), dialog, &GetCoinsDialog::OnWatchClicked);
+  On(kit::CloseButton(sheet, "OnCloseClicked"), dialog, &GetCoinsDialog::OnCloseClicked);
+  return dialog.Owner();
+}
+
+Node& MakeLevelMissingDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<LevelMissingDialog>(parent, "OH NO!");
+  kit::Picture(sheet, "detective", "Characters/wren_sad", {280, 380});
+  kit::Paragraph(sheet, LevelMissingDialog::Message);
+  On(kit::WideButton(sheet, "OnLevelListClicked", "LEVEL LIST", kit::Green), dialog,
+     &LevelMissingDialog::OnLevelListClicked);
+  return dialog.Owner();
+}
+
+Node& MakeClueCell(Node& parent, WinDialog& dialog) {
+  Image& card = kit::Card(parent, "clue", {220, 220});
+  Node& cell = card.Owner();
+  WinDialogNewClue& clue = cell.Add<WinDialogNewClue>();
+  card.takesHits = true;
+  clue.btn = cell.Add<Button>();
+  clue.clueParent = cell.AddChild("clueParent").Fill(30, 30, 30, 30);
+  Node& mask = cell.AddChild("maskGroup").Fill();
+  mask.Add<Image>(kit::Art("Kit/card_dim", kit::art::CardRim)).color.a = 0.55f;
+  clue.maskGroup = mask;
+  clue.markImg = kit::Tick(cell).Owner();
+  Node& check = cell.AddChild("checkGroup").Fill();
+  kit::Badge(check, "?");
+  clue.checkGroup = check;
+  Node& badge = cell.AddChild("newImg").Fill();
+  kit::Badge(badge, "NEW");
+  badge.SetActive(false);
+  clue.newImg = badge;
+  Node& light = cell.AddChild("clueScanLight").Fill().Hidden();
+  light.Add<Image>(kit::Art("Play/hint_glow")).color.a = 0.7f;
+  clue.clueScanLight = light;
+  dialog.clues.emplace_back(clue);
+  return cell;
+}
+
+Node& MakeWinDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<WinDialog>(parent, "LEVEL");
+  dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
+  kit::Heading(sheet, "heading", "Clues so far");
+  Node& board = kit::Grid(sheet, "clues", 3);
+  for (int i = 0; i < 6; ++i) MakeClueCell(board, dialog);
+  dialog.cluePicturePrefab = [](Node& at) -> Node& {
+    Node& picture = at.AddChild("cluePicture");
+    picture.Add<Image>();
+    return picture;
+  };
+
+  Node& next = sheet.AddChild("iconGroup").Sized({700, 110});
+  kit::Label(next, "nextLabel", "Next: a prank by Jinx!", {kit::type::Small, kit::Ground::Paper, 560})
+      .Owner()
+      .Fill(130, 0, 0, 0);
+  dialog.icon = kit::Picture(next, "icon", "MissionIcons/battle", {100, 100});
+  dialog.icon->Owner().Pin(anchor::Left, {10, 0});
+  next.SetActive(false);
+  dialog.iconGroup = next;
+
+  Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170}).Hidden();
+  dialog.rewardGroup = gift.Add<FadeGroup>();
+  AnimatedButton& video = kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
+  On(video, dialog, &WinDialog::OnRewardVideoClicked);
+  dialog.adButton = video.Owner().Get<Button>();
+  dialog.adRewardCoinText = video.Owner().FindBelow("price") ? video.Owner().FindBelow("price")->Get<Text>()
+                                                             : nullptr;
+  dialog.coinContainer = kit::Picture(gift, "coinContainer", "Kit/coin", {90, 90}).Owner().Pin(anchor::Left);
+  dialog.spinContainer = kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
+  dialog.flashShadow = kit::Picture(video.Owner(), "flashShadow", "Play/hint_glow", {120, 150}).Owner().At({-220, 0});
+
+  Node& truth = sheet.AddChild("endingEntryBtn").Sized({760, 150}).Hidden();
+  dialog.endingEntryBtn = truth.Add<FadeGroup>();
+  AnimatedButton& find = kit::WideButton(truth, "OnFindTheTruthClicked", "FIND THE TRUTH", kit::Gold);
+  On(find, dialog, &WinDialog::OnFindTheTruthClicked);
+  dialog.endingEntryText = kit::LabelOf(find);
+
+  Node& buttons = kit::Row(sheet);
+  AnimatedButton& list = kit::Button(buttons, "OnLevelListBtnClicked", "LIST", kit::Violet, 260);
+  On(list, dialog, &WinDialog::OnLevelListBtnClicked);
+  dialog.btn1 = list.Owner().Add<FadeGroup>();
+  AnimatedButton& on = kit::WideButton(buttons, "OnNextClick", "NEXT", kit::Green);
+  On(on, dialog, &WinDialog::OnNextClick);
+  dialog.btn2 = on.Owner().Add<FadeGroup>();
+  Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
+  character.Pin(anchor::Top, {0, 300});
+  character.SetSiblingIndex(0);
+  return dialog.Owner();
+}
+
+template <class D, class Context>
+void Sample(const char* name, Context context) {
+  Samples::Current().Add(name, [name, context] { DialogUtil::ShowDialogWithContext(name, context); });
+}
+
+}  // namespace
+
+void RegisterPlayDialogs() {
+  Templates& templates = Templates::Current();
+  templates.Add("Dialogs/PauseDialog", MakePauseDialog);
+  templates.Add("Dialogs/QuitGameDialog", MakeQuitGameDialog);
+  templates.Add("Dialogs/PreferDialog", MakePreferDialog);
+  templates.Add("Dialogs/TimeOutDialog", MakeTimeOutDialog);
+  templates.Add("Dialogs/LoseEnergyDialog", MakeLoseEnergyDialog);
+  templates.Add("Dialogs/FailureDialog", MakeFailureDialog);
+  templates.Add("Dialogs/GetCoinsDialog", MakeGetCoinsDialog);
+  templates.Add("Dialogs/LevelMissingDialog", MakeLevelMissingDialog);
+  templates.Add("Dialogs/WinDialog", MakeWinDialog);
+
+  Sample<PauseDialog>("PauseDialog", PauseDialogContext());
+  Sample<QuitGameDialog>("QuitGameDialog", QuitGameDialogContext());
+  Sample<PreferDialog>("PreferDialog", PreferDialogContext("101"));
+  Sample<TimeOutDialog>("TimeOutDialog", TimeOutDialogContext(1, false));
+  Sample<LoseEnergyDialog>("LoseEnergyDialog", LoseEnergyDialogContext());
+  FailureDialogContext failure;
+  failure.StoryId = 1;
+  Sample<FailureDialog>("FailureDialog", failure);
+  Sample<WinDialog>("WinDialog", WinDialogContext(1, 3, true, false, {}));
+  Samples::Current().Add("GetCoinsDialog", [] { DialogUtil::ShowDialog("GetCoinsDialog"); });
+  Samples::Current().Add("LevelMissingDialog", [] { DialogUtil::ShowDialog("LevelMissingDialog"); });
+}
+
+}  // namespace mirelune
