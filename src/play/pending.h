@@ -194,13 +194,6 @@ class RewardDialog {
 }  // namespace mirelune
 
 namespace mirelune {
-class TipController {
- public:
-  static void ShowTip(const std::string&) {}
-};
-}  // namespace mirelune
-
-namespace mirelune {
 class EnergyDialog {
  public:
   static void ShowDialog() {}

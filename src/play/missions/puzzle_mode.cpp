@@ -5,15 +5,23 @@
 #include "engine/data/log.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
+#include "foundation/guides/tutorial_panel.h"
 #include "foundation/settings/player_prefs.h"
 #include "play/pending.h"
 
 namespace mirelune {
 namespace {
 
-// The tutorial overlay's pointing hand on one tile.
-void ShowButtonTutorial(Node& target, Action action) { (void)target; (void)action; }
-void HideTutorial() {}
+// The tutorial overlay's pointing hand on one tile, over a clear screen.
+void ShowButtonTutorial(PuzzleItem& tile, Action action) {
+  TutorialPanel* panel = TutorialPanel::ButtonTutorial(tile.button, std::move(action), false);
+  if (!panel) return;
+  panel->SetMaskAlpha(0);
+  const Node& node = tile.Owner();
+  panel->SetClickHand(node.LocalToWorld(node.LocalRect().Center()));
+}
+
+void HideTutorial() { TutorialPanel::Hide(); }
 
 }  // namespace
 
@@ -52,7 +60,7 @@ void PuzzleItem::CheckPos() {
   isMatched = true;
   Owner().anchoredPosition = originPos;
   if (Node* border = frame) border->SetActive(false);
-  if (Button* press = button) press->interactable = false;
+  if (AnimatedButton* press = button) press->interactable = false;
   if (PuzzleHolder* holder = puzzleHolder) holder->Owner().SetActive(false);
 }
 
@@ -119,12 +127,8 @@ void PuzzleMode::Show() {
   if (first) PointAt(*first, true);
 }
 
-void PuzzleMode::PointAt(PuzzleItem& tile, bool withAction) {
-  const Ref<PuzzleItem> target = tile;
-  ShowButtonTutorial(tile.Owner(), withAction ? Action([this, target] {
-    if (PuzzleItem* piece = target) CheckMatch(*piece);
-  }) : Action());
-}
+// The tile's own click, which the overlay passes on, moves the guide on.
+void PuzzleMode::PointAt(PuzzleItem& tile, bool) { ShowButtonTutorial(tile, nullptr); }
 
 void PuzzleMode::MoveGuideOn(PuzzleItem& selected) {
   CPlayerPrefs::SetInt(GuideKey, 1);

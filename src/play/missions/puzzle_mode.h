@@ -6,7 +6,7 @@
 
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/button.h"
+#include "foundation/widgets/animated_button.h"
 #include "engine/ui/image.h"
 
 namespace mirelune {
@@ -23,7 +23,7 @@ class PuzzleItem final : public Component {
   Ref<Image> itemImage;
   Ref<Node> frame;
   Ref<Node> selectFrame;
-  Ref<Button> button;
+  Ref<AnimatedButton> button;
   Vec2 originPos, newPos;
   Ref<PuzzleHolder> puzzleHolder;
   bool isMatched = false;

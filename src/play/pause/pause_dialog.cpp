@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/game_events.h"
+#include "foundation/guides/tip_controller.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"

@@ -136,7 +136,7 @@ Node& MakePuzzleItem(Node& parent) {
   Image& picture = tile.Add<Image>();
   picture.takesHits = true;
   item.itemImage = picture;
-  item.button = tile.Add<Button>();
+  item.button = tile.Add<AnimatedButton>();
   Node& frame = tile.AddChild("frame").Fill();
   frame.Add<Image>(kit::Art("Play/tile_frame", 20));
   item.frame = frame;
