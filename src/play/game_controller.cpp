@@ -51,7 +51,8 @@ void GameController::OnStart() {
   TIME_DECREASE_ON_WRONG = static_cast<float>(UserStrategy::GetPunishTime());
 
   if (!CPlayerPrefs::GetBool("is_quiet_music")) SoundManager::PlayLevelMusic();
-  Timer::Schedule(TransitionHelper::PageTransitionDuration, [this] { gameState = GameState::Ready; }, *this);
+  Timer::Schedule(
+      TransitionHelper::PageTransitionDuration, [this] { gameState = GameState::Ready; }, *this);
 
   LevelManager& levels = LevelManager::Instance();
   chapter = levels.CurrentChapter();
@@ -62,7 +63,8 @@ void GameController::OnStart() {
     gameSession = std::make_shared<GameSession>(levels.CreateSession(chapterInfo, *levelInfo));
   }
   if (GameArea* pair = gameArea; pair && gameSession) pair->SetGameSession(gameSession);
-  if (!gameSession || !gameArea || !gameArea->upArea || !gameArea->downArea) return ShowMissingLevel();
+  if (!gameSession || !gameArea || !gameArea->upArea || !gameArea->downArea)
+    return ShowMissingLevel();
 
   SetupBottomBar();
 
@@ -80,11 +82,19 @@ void GameController::OnStart() {
   events.CreateBlockEvent.Add(*this, &GameController::StartBlockMode);
 
   if (!AppRewardAd::Hint().IsLoaded()) AppRewardAd::Hint().LoadAd();
-  Timer::Schedule(10, [] { if (!AppRewardAd::MoreTime().IsLoaded()) AppRewardAd::MoreTime().LoadAd(); },
-                  *this);
+  Timer::Schedule(
+      10,
+      [] {
+        if (!AppRewardAd::MoreTime().IsLoaded()) AppRewardAd::MoreTime().LoadAd();
+      },
+      *this);
   if (WalletManager::Instance().Hearts() <= 1) {
-    Timer::Schedule(60, [] { if (!AppRewardAd::Relive().IsLoaded()) AppRewardAd::Relive().LoadAd(); },
-                    *this);
+    Timer::Schedule(
+        60,
+        [] {
+          if (!AppRewardAd::Relive().IsLoaded()) AppRewardAd::Relive().LoadAd();
+        },
+        *this);
   }
 
   coinMode = UserStrategy::ShouldHintCostCoin();
@@ -94,7 +104,8 @@ void GameController::OnStart() {
     AppEventDispatcher& bus = Reg::Current().EventDispatcher;
     bus.AddEventListener<AppEvent<>>(EventName::HINT_VIDEO_LOADED, *this, [](const AppEvent<>&) {});
     bus.AddEventListener<AppEvent<std::string>>(
-        EventName::HINT_VIDEO_REWARDED, *this, [this](const AppEvent<std::string>& e) { OnVideoReward(e); });
+        EventName::HINT_VIDEO_REWARDED, *this,
+        [this](const AppEvent<std::string>& e) { OnVideoReward(e); });
     bus.AddEventListener<AppEvent<>>(EventName::HINT_VIDEO_CLOSED, *this,
                                      [this](const AppEvent<>& e) { OnVideoClosed(e); });
   }
@@ -109,8 +120,9 @@ void GameController::OnStart() {
 void GameController::OnDestroy() {
   if (Task* task = autoHintTask) task->Cancel();
   GameEvents& events = GameEvents::Current();
-  for (auto* event : {&events.GameWinEvent, &events.GameResumeEvent, &events.GamePauseEvent,
-                      &events.ClickWrongEvent, &events.PlayHintVideoOnEndEvent, &events.CreateBlockEvent}) {
+  for (auto* event :
+       {&events.GameWinEvent, &events.GameResumeEvent, &events.GamePauseEvent,
+        &events.ClickWrongEvent, &events.PlayHintVideoOnEndEvent, &events.CreateBlockEvent}) {
     event->Remove(*this);
   }
   events.ClickMatchedEvent.Remove(*this);
@@ -137,11 +149,13 @@ void GameController::ShowMissingLevel() {
 void GameController::ShowOpening() {
   if (levelInfo && levelInfo->MissionType == MissionType::Battle) ExecutePuzzle();
   OnPause();
-  if (level == 1 && canvas && Opening::Show(*canvas, chapter, level, Guard([this] { ShowMissionDialog(); }))) {
+  if (level == 1 && canvas &&
+      Opening::Show(*canvas, chapter, level, Guard([this] { ShowMissionDialog(); }))) {
     if (BottomBar* bar = bottomBar) bar->HideMask();
     return;
   }
-  Timer::Schedule(EntryDelay, [this] { ShowMissionDialog(); }, *this);
+  Timer::Schedule(
+      EntryDelay, [this] { ShowMissionDialog(); }, *this);
 }
 
 void GameController::ExecutePuzzle() {
@@ -193,7 +207,7 @@ void GameController::OnMatchedEvent(int answerOrder) {
     if (GameArea* pair = gameArea) pair->ResetPictureZoom();
   }
   ++matchCount;
-  if (matchCount == 1 && GiftManager::IsShowRewardButton(PlayedLevelNumber()) &&
+  if (matchCount == 1 && GiftManager::Instance().IsShowRewardButton(PlayedLevelNumber()) &&
       !AppRewardAd::Double().IsLoaded()) {
     AppRewardAd::Double().LoadAd();
   }
@@ -231,30 +245,34 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
     DifferencesListItem* slot = bar->Bingo(found->GetSprite(false));
     flyTo(slot, nullptr);
     collectClues.push_back(found);
-    if (PlayedLevelNumber() > LevelManager::Instance().GetPassedDisplayLevel()) UserStrategy::OnClueFound();
+    if (PlayedLevelNumber() > LevelManager::Instance().GetPassedDisplayLevel())
+      UserStrategy::OnClueFound();
     return;
   }
 
   DifferencesListItem* slot = bar->Bingo(std::nullopt);
-  if (answerClue && TestHelper::ShouldMiniGameMode(-1) && !ClueRecodeManager::IsShowAnswer(chapter - 1)) {
-    if (ClueRecodeManager* records = ClueRecodeManager::Instance()) records->SaveShowAnswerRecode(chapter - 1);
+  if (answerClue && TestHelper::ShouldMiniGameMode(-1) &&
+      !ClueRecodeManager::IsShowAnswer(chapter - 1)) {
+    if (ClueRecodeManager* records = ClueRecodeManager::Instance())
+      records->SaveShowAnswerRecode(chapter - 1);
     isShowLastAnswer = true;
     OnPause();
     flyTo(slot, Guard([this] {
-      FindAnswerDialog::ShowDialog(chapter - 1, Guard([this] {
-        isShowLastAnswer = false;
-        OnResume();
-        if (isWin) Win(WinDelayAfterPrompt);
-      }));
-    }));
+            FindAnswerDialog::ShowDialog(chapter - 1, Guard([this] {
+                                           isShowLastAnswer = false;
+                                           OnResume();
+                                           if (isWin) Win(WinDelayAfterPrompt);
+                                         }));
+          }));
     return;
   }
   flyTo(slot, nullptr);
 }
 
 void GameController::OnWrongEvent() {
-  if (TIME_DECREASE_ON_WRONG > 0 && TIME_TOTAL / TIME_DECREASE_ON_WRONG > static_cast<float>(wrongCount) &&
-      reduceTimerPrefab && bottomBar) {
+  if (TIME_DECREASE_ON_WRONG > 0 &&
+      TIME_TOTAL / TIME_DECREASE_ON_WRONG > static_cast<float>(wrongCount) && reduceTimerPrefab &&
+      bottomBar) {
     Instantiate(reduceTimerPrefab, bottomBar->Owner());
   }
   SoundManager::WrongSound();
@@ -292,7 +310,8 @@ bool GameController::HandleBackEvent() {
 
 void GameController::OnPauseClick() {
   PauseDialogContext context;
-  context.ConsumesHeartIfQuit = bottomBar && bottomBar->GetElapsedTime() >= ConsumesHeartAfterSeconds;
+  context.ConsumesHeartIfQuit =
+      bottomBar && bottomBar->GetElapsedTime() >= ConsumesHeartAfterSeconds;
   if (DialogUtil::ShowDialogWithContext("PauseDialog", context)) pausedByDialog = true;
   OnPause();
   FirebaseAnalyticsUtil::recordUserBehavior("Play_pause");
@@ -301,7 +320,8 @@ void GameController::OnPauseClick() {
 void GameController::OnFeedbackClicked() {
   SoundManager::ClickSound();
   const std::string id = levelInfo ? std::to_string(levelInfo->Id) : std::string();
-  if (DialogUtil::ShowDialogWithContext("PreferDialog", PreferDialogContext(id))) pausedByDialog = true;
+  if (DialogUtil::ShowDialogWithContext("PreferDialog", PreferDialogContext(id)))
+    pausedByDialog = true;
   OnPause();
   PlatformUtils::ReportEvent("game", "feedBack", "click");
 }
@@ -314,7 +334,8 @@ void GameController::SetupBottomBar() {
 }
 
 bool GameController::CheckLastAnswer() const {
-  return gameSession && std::ranges::any_of(gameSession->Answers, [](const PictureAnswer& a) { return !a.Matched; });
+  return gameSession && std::ranges::any_of(gameSession->Answers,
+                                            [](const PictureAnswer& a) { return !a.Matched; });
 }
 
 void GameController::OnAddTimeVideoRewarded(float extraTime) {
@@ -338,7 +359,8 @@ void GameController::OnReliveTimerDialogResume(bool isConsumeHeart) {
 
 void GameController::StartBlockMode() {
   if (!levelInfo || levelInfo->MissionType != MissionType::Battle) return;
-  if (GameArea* pair = gameArea; pair && blockModePrefab) Instantiate(blockModePrefab, pair->Owner());
+  if (GameArea* pair = gameArea; pair && blockModePrefab)
+    Instantiate(blockModePrefab, pair->Owner());
 }
 
 // The end of the level.
@@ -355,11 +377,14 @@ void GameController::OnWin() {
 }
 
 void GameController::Win(float timeDelayToShowDialog) {
-  Timer::Schedule(timeDelayToShowDialog, [this] {
-    if (!shouldPlayHintVideoOnEnd) return;
-    AppRewardAd::Hint().ShowAd();
-    FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
-  }, *this);
+  Timer::Schedule(
+      timeDelayToShowDialog,
+      [this] {
+        if (!shouldPlayHintVideoOnEnd) return;
+        AppRewardAd::Hint().ShowAd();
+        FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
+      },
+      *this);
 
   LevelManager& levels = LevelManager::Instance();
   isChapterEnd = chapterInfo && level == static_cast<int>(chapterInfo->LevelList.size());
@@ -368,17 +393,22 @@ void GameController::Win(float timeDelayToShowDialog) {
       chapter > passedChapter + 1 || (chapter == passedChapter + 1 && level > passedLevel);
   const int wonLevel = PlayedLevelNumber();
 
-  Timer::Schedule(timeDelayToShowDialog, [this, isFirstPass] {
-    if (gameSession) AnswerRecodeManager::Instance().SaveAnswer(*gameSession);
-    SoundManager::WinSound();
-    const auto dialog = Guard([this, isFirstPass] { ShowWinDialog(isFirstPass, isChapterEnd); });
-    if (isChapterEnd && StoryEnding::Show(chapter, dialog)) return;
-    dialog();
-  }, *this);
+  Timer::Schedule(
+      timeDelayToShowDialog,
+      [this, isFirstPass] {
+        if (gameSession) AnswerRecodeManager::Instance().SaveAnswer(*gameSession);
+        SoundManager::WinSound();
+        const auto dialog =
+            Guard([this, isFirstPass] { ShowWinDialog(isFirstPass, isChapterEnd); });
+        if (isChapterEnd && StoryEnding::Show(chapter, dialog)) return;
+        dialog();
+      },
+      *this);
 
   UpdateUserData();
   AnalyticHelper::LogLevelFinish(wonLevel, watchHintAdCount, wrongCount,
-                                 bottomBar ? bottomBar->GetElapsedTime() : 0, levelInfo ? levelInfo->Id : 0);
+                                 bottomBar ? bottomBar->GetElapsedTime() : 0,
+                                 levelInfo ? levelInfo->Id : 0);
   RemoteAnalytics::OnLevelFinish(wonLevel);
 }
 
@@ -407,10 +437,13 @@ void GameController::OnFail() {
     DialogUtil::ShowDialogWithContext("TimeOutDialog", context);
   } else {
     if (shouldPlayHintVideoOnEnd && !coinMode) {
-      Timer::Schedule(LostHintVideoDelay, [] {
-        AppRewardAd::Hint().ShowAd();
-        FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
-      }, *this);
+      Timer::Schedule(
+          LostHintVideoDelay,
+          [] {
+            AppRewardAd::Hint().ShowAd();
+            FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
+          },
+          *this);
     }
     DialogUtil::ShowDialogWithContext("LoseEnergyDialog", LoseEnergyDialogContext());
   }
@@ -420,7 +453,8 @@ void GameController::OnFail() {
 }
 
 void GameController::ShowSynopsis() {
-  if (chapter != 1 || level != 1 || HasPlayedSynopsis(chapter) || synopses.empty() || !synopses[0]) return;
+  if (chapter != 1 || level != 1 || HasPlayedSynopsis(chapter) || synopses.empty() || !synopses[0])
+    return;
   Instantiate(synopses[0], Stage::Current().SceneRoot());
   MarkSynopsisPlayed(chapter);
 }
@@ -509,10 +543,12 @@ void GameController::ShowHint(bool consumedCoins) {
   ScheduleAutoHint(AutoHintDelay);
 }
 
-void GameController::LogHint(const std::optional<AnswerPosition>& answerPosition, bool isConsumedCoins) {
+void GameController::LogHint(const std::optional<AnswerPosition>& answerPosition,
+                             bool isConsumedCoins) {
   if (!answerPosition) return;
-  PlatformUtils::ReportEvent("hint_click", fmt::format("L{:03}_{:03}", chapter, level),
-                             fmt::format("{}_{}", answerPosition->Order, isConsumedCoins ? "1" : "0"));
+  PlatformUtils::ReportEvent(
+      "hint_click", fmt::format("L{:03}_{:03}", chapter, level),
+      fmt::format("{}_{}", answerPosition->Order, isConsumedCoins ? "1" : "0"));
 }
 
 void GameController::ScheduleAutoHint(float delay) {
@@ -526,7 +562,8 @@ void GameController::ScheduleAutoHint(float delay) {
 }
 
 void GameController::ShowAutoHint() {
-  if (gameState != GameState::Ready || !bottomBar || bottomBar->GetTimeLeft() > AutoHintTimeLeft) return;
+  if (gameState != GameState::Ready || !bottomBar || bottomBar->GetTimeLeft() > AutoHintTimeLeft)
+    return;
   if (GameArea* pair = gameArea) pair->ShowAutoHint();
 }
 

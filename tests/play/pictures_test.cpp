@@ -47,7 +47,8 @@ class Pictures : public EngineTest {
     return list;
   }
 
-  struct Listener : Object {} listener;
+  struct Listener : Object {
+  } listener;
   std::vector<int> found;
   std::vector<std::string> heard;
   int wrong = 0;

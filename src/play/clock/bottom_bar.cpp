@@ -7,12 +7,12 @@
 #include "engine/core/time.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
+#include "foundation/events/game_events.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
-#include "foundation/widgets/effects.h"
 #include "foundation/time/time_util.h"
-#include "play/pending.h"
-#include "foundation/events/game_events.h"
+#include "foundation/widgets/effects.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 namespace {
@@ -68,7 +68,8 @@ void BottomBar::UpdateTimer() {
   if (Node* bar = progressMask) bar->sizeDelta.x = share * progressMaxSize;
   if (digitTime) digitTime->text = TimeUtil::TimeFormatInMinSec(static_cast<int>(timeLeft));
   const float turns = share * 360 * TIME_TOTAL;
-  if (RotationPivot* hand = clockPointerPivot) hand->SetRotation({0, 0, timeLeft >= 60 ? turns / 60 : turns});
+  if (RotationPivot* hand = clockPointerPivot)
+    hand->SetRotation({0, 0, timeLeft >= 60 ? turns / 60 : turns});
   if (RotationPivot* hand = clockPointerPivotMin) hand->SetRotation({0, 0, share * 360});
   WarningStep(true);
   PlayWarningSound();
@@ -224,7 +225,8 @@ void BottomBar::SetDifferencesCount(int count) {
   }
 }
 
-DifferencesListItem* BottomBar::Bingo(std::optional<Sprite> clueSprite, std::optional<float> delay) {
+DifferencesListItem* BottomBar::Bingo(std::optional<Sprite> clueSprite,
+                                      std::optional<float> delay) {
   if (bingoCount >= static_cast<int>(differencesItems.size())) return nullptr;
   DifferencesListItem* item = differencesItems[bingoCount];
   if (!item) return nullptr;
@@ -290,8 +292,9 @@ void DifferencesListItem::Bingo(std::optional<Sprite> clueSprite, std::optional<
 
 void HintReduceTimerAnim::OnStart() {
   if (reduceText) reduceText->text = "-" + std::to_string(UserStrategy::GetPunishTime()) + "s";
-  for (Graphic* graphic : {static_cast<Graphic*>(clock.Get()), static_cast<Graphic*>(clockPoint.Get()),
-                           static_cast<Graphic*>(reduceText.Get())}) {
+  for (Graphic* graphic :
+       {static_cast<Graphic*>(clock.Get()), static_cast<Graphic*>(clockPoint.Get()),
+        static_cast<Graphic*>(reduceText.Get())}) {
     if (graphic) DoFade(*graphic, 0, 1);
   }
   Node& self = Owner();

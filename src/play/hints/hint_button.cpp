@@ -1,7 +1,7 @@
 #include "play/hints/hint_button.h"
 
 #include "engine/tween/tweens.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 
@@ -38,7 +38,8 @@ void HintButton::PlayAnim() {
   }
   attract.AppendInterval(0.5f);
   if (Node* icon = hintImage) {
-    for (float angle : {30.f, -24.f, 18.f, -12.f, 0.f}) attract.Append(DoTurnTo(*icon, angle, 0.1f));
+    for (float angle : {30.f, -24.f, 18.f, -12.f, 0.f})
+      attract.Append(DoTurnTo(*icon, angle, 0.1f));
   }
   attract.AppendInterval(1);
   attract.SetLoops(Tween::Forever).SetRealtime();

@@ -72,7 +72,9 @@ void FloatHint::Show(Node& canvas, Vec2 from, const AnswerPosition& answerPositi
 void FloatHint::Fly(Vec2 to, Action onComplete) {
   Node& marker = Owner();
   Sequence& sequence = NewSequence(*this);
-  sequence.Append(DoPath(marker, GetMovePath::GetDiamondMovePath(marker.WorldPosition(), to, ParticleMoveType::LeftUpSmall),
+  sequence.Append(DoPath(marker,
+                         GetMovePath::GetDiamondMovePath(marker.WorldPosition(), to,
+                                                         ParticleMoveType::LeftUpSmall),
                          FlightSeconds)
                       .SetEase(Ease::OutCubic));
   sequence.Join(DoScale(marker, EndScale, FlightSeconds).SetEase(Ease::OutCubic));

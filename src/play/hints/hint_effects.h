@@ -54,7 +54,8 @@ class FloatHint final : public Component {
 
   Ref<Image> image;
 
-  static void Show(Node& canvas, Vec2 from, const AnswerPosition& answerPosition, Action onComplete);
+  static void Show(Node& canvas, Vec2 from, const AnswerPosition& answerPosition,
+                   Action onComplete);
 
  private:
   void Fly(Vec2 to, Action onComplete);

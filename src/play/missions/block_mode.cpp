@@ -68,7 +68,8 @@ void BlockMode::OnStart() {
 
 Vec2 BlockMode::GetRandomTarget() const {
   const Vec2 size = Owner().Size();
-  const Vec2 local{Rng().Range(-(size.x / 2 - 100), size.x / 2 - 100), Rng().Range(200.f, size.y / 2 - 100)};
+  const Vec2 local{Rng().Range(-(size.x / 2 - 100), size.x / 2 - 100),
+                   Rng().Range(200.f, size.y / 2 - 100)};
   return Owner().LocalToWorld(local);
 }
 
@@ -88,7 +89,8 @@ void BlockMode::Throw() {
   main.AppendCallback([this] {
     BlockItem* thrown = blockItem;
     if (!thrown) return;
-    if (blockIdx < static_cast<int>(blockCrushSprite.size())) thrown->Crush(blockCrushSprite[blockIdx]);
+    if (blockIdx < static_cast<int>(blockCrushSprite.size()))
+      thrown->Crush(blockCrushSprite[blockIdx]);
     if (Node* parent = Owner().Parent()) {
       thrown->Owner().SetParent(*parent);
       thrown->Owner().SetSiblingIndex(0);

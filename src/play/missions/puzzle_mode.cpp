@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/guides/tutorial_panel.h"
 #include "foundation/settings/player_prefs.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 namespace {
@@ -83,7 +83,8 @@ void PuzzleMode::Init(Sprite picture, Action onComplete) {
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
       Sprite tile = picture;
-      tile.region = Rect::At(picture.region.min + Vec2(j * tileWidth, i * tileHeight), {tileWidth, tileHeight})
+      tile.region = Rect::At(picture.region.min + Vec2(j * tileWidth, i * tileHeight),
+                             {tileWidth, tileHeight})
                         .Intersection(picture.region);
       auto& holder = Instantiate<PuzzleHolder>(holderPrefab, *holderArea);
       auto& item = Instantiate<PuzzleItem>(itemPrefab, *itemArea);
@@ -166,9 +167,8 @@ void PuzzleMode::CheckMatch(PuzzleItem& piece) {
     if (PuzzleItem* tile = b) tile->CheckPos();
     curPiece = nullptr;
     isMoving = false;
-    const bool solved = std::ranges::all_of(puzzleList, [](const Ref<PuzzleItem>& tile) {
-      return !tile || tile->isMatched;
-    });
+    const bool solved = std::ranges::all_of(
+        puzzleList, [](const Ref<PuzzleItem>& tile) { return !tile || tile->isMatched; });
     if (!solved) return;
     HideTutorial();
     if (Node* holders = holderArea) holders->SetActive(false);
@@ -202,7 +202,8 @@ void PuzzleMode::OnEnter() {
   KillTween();
   Sequence& cover = NewSequence(*this);
   for (std::size_t i = 0; i < cellList.size(); ++i) {
-    if (Node* strip = cellList[i]) cover.Insert(i * StripStagger, DoRotate(*strip, {}, TurnSeconds));
+    if (Node* strip = cellList[i])
+      cover.Insert(i * StripStagger, DoRotate(*strip, {}, TurnSeconds));
   }
   cover.AppendCallback([this] { OnEnterComplete(); });
   tweener = cover;

@@ -6,8 +6,8 @@
 
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
-#include "foundation/widgets/animated_button.h"
 #include "engine/ui/image.h"
+#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 

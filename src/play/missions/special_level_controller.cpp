@@ -30,8 +30,10 @@ Sequence& LevelClown::SinisterSmile(Component& performer, Action onComplete) {
 }
 
 void SpecialEventPerformer::Grin() {
-  if (LevelClown* clown = levelClown) clown->SinisterSmile(*this, nullptr);
-  else Tasks::After(*this, LevelClown::GrinSeconds, [this] { Owner().Destroy(); });
+  if (LevelClown* clown = levelClown)
+    clown->SinisterSmile(*this, nullptr);
+  else
+    Tasks::After(*this, LevelClown::GrinSeconds, [this] { Owner().Destroy(); });
 }
 
 void SpecialEventPerformer::OnDestroy() {
@@ -46,8 +48,10 @@ void ArmsPerformer::Play(Action nextStep, Action onComplete, Node& areaContainer
     cor = &Tasks::EachFrame(*this, [this] {
       timeCounter += speed * Time::Delta();
       const float t = timeCounter;
-      if (Node* arm = leftArm) arm->anchoredPosition += Vec2(height * std::sin(t), width * std::cos(t));
-      if (Node* arm = rightArm) arm->anchoredPosition += Vec2(width * std::cos(t), height * std::sin(t));
+      if (Node* arm = leftArm)
+        arm->anchoredPosition += Vec2(height * std::sin(t), width * std::cos(t));
+      if (Node* arm = rightArm)
+        arm->anchoredPosition += Vec2(width * std::cos(t), height * std::sin(t));
       return true;
     });
   });
@@ -101,13 +105,16 @@ void NightPerformer::Play(Action nextStep, Action onComplete) {
   Sequence& main = NewSequence(*this);
   const Vec2 screen = Camera::Main().ScreenPixels();
   const float moonLow = -0.5f * (screen.y / screen.x * 1080) + 200;
-  if (Node* top = cloud_top) main.Join(DoAnchorPosX(*top, top->Width(), 0.6f).SetEase(Ease::OutBack));
-  if (Node* down = cloud_down) main.Join(DoAnchorPosX(*down, -down->Width(), 0.6f).SetEase(Ease::OutBack));
+  if (Node* top = cloud_top)
+    main.Join(DoAnchorPosX(*top, top->Width(), 0.6f).SetEase(Ease::OutBack));
+  if (Node* down = cloud_down)
+    main.Join(DoAnchorPosX(*down, -down->Width(), 0.6f).SetEase(Ease::OutBack));
   if (Node* light = moon) main.Join(DoAnchorPosY(*light, moonLow, 0.6f).SetEase(Ease::OutBack));
   main.AppendInterval(0.8f);
   const float back = 0.6f + 0.8f;
   if (Node* top = cloud_top) main.Insert(back, DoAnchorPosX(*top, 0, 0.6f).SetEase(Ease::InBack));
-  if (Node* down = cloud_down) main.Insert(back, DoAnchorPosX(*down, 0, 0.6f).SetEase(Ease::InBack));
+  if (Node* down = cloud_down)
+    main.Insert(back, DoAnchorPosX(*down, 0, 0.6f).SetEase(Ease::InBack));
   if (Node* light = moon) main.Insert(back, DoAnchorPosY(*light, 0, 0.6f).SetEase(Ease::InBack));
   main.InsertCallback(back + 0.6f, nextStep);
   main.OnComplete(onComplete);
@@ -162,12 +169,20 @@ bool SpecialLevelController::PlayEnterEffect(GameArea& game, MissionType type, P
     case MissionType::Battle:
       if (puzzleMode) {
         const Ref<PuzzleMode> puzzle = puzzleMode;
-        PuzzleEffect([puzzle] { if (PuzzleMode* mode = puzzle) mode->Show(); }, std::move(onComplete));
+        PuzzleEffect(
+            [puzzle] {
+              if (PuzzleMode* mode = puzzle) mode->Show();
+            },
+            std::move(onComplete));
       }
       return true;
     case MissionType::Night:
       ExecuteNight(area);
-      NightEffect([this] { if (ScanArea* scan = scanArea) scan->Play(); }, std::move(onComplete));
+      NightEffect(
+          [this] {
+            if (ScanArea* scan = scanArea) scan->Play();
+          },
+          std::move(onComplete));
       return true;
     case MissionType::Turns: {
       const Ref<PictureArea> mirrored = area;
@@ -176,8 +191,11 @@ bool SpecialLevelController::PlayEnterEffect(GameArea& game, MissionType type, P
     }
     case MissionType::Gray: {
       const Ref<GameArea> pair = game;
-      GrayEffect([pair] { if (GameArea* g = pair) g->StartGrayMode(MissionType::Gray); },
-                 std::move(onComplete));
+      GrayEffect(
+          [pair] {
+            if (GameArea* g = pair) g->StartGrayMode(MissionType::Gray);
+          },
+          std::move(onComplete));
       return true;
     }
     default:
@@ -196,7 +214,8 @@ T* MakePerformer(const Template& build, Node* canvas) {
 }  // namespace
 
 void SpecialLevelController::PuzzleEffect(Action nextStep, Action onComplete) {
-  if (auto* performer = MakePerformer<PuzzlePerformer>(puzzlePerformer, canvas); performer && downContainer) {
+  if (auto* performer = MakePerformer<PuzzlePerformer>(puzzlePerformer, canvas);
+      performer && downContainer) {
     performer->Play(std::move(nextStep), std::move(onComplete), *downContainer);
   } else {
     Run(nextStep);
@@ -204,7 +223,8 @@ void SpecialLevelController::PuzzleEffect(Action nextStep, Action onComplete) {
 }
 
 void SpecialLevelController::GrayEffect(Action nextStep, Action onComplete) {
-  if (auto* performer = MakePerformer<GrayPerfomer>(grayPerformer, canvas); performer && upContainer) {
+  if (auto* performer = MakePerformer<GrayPerfomer>(grayPerformer, canvas);
+      performer && upContainer) {
     performer->Play(std::move(nextStep), std::move(onComplete), *upContainer);
   } else {
     Run(nextStep);

@@ -1,7 +1,6 @@
 #include "play/pause/pause_dialog.h"
 
 #include "engine/platform/host.h"
-#include "foundation/widgets/animated_button.h"
 #include "engine/ui/image.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/game_events.h"
@@ -9,6 +8,7 @@
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 namespace {
@@ -19,7 +19,7 @@ void ShowPicture(Image* image, const Sprite& sprite) {
   if (image && sprite) image->sprite = sprite;
 }
 
-const AuthorInfoLink* CurrentCredit() {
+const AuthorInfo* CurrentCredit() {
   LevelManager& levels = LevelManager::Instance();
   const LevelInfo* info = levels.GetLevelInfo(levels.GetCurrentChapter(), levels.CurrentLevel());
   return info ? info->Author.get() : nullptr;
@@ -146,7 +146,8 @@ void PauseDialog::GoFeedback() {
     std::string id = levelId;
     if (id.empty()) {
       LevelManager& levels = LevelManager::Instance();
-      const LevelInfo* info = levels.GetLevelInfo(levels.GetCurrentChapter(), levels.CurrentLevel());
+      const LevelInfo* info =
+          levels.GetLevelInfo(levels.GetCurrentChapter(), levels.CurrentLevel());
       if (info) id = std::to_string(info->Id);
     }
     DialogUtil::ShowDialogWithContext("PreferDialog", PreferDialogContext(id));
@@ -155,11 +156,11 @@ void PauseDialog::GoFeedback() {
 }
 
 void PauseDialog::OnCcClicked() {
-  if (const AuthorInfoLink* credit = CurrentCredit()) OpenLink(credit->CCUrl());
+  if (const AuthorInfo* credit = CurrentCredit()) OpenLink(credit->CCUrl());
 }
 
 void PauseDialog::OnUrlClicked() {
-  if (const AuthorInfoLink* credit = CurrentCredit()) OpenLink(credit->Url);
+  if (const AuthorInfo* credit = CurrentCredit()) OpenLink(credit->Url);
 }
 
 void QuitGameDialog::OnQuitGameClick() {
@@ -193,7 +194,8 @@ void PreferDialog::OnLikeClick() {
 void PreferDialog::OnDislikeClick() {
   FeedbackUtils::Dislike(dialogContext.LevelId);
   const std::string id = dialogContext.LevelId;
-  Dialog::Close([id] { DialogUtil::ShowDialogWithContext("FeedbackDialog", FeedbackDialogContext(id)); });
+  Dialog::Close(
+      [id] { DialogUtil::ShowDialogWithContext("FeedbackDialog", FeedbackDialogContext(id)); });
 }
 
 void PreferDialog::OnCloseClick() { Close(); }

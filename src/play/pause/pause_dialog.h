@@ -6,7 +6,7 @@
 
 #include "engine/draw/sprite.h"
 #include "foundation/dialogs/dialog.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 

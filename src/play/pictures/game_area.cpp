@@ -2,9 +2,9 @@
 
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
+#include "foundation/events/game_events.h"
 #include "play/missions/special_level_controller.h"
 #include "play/pictures/guide.h"
-#include "foundation/events/game_events.h"
 
 namespace mirelune {
 
@@ -56,7 +56,8 @@ void GameArea::SetGameSession(std::shared_ptr<GameSession> session) {
   const int random = Rng().Range(0, 65536);
   const std::vector<PictureAnswer*> answers = Pointers(gameSession->Answers);
   upArea->SetAnswers(level.Id, answers, random, false);
-  downArea->SetAnswers(level.Id, same && gameSession->AnswersB ? Pointers(*gameSession->AnswersB) : answers,
+  downArea->SetAnswers(level.Id,
+                       same && gameSession->AnswersB ? Pointers(*gameSession->AnswersB) : answers,
                        random, true);
   guideHandPos = answers;
 }

@@ -41,7 +41,8 @@ class GameArea : public Component {
   virtual void SetGameSession(std::shared_ptr<GameSession> session);
   void ChangeNextPicture(std::shared_ptr<GameSession> session);
   void StartGrayMode(MissionType missionType);
-  bool TryPlaySpecialLevelEffect(MissionType missionType, Action onComplete, PuzzleMode* puzzleMode);
+  bool TryPlaySpecialLevelEffect(MissionType missionType, Action onComplete,
+                                 PuzzleMode* puzzleMode);
   void BlockClick(bool isBlock);
   void ResetPictureZoom();
 

@@ -30,7 +30,8 @@ void GuideHand::OnUpdate() {
   time += Time::Delta();
   if (time < animInterval) return;
   time = 0;
-  if (!handsSprites.empty()) spriteIndex = (spriteIndex + 1) % static_cast<int>(handsSprites.size());
+  if (!handsSprites.empty())
+    spriteIndex = (spriteIndex + 1) % static_cast<int>(handsSprites.size());
   ShowSprite();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
-#include "play/hints/hint_effects.h"
 #include "foundation/events/game_events.h"
+#include "play/hints/hint_effects.h"
 
 namespace mirelune {
 
@@ -70,9 +70,14 @@ void PictureArea::OnPointerClick(const PointerEvent& event) {
 
   const Vec2 point = ScreenToPicture(event.position);
   switch (MatchAnswer(point)) {
-    case MatchResult::Wrong: MatchWrong(point); break;
-    case MatchResult::Correct: CheckIfWin(); break;
-    case MatchResult::AlreadyMatched: break;
+    case MatchResult::Wrong:
+      MatchWrong(point);
+      break;
+    case MatchResult::Correct:
+      CheckIfWin();
+      break;
+    case MatchResult::AlreadyMatched:
+      break;
   }
 }
 
@@ -118,7 +123,8 @@ Node* PictureArea::CreateMark(Vec2 position) {
 void PictureArea::SendClickMatched(Node& correctMark, const PictureAnswer& answer) {
   if (!isSelfClicked) return;
   isSelfClicked = false;
-  GameEvents::Current().ClickMatchedPositionEvent.Raise(AnswerPosition(correctMark.WorldPosition(), answer.Order + 1));
+  GameEvents::Current().ClickMatchedPositionEvent.Raise(
+      AnswerPosition(correctMark.WorldPosition(), answer.Order + 1));
 }
 
 void PictureArea::MatchWrong(Vec2 position) {
@@ -127,7 +133,8 @@ void PictureArea::MatchWrong(Vec2 position) {
 }
 
 void PictureArea::CheckIfWin() {
-  const bool allFound = std::ranges::all_of(answers, [](const auto& answer) { return answer->Matched; });
+  const bool allFound =
+      std::ranges::all_of(answers, [](const auto& answer) { return answer->Matched; });
   if (allFound) {
     GameEvents::Current().GameWinEvent.Raise();
     return;
@@ -284,14 +291,16 @@ Vec2 PictureArea::AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, V
 void PictureArea::LimitToBoundary() {
   Node& picture = Picture();
   const float zoom = std::max(std::abs(picture.scale.x), std::abs(picture.scale.y));
-  picture.anchoredPosition = AdjustImageAnchorPosition(picture.anchoredPosition, zoom, picture.pivot);
+  picture.anchoredPosition =
+      AdjustImageAnchorPosition(picture.anchoredPosition, zoom, picture.pivot);
 }
 
 Vec2 PictureArea::ZoomIn(Vec2 position) {
   Node& picture = Picture();
   SetPivot(&picture, anchor::Center, sourceScale);
   scale = MaxZoom;
-  const Vec2 target = AdjustImageAnchorPosition(-MaxZoom * position * sourceScale, MaxZoom, anchor::Center);
+  const Vec2 target =
+      AdjustImageAnchorPosition(-MaxZoom * position * sourceScale, MaxZoom, anchor::Center);
 
   const Vec2 keptScale = picture.scale, keptPosition = picture.anchoredPosition;
   picture.scale = sourceScale * MaxZoom;

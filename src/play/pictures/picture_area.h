@@ -9,7 +9,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 #include "play/play_records.h"
 
 namespace mirelune {
@@ -31,8 +31,8 @@ class DiffItem final : public Component {
 class PictureArea : public Component, public ClickHandler {
  public:
   static constexpr float HitRadius = 100;
-  static constexpr float TapSlop = 20;       // Screen pixels between press and release.
-  static constexpr float DragSlop = 10;      // Picture units before a press becomes a pan.
+  static constexpr float TapSlop = 20;   // Screen pixels between press and release.
+  static constexpr float DragSlop = 10;  // Picture units before a press becomes a pan.
   static constexpr float MaxZoom = 2;
   static constexpr float ZoomInSeconds = 0.5f;
   static constexpr float ZoomOutSeconds = 0.4f;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/dialogs/dialog.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 

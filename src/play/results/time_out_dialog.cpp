@@ -23,23 +23,26 @@ constexpr float CountDelay = 0.6f;
 void AnimateHeartCount(Component& owner, Text* shown, Text* leaving, int energy, bool realtime,
                        Action onComplete) {
   if (!shown || !leaving) return Run(onComplete);
-  Timer::Schedule(CountDelay, [&owner, shownRef = Ref<Text>(shown), leavingRef = Ref<Text>(leaving), energy,
-                               realtime, onComplete] {
-    Text* now = shownRef;
-    Text* old = leavingRef;
-    if (!now || !old) return Run(onComplete);
-    old->text = now->text;
-    old->Owner().SetActive(true);
-    old->color.a = 1;
-    now->text = std::to_string(energy);
-    now->color.a = 0;
-    Sequence& count = NewSequence(owner);
-    count.Append(DoAnchorPosY(old->Owner(), -160, 1).SetEase(Ease::OutCirc));
-    count.Join(DoFade(*old, 0, 1).SetEase(Ease::OutCirc));
-    count.Insert(0.3f, DoFade(*now, 1, 0.6f));
-    if (realtime) count.SetRealtime();
-    count.OnComplete(onComplete);
-  }, owner);
+  Timer::Schedule(
+      CountDelay,
+      [&owner, shownRef = Ref<Text>(shown), leavingRef = Ref<Text>(leaving), energy, realtime,
+       onComplete] {
+        Text* now = shownRef;
+        Text* old = leavingRef;
+        if (!now || !old) return Run(onComplete);
+        old->text = now->text;
+        old->Owner().SetActive(true);
+        old->color.a = 1;
+        now->text = std::to_string(energy);
+        now->color.a = 0;
+        Sequence& count = NewSequence(owner);
+        count.Append(DoAnchorPosY(old->Owner(), -160, 1).SetEase(Ease::OutCirc));
+        count.Join(DoFade(*old, 0, 1).SetEase(Ease::OutCirc));
+        count.Insert(0.3f, DoFade(*now, 1, 0.6f));
+        if (realtime) count.SetRealtime();
+        count.OnComplete(onComplete);
+      },
+      owner);
 }
 
 void ShowHearts(Text* count, Node* infinite) {
@@ -72,16 +75,18 @@ void TimeOutDialog::Show() {
   ShowLoading(!loaded);
   if (!loaded) AppRewardAd::MoreTime().LoadAd();
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this,
-                                              [this](const AppEvent<std::string>&) { isRewarded = true; });
+  bus.AddEventListener<AppEvent<std::string>>(
+      EventName::MORE_TIME_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
   bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this,
                                    [this](const AppEvent<>&) { ShowLoading(false); });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this, [this](const AppEvent<>&) {
-    isClickVideoBtn = false;
-    if (isRewarded) CloseAndAddTime();
-    isRewarded = false;
-    ShowLoading(!AppRewardAd::MoreTime().IsLoaded());
-  });
+  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this,
+                                   [this](const AppEvent<>&) {
+                                     isClickVideoBtn = false;
+                                     if (isRewarded) CloseAndAddTime();
+                                     isRewarded = false;
+                                     ShowLoading(!AppRewardAd::MoreTime().IsLoaded());
+                                   });
   FirebaseAnalyticsUtil::recordUserBehavior("Timeout_show");
 }
 
@@ -147,8 +152,11 @@ void LoseEnergyDialog::Show() {
   Dialog::Show();
   ShowHearts(energyCount, infiniteImg);
   if (energyImg) {
-    const bool still = WalletManager::Instance().IsHeartsInfinite() || TestHelper::ShouldScoreMode();
-    if (!still) Timer::Schedule(HeartStepDelay, [this] { HeartStep(); }, *this);
+    const bool still =
+        WalletManager::Instance().IsHeartsInfinite() || TestHelper::ShouldScoreMode();
+    if (!still)
+      Timer::Schedule(
+          HeartStepDelay, [this] { HeartStep(); }, *this);
   }
   GameEvents::Current().EnergyChangeEvent.Add(*this, &LoseEnergyDialog::OnEnergyChange);
   FirebaseAnalyticsUtil::recordUserBehavior("Lose_energy_show");
@@ -159,7 +167,12 @@ void LoseEnergyDialog::OnDestroy() { GameEvents::Current().EnergyChangeEvent.Rem
 void LoseEnergyDialog::HeartStep() {
   const int left = WalletManager::Instance().ConsumeHeart();
   if (left <= 1) {
-    Timer::Schedule(60, [] { if (!AppRewardAd::Relive().IsLoaded()) AppRewardAd::Relive().LoadAd(); }, *this);
+    Timer::Schedule(
+        60,
+        [] {
+          if (!AppRewardAd::Relive().IsLoaded()) AppRewardAd::Relive().LoadAd();
+        },
+        *this);
   }
 }
 
@@ -202,18 +215,21 @@ void FailureDialog::Show() {
   Dialog::Show();
   GameEvents::Current().EnergyChangeEvent.Add(*this, &FailureDialog::OnEnergyChange);
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this,
-                                              [this](const AppEvent<std::string>&) { isRewarded = true; });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this, [this](const AppEvent<>&) {
-    if (!isRewarded) ShowExtraTime(true);
-  });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this, [this](const AppEvent<>&) {
-    if (!isRewarded) return;
-    isRewarded = false;
-    Close();
-    WalletManager::Instance().AddHearts(1);
-    GameEvents::Current().GameAddTimeEvent.Raise(TimeOutDialog::ExtraSeconds);
-  });
+  bus.AddEventListener<AppEvent<std::string>>(
+      EventName::MORE_TIME_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
+  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this,
+                                   [this](const AppEvent<>&) {
+                                     if (!isRewarded) ShowExtraTime(true);
+                                   });
+  bus.AddEventListener<AppEvent<>>(
+      EventName::MORE_TIME_VIDEO_CLOSED, *this, [this](const AppEvent<>&) {
+        if (!isRewarded) return;
+        isRewarded = false;
+        Close();
+        WalletManager::Instance().AddHearts(1);
+        GameEvents::Current().GameAddTimeEvent.Raise(TimeOutDialog::ExtraSeconds);
+      });
 
   const Vec2 screen = Camera::Main().ScreenPixels();
   if (Node* window = panel; window && screen.x / screen.y == 0.75f) {
@@ -280,7 +296,9 @@ bool FailureDialog::HandleBackEvent() {
   return true;
 }
 
-void FailureDialog::OnExtraTimeBtnClick() { VideoController::Instance().TryLookVideo(&AppRewardAd::MoreTime()); }
+void FailureDialog::OnExtraTimeBtnClick() {
+  VideoController::Instance().TryLookVideo(&AppRewardAd::MoreTime());
+}
 
 // A missing picture.
 

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 

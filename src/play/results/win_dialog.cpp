@@ -76,7 +76,7 @@ void WinDialog::Show() {
   BuildClueBoard();
 
   const int n = WonLevelNumber();
-  isShowRewardBtn = GiftManager::IsShowRewardButton(n);
+  isShowRewardBtn = GiftManager::Instance().IsShowRewardButton(n);
   if (dialogContext.IsChapterEnd && chapterInfo && !chapterInfo->PuzzleDialog.empty()) {
     isShowRewardBtn = false;
     isShowQuestionBtn = true;
@@ -96,8 +96,9 @@ void WinDialog::Show() {
   PlatButtonAnim();
 
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(EventName::DOUBLE_VIDEO_REWARDED, *this,
-                                              [this](const AppEvent<std::string>&) { isRewarded = true; });
+  bus.AddEventListener<AppEvent<std::string>>(
+      EventName::DOUBLE_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
   bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this,
                                    [this](const AppEvent<>&) { OnVideoLoaded(); });
   bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
@@ -123,7 +124,8 @@ void WinDialog::Show() {
   }
 
   FirebaseAnalyticsUtil::recordUserBehavior("Finish_show");
-  Timer::Schedule(InHouseAdDelay, [this] { ShowInHouseAd(); }, *this);
+  Timer::Schedule(
+      InHouseAdDelay, [this] { ShowInHouseAd(); }, *this);
 }
 
 void WinDialog::BuildClueBoard() {
@@ -162,7 +164,8 @@ void WinDialog::BuildClueBoard() {
           if (!context.isMatched) {
             context.finishCallback = Guard([this, tapped, index] {
               tapped->SetAnalyse(true);
-              if (ClueRecodeManager* records = ClueRecodeManager::Instance()) records->SaveClueRecode(*tapped);
+              if (ClueRecodeManager* records = ClueRecodeManager::Instance())
+                records->SaveClueRecode(*tapped);
               UpdateClueView(*tapped, index);
             });
           }
@@ -232,7 +235,7 @@ void WinDialog::PlatButtonAnim() {
   if (!gift) return;
   gift->Owner().SetActive(true);
   gift->alpha = 0;
-  mGiftType = GiftManager::GetWinpageGiftType(n) == 1 ? GiftType::SpinReward : GiftType::Coin;
+  mGiftType = GiftManager::Instance().GetWinpageGiftType(n);
   if (Node* coins = coinContainer) coins->SetActive(mGiftType == GiftType::Coin);
   if (Node* spin = spinContainer) spin->SetActive(mGiftType == GiftType::SpinReward);
   const bool loaded = AppRewardAd::Double().IsLoadedWhenShow();
@@ -273,8 +276,8 @@ void WinDialog::OnRewardVideoClicked() {
   if (isClickVideoBtn || !AppRewardAd::Double().IsLoadedWhenShow()) return;
   isClickVideoBtn = true;
   AppRewardAd::Double().ShowAd();
-  FirebaseAnalyticsUtil::recordUserBehavior(mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click"
-                                                                               : "Finsh_double_click");
+  FirebaseAnalyticsUtil::recordUserBehavior(
+      mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click" : "Finsh_double_click");
   RemoteAnalytics::LogLFVideoAdShow();
 }
 
@@ -360,8 +363,9 @@ void WinDialog::OnFindTheTruthClicked() {
   if (!chapterInfo) return;
   DialogUtil::ShowDialogWithContext(
       chapterInfo->PuzzleDialog,
-      ChapterPuzzleDialogContext(dialogContext.Chapter, Guard([this] { OnEndingClose(); }),
-                                 Guard([this](const Clue& clue, int index) { UpdateClueView(clue, index); })));
+      ChapterPuzzleDialogContext(
+          dialogContext.Chapter, Guard([this] { OnEndingClose(); }),
+          Guard([this](const Clue& clue, int index) { UpdateClueView(clue, index); })));
 }
 
 void WinDialog::OnEndingClose() {
@@ -375,8 +379,9 @@ void WinDialog::OnEndingClose() {
 void WinDialog::OnAnswerBtnClicked() {
   lastChapterInfo = LevelManager::Instance().GetChapter(dialogContext.Chapter - 1);
   if (!lastChapterInfo) return;
-  DialogUtil::ShowDialogWithContext(lastChapterInfo->PuzzleDialog,
-                                    ChapterPuzzleDialogContext(dialogContext.Chapter - 1, nullptr, nullptr));
+  DialogUtil::ShowDialogWithContext(
+      lastChapterInfo->PuzzleDialog,
+      ChapterPuzzleDialogContext(dialogContext.Chapter - 1, nullptr, nullptr));
 }
 
 }  // namespace mirelune

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
-#include "play/pending.h"
+#include "play/catalog.h"
 
 namespace mirelune {
 
@@ -58,8 +58,6 @@ class WinDialogNewClue final : public Component {
  private:
   void OnStart() override;
 };
-
-enum class GiftType { Coin = 0, SpinReward = 1 };
 
 class WinDialog : public Dialog<WinDialogContext> {
  public:

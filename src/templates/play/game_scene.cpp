@@ -1,3 +1,4 @@
+#include "catalog/counters/coin_group.h"
 #include "engine/scene/samples.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -20,14 +21,15 @@ namespace mirelune {
 namespace {
 
 constexpr Vec2 PictureSize{1024, 700};
-constexpr float PictureScale = 1.0156f;  // The pictures fill the screen's width less a rim.
-constexpr float TopBarHeight = 190;
-constexpr float PictureGap = 22;
+constexpr float PictureScale = 1;
+constexpr float TopBarHeight = 180;
+constexpr float BottomBarHeight = 270;
+constexpr float PictureGap = 16;
 constexpr Color FrameCream = Color::Hex(0xfff4d8);
 
 // A picture's frame, and the clipped place inside it where the picture zooms and pans.
 Node& PictureFrame(Node& screen, const std::string& name, float centreY) {
-  Node& frame = screen.AddChild(name + "Frame").Sized(PictureSize * PictureScale + Vec2(20, 20));
+  Node& frame = screen.AddChild(name + "Frame").Sized(PictureSize * PictureScale + Vec2(16, 16));
   frame.At({0, centreY});
   frame.Add<Image>(kit::Art("Kit/card", kit::art::CardRim)).color = FrameCream;
   Node& container = frame.AddChild(name).Sized(PictureSize).Scaled(PictureScale);
@@ -42,7 +44,8 @@ Node& MakeHintTip(Node& parent) {
   tip.Sized({640, 200});
   tip.Add<Image>(kit::Art("Play/tip_bubble", 60));
   tip.Add<HintTipAnim>();
-  Text& words = kit::Paragraph(tip, "words", "Your hint is on us now. A short video plays when the level ends.",
+  Text& words = kit::Paragraph(tip, "words",
+                               "Your hint is on us now. A short video plays when the level ends.",
                                {kit::type::Small, kit::Ground::Paper, 560});
   words.Owner().Fill(40, 30, 40, 30);
   return tip;
@@ -64,23 +67,23 @@ Node& MakeReduceTimer(Node& parent) {
 Node& MakeListSlot(Node& parent) {
   Node& slot = parent.AddChild("slot").Sized({136, 136});
   DifferencesListItem& item = slot.Add<DifferencesListItem>();
-  item.bgImg = slot.Add<Image>(kit::Art("Play/slot"));
-  kit::Picture(slot, "ring", "Play/slot_filled").Owner().SetSiblingIndex(0);
+  kit::Picture(slot, "ring", "Play/slot_filled");
+  item.bgImg = kit::Picture(slot, "bgImg", "Play/slot");
   item.starImg = kit::Picture(slot, "starImg", "Play/star", {96, 96});
   item.starSprite = kit::Art("Play/star");
   return slot;
 }
 
 void MakeBottomBar(Node& screen, GameController& controller) {
-  Node& bar = screen.AddChild("bottomBar").Pin(anchor::Bottom, {0, 40});
+  Node& bar = screen.AddChild("bottomBar").Pin(anchor::Bottom, {0, 14});
   bar.pivot = anchor::Bottom;
-  bar.Sized({1040, 300});
+  bar.Sized({1040, BottomBarHeight - 24});
   BottomBar& clock = bar.Add<BottomBar>();
   controller.bottomBar = clock;
 
-  Node& face = kit::Picture(bar, "clock", "Play/clock", {104, 120}).Owner().Pin(anchor::TopLeft, {20, -6});
+  Node& face =
+      kit::Picture(bar, "clock", "Play/clock", {90, 104}).Owner().Pin(anchor::TopLeft, {62, -56});
   face.pivot = anchor::Center;
-  face.At({72, -66});
   clock.clock = face;
   Node& slowHand = face.AddChild("clockPointerPivotMin").At({0, -6});
   kit::Picture(slowHand, "hand", "Play/clock_hand_short", {12, 28}).Owner().At({0, 12});
@@ -90,7 +93,7 @@ void MakeBottomBar(Node& screen, GameController& controller) {
   clock.clockPointerPivot = fastHand.Add<RotationPivot>();
 
   constexpr float BarWidth = 620;
-  Node& track = bar.AddChild("track").Pin(anchor::TopLeft, {150, -44});
+  Node& track = bar.AddChild("track").Pin(anchor::TopLeft, {140, -60});
   track.pivot = anchor::Left;
   track.Sized({BarWidth, 44});
   track.Add<Image>(kit::Art("Play/bar_track", 22));
@@ -106,13 +109,14 @@ void MakeBottomBar(Node& screen, GameController& controller) {
   clock.progressMask = mask;
   clock.progressMaxSize = BarWidth - 8;
 
-  Text& digits = kit::Label(bar, "digitTime", "02:00", {kit::type::Heading, kit::Ground::Night, 220});
-  digits.Owner().Pin(anchor::TopRight, {-10, -40});
+  Text& digits =
+      kit::Label(bar, "digitTime", "02:00", {kit::type::Heading, kit::Ground::Night, 220});
+  digits.Owner().Pin(anchor::TopRight, {-10, -60});
   digits.Owner().pivot = anchor::Right;
   digits.fontSize = 64;
   clock.digitTime = digits;
 
-  Node& viewport = bar.AddChild("viewport").Pin(anchor::BottomLeft, {10, 14});
+  Node& viewport = bar.AddChild("viewport").Pin(anchor::BottomLeft, {10, 4});
   viewport.pivot = anchor::BottomLeft;
   viewport.Sized({780, 150});
   clock.viewportMask = viewport.Add<RectMask>();
@@ -125,9 +129,10 @@ void MakeBottomBar(Node& screen, GameController& controller) {
   clock.listItemPrefab = MakeListSlot;
   clock.listSpacing = 156;
 
-  Text& count = kit::Label(bar, "foundCount", "(0/5)", {kit::type::Heading, kit::Ground::Night, 220});
+  Text& count =
+      kit::Label(bar, "foundCount", "(0/5)", {kit::type::Heading, kit::Ground::Night, 220});
   count.color = kit::palette::GoldText;
-  count.Owner().Pin(anchor::BottomRight, {-10, 50});
+  count.Owner().Pin(anchor::BottomRight, {-10, 70});
   count.Owner().pivot = anchor::Right;
   clock.foundCount = count;
 
@@ -144,16 +149,20 @@ void MakeTopBar(Node& screen, GameController& controller) {
   pause.Owner().pivot = anchor::TopLeft;
   pause.onClick.Add(controller, [&controller] { controller.OnPauseClick(); });
 
-  AnimatedButton& opinion = kit::RoundButton(screen, "OnFeedbackClicked", "Play/opinion_button", kit::Violet, 120);
+  AnimatedButton& opinion =
+      kit::RoundButton(screen, "OnFeedbackClicked", "Play/opinion_button", kit::Violet, 120);
   opinion.Owner().Pin(anchor::TopLeft, {200, -45});
   opinion.Owner().pivot = anchor::TopLeft;
   opinion.onClick.Add(controller, [&controller] { controller.OnFeedbackClicked(); });
 
   Text& coins = kit::Counter(screen, "coinGroupButton", "Kit/coin", "0", 290);
-  coins.Owner().Parent()->Pin(anchor::Top, {-10, -75});
-  controller.coinGroupButton = coins.Owner().Parent();
+  Node& counter = *coins.Owner().Parent();
+  counter.Pin(anchor::Top, {-10, -75});
+  counter.Add<CoinGroup>().text = coins;
+  controller.coinGroupButton = counter;
 
-  AnimatedButton& video = kit::IconButton(screen, "OnGetCoinsClick", "Play/video_mark", kit::Violet, 130);
+  AnimatedButton& video =
+      kit::IconButton(screen, "OnGetCoinsClick", "Play/video_mark", kit::Violet, 130);
   video.Owner().Pin(anchor::TopRight, {-230, -40});
   video.Owner().pivot = anchor::TopRight;
   video.onClick.Add(controller, [&controller] { controller.OnGetCoinsClick(); });
@@ -168,14 +177,17 @@ void MakeTopBar(Node& screen, GameController& controller) {
   Image& glow = kit::Picture(hint, "light", "Play/hint_glow");
   glow.Owner().SetSiblingIndex(0);
   button.light = glow;
-  button.hintImage = kit::Picture(hint, "hintImage", "Play/hint_icon", {110, 110}).Owner().At({0, 10});
+  button.hintImage =
+      kit::Picture(hint, "hintImage", "Play/hint_icon", {110, 110}).Owner().At({0, 10});
   Node& price = hint.AddChild("coinContainer").Pin(anchor::Bottom, {0, 26}).Sized({150, 50});
   Text& cost = kit::Lettering(price, "hintCoinText", "100", kit::type::Small, Color::Hex(0x8a4a1e));
   cost.Owner().Fill(46, 0, 0, 0);
   kit::Picture(price, "coin", "Kit/coin", {46, 46}).Owner().Pin(anchor::Left);
   controller.hintCoinText = cost;
   button.coinContainer = price;
-  button.videoImage = kit::Picture(hint, "videoImage", "Play/video_mark", {60, 46}).Owner().Pin(anchor::Bottom, {0, 30});
+  button.videoImage = kit::Picture(hint, "videoImage", "Play/video_mark", {60, 46})
+                          .Owner()
+                          .Pin(anchor::Bottom, {0, 30});
   Node& badgeHolder = hint.AddChild("freeHint").Fill();
   button.freeHintText = kit::Badge(badgeHolder, "1");
   button.freeHint = badgeHolder;
@@ -187,19 +199,23 @@ Node& MakeGameScene(Node& parent) {
   GameController& controller = screen.Add<GameController>();
   controller.canvas = screen;
 
-  Node& pictures = screen.AddChild("pictures").Fill(0, 300, 0, TopBarHeight);
-  const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + 10;
+  Node& pictures = screen.AddChild("pictures").Fill(0, BottomBarHeight, 0, TopBarHeight);
+  const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + 8;
   Node& upContainer = PictureFrame(pictures, "upContainer", half);
   Node& downContainer = PictureFrame(pictures, "downContainer", -half);
 
   // Thrown blocks and the guide lie over both pictures.
-  Node& pair = screen.AddChild("GameArea").Fill(0, 300, 0, TopBarHeight);
+  Node& pair = screen.AddChild("GameArea").Fill(0, BottomBarHeight, 0, TopBarHeight);
   GameArea& area = pair.Add<GameArea>();
   area.upContainer = upContainer;
   area.downContainer = downContainer;
   area.pictureBuilder = MakeLevelPicture;
-  area.handGuidePrefab = [](Node& at) -> Node& { return *InstantiateAt("Prefabs/Guide/HandGuide", at); };
-  area.pinchGuidePrefab = [](Node& at) -> Node& { return *InstantiateAt("Prefabs/Guide/PinchGuide", at); };
+  area.handGuidePrefab = [](Node& at) -> Node& {
+    return *InstantiateAt("Prefabs/Guide/HandGuide", at);
+  };
+  area.pinchGuidePrefab = [](Node& at) -> Node& {
+    return *InstantiateAt("Prefabs/Guide/PinchGuide", at);
+  };
   controller.gameArea = area;
 
   Node& pranks = screen.AddChild("specialLevelController").Fill();

@@ -119,7 +119,8 @@ Node& MakePinchGuide(Node& parent) {
   kit::Picture(guide, "hand", "Play/pinch_hand", {190, 190}).Owner().At({0, 40});
   Node& tip = guide.AddChild("tip").Sized({420, 110}).At({0, -105});
   tip.Add<Image>(kit::Art("Kit/pill", kit::art::PillRim));
-  Text& words = kit::Label(tip, "words", "Pinch or scroll to zoom", {kit::type::Small, kit::Ground::Night, 380});
+  Text& words = kit::Label(tip, "words", "Pinch or scroll to zoom",
+                           {kit::type::Small, kit::Ground::Night, 380});
   words.Owner().Fill(20, 6, 20, 6);
   return guide;
 }
@@ -130,7 +131,6 @@ PictureArea* MakeLevelPicture(Node& container, const PictureTemplate& source, bo
   Node& picture = container.AddChild("picture").Sized({1024, 700});
   Image& raw = picture.Add<Image>();
   raw.takesHits = true;
-  raw.color = Color::Hex(0x2a1c52);
   PictureArea& area = findSame ? static_cast<PictureArea&>(picture.Add<FindSameArea>())
                                : picture.Add<PictureArea>();
   area.rawImage = raw;

@@ -68,7 +68,8 @@ Node& MakePuzzlePerformer(Node& parent) {
   component.levelClown = Clown(performer);
   component.leftArm = Arm(performer, "leftArm", {-380, -560}, -25);
   component.rightArm = Arm(performer, "rightArm", {-120, -600}, 20);
-  component.animationSeq = Splash(performer, {kit::Art("Play/tile_selected"), kit::Art("Play/tile_frame")});
+  component.animationSeq =
+      Splash(performer, {kit::Art("Play/tile_selected"), kit::Art("Play/tile_frame")});
   return performer;
 }
 

@@ -35,8 +35,10 @@ Node& MakePauseDialog(Node& parent) {
   dialog.btnContinue = kit::WideButton(sheet, "btnContinue", "CONTINUE", kit::Green);
   On(kit::CloseButton(sheet, "OnClosedClicked"), dialog, &PauseDialog::OnClosedClicked);
   Node& credit = kit::Row(sheet, "credit");
-  On(kit::Button(credit, "OnUrlClicked", "PICTURE", kit::Violet, 300), dialog, &PauseDialog::OnUrlClicked);
-  On(kit::Button(credit, "OnCcClicked", "LICENCE", kit::Violet, 300), dialog, &PauseDialog::OnCcClicked);
+  On(kit::Button(credit, "OnUrlClicked", "PICTURE", kit::Violet, 300), dialog,
+     &PauseDialog::OnUrlClicked);
+  On(kit::Button(credit, "OnCcClicked", "LICENCE", kit::Violet, 300), dialog,
+     &PauseDialog::OnCcClicked);
   return dialog.Owner();
 }
 
@@ -44,8 +46,10 @@ Node& MakeQuitGameDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<QuitGameDialog>(parent, "LEAVING?");
   kit::Paragraph(sheet, "Leaving now costs a heart. The case will wait for you.");
   Node& buttons = kit::Row(sheet);
-  On(kit::Button(buttons, "OnQuitGameClick", "QUIT", kit::Rose), dialog, &QuitGameDialog::OnQuitGameClick);
-  On(kit::Button(buttons, "OnCancleClicked", "STAY", kit::Green), dialog, &QuitGameDialog::OnCancleClicked);
+  On(kit::Button(buttons, "OnQuitGameClick", "QUIT", kit::Rose), dialog,
+     &QuitGameDialog::OnQuitGameClick);
+  On(kit::Button(buttons, "OnCancleClicked", "STAY", kit::Green), dialog,
+     &QuitGameDialog::OnCancleClicked);
   On(kit::CloseButton(sheet, "OnCloseClicked"), dialog, &QuitGameDialog::OnCloseClicked);
   return dialog.Owner();
 }
@@ -54,8 +58,10 @@ Node& MakePreferDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<PreferDialog>(parent, "YOUR OPINION");
   kit::Paragraph(sheet, "Did you enjoy this picture?");
   Node& buttons = kit::Row(sheet);
-  On(kit::Button(buttons, "OnDislikeClick", "NOT REALLY", kit::Violet), dialog, &PreferDialog::OnDislikeClick);
-  On(kit::Button(buttons, "OnLikeClick", "I LIKED IT", kit::Green), dialog, &PreferDialog::OnLikeClick);
+  On(kit::Button(buttons, "OnDislikeClick", "NOT REALLY", kit::Violet), dialog,
+     &PreferDialog::OnDislikeClick);
+  On(kit::Button(buttons, "OnLikeClick", "I LIKED IT", kit::Green), dialog,
+     &PreferDialog::OnLikeClick);
   On(kit::CloseButton(sheet, "OnCloseClick"), dialog, &PreferDialog::OnCloseClick);
   return dialog.Owner();
 }
@@ -64,20 +70,23 @@ Node& MakeTimeOutDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<TimeOutDialog>(parent, "TIME'S UP!");
   kit::Picture(sheet, "clock", "Play/clock", {170, 196});
   kit::Paragraph(sheet, "So close! Take 60 more seconds to finish the search.");
-  On(kit::PriceButton(sheet, "OnAddTime", "+60 SECONDS", "Kit/coin", "200"), dialog, &TimeOutDialog::OnAddTime);
-  AnimatedButton& video = kit::PriceButton(sheet, "OnWatchAdClicked", "+60 SECONDS", "Play/video_mark", "FREE",
-                                           kit::Green);
+  On(kit::PriceButton(sheet, "OnAddTime", "+60 SECONDS", "Kit/coin", "200"), dialog,
+     &TimeOutDialog::OnAddTime);
+  AnimatedButton& video = kit::PriceButton(sheet, "OnWatchAdClicked", "+60 SECONDS",
+                                           "Play/video_mark", "FREE", kit::Green);
   On(video, dialog, &TimeOutDialog::OnWatchAdClicked);
   dialog.videoButton = video.Owner();
   Node& spinner = kit::Picture(video.Owner(), "videoLoading", "Kit/spinner", {70, 70}).Owner();
   spinner.Pin(anchor::Left, {60, 0});
   spinner.Add<RotateEffect>().duration = 1;
   dialog.videoLoading = spinner;
-  On(kit::Button(sheet, "OnCloseClick", "GIVE UP", kit::Violet), dialog, &TimeOutDialog::OnCloseClick);
+  On(kit::Button(sheet, "OnCloseClick", "GIVE UP", kit::Violet), dialog,
+     &TimeOutDialog::OnCloseClick);
   return dialog.Owner();
 }
 
-Node& Hearts(Node& sheet, Ref<Image>& heart, Ref<Text>& count, Ref<Text>& leaving, Ref<Node>& infinite) {
+Node& Hearts(Node& sheet, Ref<Image>& heart, Ref<Text>& count, Ref<Text>& leaving,
+             Ref<Node>& infinite) {
   Node& row = sheet.AddChild("hearts").Sized({360, 180});
   heart = kit::Picture(row, "energyImg", "Kit/heart", {150, 150});
   heart->Owner().Pin(anchor::Left);
@@ -101,7 +110,8 @@ Node& MakeLoseEnergyDialog(Node& parent) {
   kit::Paragraph(sheet, "The trail went cold. Try the level again?");
   Hearts(sheet, dialog.energyImg, dialog.energyCount, dialog.energyCountAnim, dialog.infiniteImg);
   Node& buttons = kit::Row(sheet);
-  On(kit::Button(buttons, "OnCloseClicked", "HOME", kit::Violet), dialog, &LoseEnergyDialog::OnCloseClicked);
+  On(kit::Button(buttons, "OnCloseClicked", "HOME", kit::Violet), dialog,
+     &LoseEnergyDialog::OnCloseClicked);
   AnimatedButton& retry = kit::Button(buttons, "OnRetryClick", "RETRY", kit::Green);
   On(retry, dialog, &LoseEnergyDialog::OnRetryClick);
   return dialog.Owner();
@@ -111,12 +121,13 @@ Node& MakeFailureDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<FailureDialog>(parent, "TIME'S UP");
   dialog.panelImage = kit::Picture(sheet, "panelImage", "StoryUI/fail_001", {480, 400});
   dialog.titleText = kit::Paragraph(sheet, "titleText", "", {kit::type::Body});
-  Node& hearts = Hearts(sheet, dialog.energyImg, dialog.energyCount, dialog.energyCountAnim, dialog.infiniteImg);
+  Node& hearts = Hearts(sheet, dialog.energyImg, dialog.energyCount, dialog.energyCountAnim,
+                        dialog.infiniteImg);
   dialog.heartGroup = hearts.Add<FadeGroup>();
   Node& buttons = kit::Column(sheet, "btn1");
   dialog.btn1 = buttons.Add<FadeGroup>();
-  AnimatedButton& extra = kit::PriceButton(buttons, "OnExtraTimeBtnClick", "+60 SECONDS", "Play/video_mark",
-                                           "FREE", kit::Gold);
+  AnimatedButton& extra = kit::PriceButton(buttons, "OnExtraTimeBtnClick", "+60 SECONDS",
+                                           "Play/video_mark", "FREE", kit::Gold);
   On(extra, dialog, &FailureDialog::OnExtraTimeBtnClick);
   dialog.addTimeButton = extra.Owner().Get<Button>();
   dialog.addTimeVideo = extra.Owner().FindBelow("icon");
@@ -125,7 +136,8 @@ Node& MakeFailureDialog(Node& parent) {
   spinner.Add<RotateEffect>().duration = 1;
   dialog.addTimeLoading = spinner;
   Node& row = kit::Row(buttons);
-  On(kit::Button(row, "OnLevelListClicked", "LEVELS", kit::Violet), dialog, &FailureDialog::OnLevelListClicked);
+  On(kit::Button(row, "OnLevelListClicked", "LEVELS", kit::Violet), dialog,
+     &FailureDialog::OnLevelListClicked);
   On(kit::Button(row, "OnTryAgain", "TRY AGAIN", kit::Green), dialog, &FailureDialog::OnTryAgain);
   return dialog.Owner();
 }
@@ -142,8 +154,11 @@ Node& MakeGetCoinsDialog(Node& parent) {
   square.pivot = anchor::Left;
   square.Add<Image>(kit::Art("Kit/card_dim", kit::art::CardRim));
   dialog.checkedObject = kit::Picture(square, "checkedObject", "Kit/icon_check", {64, 64}).Owner();
-  kit::Label(box, "words", "Don't ask me again", {kit::type::Body, kit::Ground::Paper, 520}).Owner().Fill(130, 0, 20, 0);
-  On(kit::WideButton(sheet, "OnWatchClicked", "WATCH", kit::Green), dialog, &GetCoinsDialog::OnWatchClicked);
+  kit::Label(box, "words", "Don't ask me again", {kit::type::Body, kit::Ground::Paper, 520})
+      .Owner()
+      .Fill(130, 0, 20, 0);
+  On(kit::WideButton(sheet, "OnWatchClicked", "WATCH", kit::Green), dialog,
+     &GetCoinsDialog::OnWatchClicked);
   On(kit::CloseButton(sheet, "OnCloseClicked"), dialog, &GetCoinsDialog::OnCloseClicked);
   return dialog.Owner();
 }
@@ -195,7 +210,8 @@ Node& MakeWinDialog(Node& parent) {
   };
 
   Node& next = sheet.AddChild("iconGroup").Sized({700, 110});
-  kit::Label(next, "nextLabel", "Next: a prank by Jinx!", {kit::type::Small, kit::Ground::Paper, 560})
+  kit::Label(next, "nextLabel", "Next: a prank by Jinx!",
+             {kit::type::Small, kit::Ground::Paper, 560})
       .Owner()
       .Fill(130, 0, 0, 0);
   dialog.icon = kit::Picture(next, "icon", "MissionIcons/battle", {100, 100});
@@ -205,18 +221,24 @@ Node& MakeWinDialog(Node& parent) {
 
   Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170}).Hidden();
   dialog.rewardGroup = gift.Add<FadeGroup>();
-  AnimatedButton& video = kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
+  AnimatedButton& video =
+      kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
   On(video, dialog, &WinDialog::OnRewardVideoClicked);
   dialog.adButton = video.Owner().Get<Button>();
-  dialog.adRewardCoinText = video.Owner().FindBelow("price") ? video.Owner().FindBelow("price")->Get<Text>()
-                                                             : nullptr;
-  dialog.coinContainer = kit::Picture(gift, "coinContainer", "Kit/coin", {90, 90}).Owner().Pin(anchor::Left);
-  dialog.spinContainer = kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
-  dialog.flashShadow = kit::Picture(video.Owner(), "flashShadow", "Play/hint_glow", {120, 150}).Owner().At({-220, 0});
+  dialog.adRewardCoinText =
+      video.Owner().FindBelow("price") ? video.Owner().FindBelow("price")->Get<Text>() : nullptr;
+  dialog.coinContainer =
+      kit::Picture(gift, "coinContainer", "Kit/coin", {90, 90}).Owner().Pin(anchor::Left);
+  dialog.spinContainer =
+      kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
+  dialog.flashShadow = kit::Picture(video.Owner(), "flashShadow", "Play/hint_glow", {120, 150})
+                           .Owner()
+                           .At({-220, 0});
 
   Node& truth = sheet.AddChild("endingEntryBtn").Sized({760, 150}).Hidden();
   dialog.endingEntryBtn = truth.Add<FadeGroup>();
-  AnimatedButton& find = kit::WideButton(truth, "OnFindTheTruthClicked", "FIND THE TRUTH", kit::Gold);
+  AnimatedButton& find =
+      kit::WideButton(truth, "OnFindTheTruthClicked", "FIND THE TRUTH", kit::Gold);
   On(find, dialog, &WinDialog::OnFindTheTruthClicked);
   dialog.endingEntryText = kit::LabelOf(find);
 
@@ -235,7 +257,8 @@ Node& MakeWinDialog(Node& parent) {
 
 template <class D, class Context>
 void Sample(const char* name, Context context) {
-  Samples::Current().Add(name, [name, context] { DialogUtil::ShowDialogWithContext(name, context); });
+  Samples::Current().Add(name,
+                         [name, context] { DialogUtil::ShowDialogWithContext(name, context); });
 }
 
 }  // namespace
@@ -262,7 +285,8 @@ void RegisterPlayDialogs() {
   Sample<FailureDialog>("FailureDialog", failure);
   Sample<WinDialog>("WinDialog", WinDialogContext(1, 3, true, false, {}));
   Samples::Current().Add("GetCoinsDialog", [] { DialogUtil::ShowDialog("GetCoinsDialog"); });
-  Samples::Current().Add("LevelMissingDialog", [] { DialogUtil::ShowDialog("LevelMissingDialog"); });
+  Samples::Current().Add("LevelMissingDialog",
+                         [] { DialogUtil::ShowDialog("LevelMissingDialog"); });
 }
 
 }  // namespace mirelune

@@ -1,0 +1,22 @@
+// What the level screen uses of the catalogue, the wallet, the rule book and the host facade.
+#pragma once
+
+#include "catalog/counters/add_coins_animation.h"
+#include "catalog/levels/answer_recode_manager.h"
+#include "catalog/levels/level_manager.h"
+#include "catalog/levels/story_assets_manager.h"
+#include "catalog/progress/clue_recode_manager.h"
+#include "catalog/rewards/reward_manager.h"
+#include "catalog/rewards/spin_reward_dialog.h"
+#include "catalog/rewards/user_strategy.h"
+#include "catalog/wallet/energy_dialog.h"
+#include "catalog/wallet/wallet_manager.h"
+#include "foundation/dialogs/busy_dialogs.h"
+#include "host/analytics/analytic_helper.h"
+#include "host/analytics/remote_analytics.h"
+#include "host/config/config_controller.h"
+#include "host/feedback/feedback_dialog.h"
+#include "host/feedback/feedback_utils.h"
+#include "host/game_mode.h"
+#include "host/platform_utils.h"
+#include "host/videos/app_reward_ad.h"
