@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "desktop/analytics_log.h"
+#include "desktop/desktop_host.h"
+#include "desktop/host_config.h"
+#include "desktop/video_card.h"
+#include "engine/data/files.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+constexpr const char* Activity = "town.mirelune.game.HostActivity";
+constexpr const char* Utility = "town.mirelune.game.util.Utility";
+constexpr const char* AdBridge = "town.mirelune.game.adbridge.VideoAdBridge";
+constexpr const char* Remote = "town.mirelune.game.config.RemoteConfigHelper";
+
+TEST(HostFile, WhatItLeavesOutOrGetsWrongKeepsItsDefault) {
+  struct Case {
+    std::string text;
+    int challengeType;
+    int levelTime;
+    std::size_t codes;
+    bool offers;
+  };
+  const Case cases[] = {
+      {R"({"remote": {"level_time": 90}, "giftCodes": {"A": 5, "B": 7}, "offers": []})", 1, 90, 2,
+       true},
+      {R"({"remote": {"challenge_type": 2}})", 2, 0, 0, false},
+      {R"({"remote": [1], "giftCodes": {"A": "lots", "B": 2.5, "C": -1, "D": 3}, "offers": {}})", 1,
+       0, 1, false},
+      {R"({"remote": {"level_time": 90},)", 1, 0, 0, false},
+      {"[]", 1, 0, 0, false},
+      {"", 1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const HostConfig config = HostConfig::FromText(c.text, "host.json");
+    EXPECT_EQ(config.remote["challenge_type"].AsInt(), c.challengeType);
+    EXPECT_EQ(config.remote["level_time"].AsInt(), c.levelTime);
+    EXPECT_EQ(config.remote["evt_fb_rv1"].AsInt(), 25);
+    EXPECT_EQ(config.giftCodes.size(), c.codes);
+    EXPECT_EQ(config.offers.has_value(), c.offers);
+  }
+}
+
+TEST(HostFile, AMissingFileIsTheDefaults) {
+  ScratchFolder folder;
+  const HostConfig config = HostConfig::Load(folder / "host.json", true);
+  EXPECT_EQ(config.remote["challenge_type"].AsInt(), 1);
+  EXPECT_TRUE(config.giftCodes.empty());
+  EXPECT_FALSE(config.offers);
+}
+
+TEST(AnalyticsFile, KeepsItsNewestLinesWithinItsCap) {
+  ScratchFolder folder;
+  AnalyticsLog log(folder / "analytics.jsonl", 1000);
+  for (int i = 0; i < 200; ++i) log.Append(Json::Object({{"n", i}}));
+  const std::optional<std::string> text = ReadFile(log.Path());
+  ASSERT_TRUE(text);
+  EXPECT_LE(text->size(), 1000u);
+  EXPECT_TRUE(text->starts_with("{\"n\":"));
+  EXPECT_TRUE(text->ends_with("{\"n\":199}\n"));
+}
+
+class Desktop : public testing::Test {
+ protected:
+  Desktop() { Launch(); }
+
+  void Launch(DesktopHost::Options options = {}) {
+    engine.reset();
+    host.reset();
+    if (options.config.giftCodes.empty()) options.config.giftCodes = {{"SPRING", 500}};
+    host.emplace(std::move(options));
+    engine.emplace(Platform{clock, random, screen, folder.Path(), &*host, true});
+    host->OnLaunch();
+    for (const char* receiver : {"AndroidAdBridge", "GiftCodeMonitor", "DeepLink"}) {
+      for (const char* method :
+           {"OnVideoShown", "OnVideoClosed", "OnAdLoaded", "OnAdRewarded", "OnAdClosed",
+            "OnAdFailure", "OnTimestampSynced", "OnGiftCodeVerificationCallback", "OpenLevel"}) {
+        engine->messages.Listen(listener, receiver, method, [this, receiver, method](auto& text) {
+          heard.push_back(std::string(receiver) + "." + method + "(" + text + ")");
+        });
+      }
+    }
+  }
+
+  void Step() {
+    clock.Advance(1.0 / 60);
+    engine->Frame(false);
+  }
+  void Wait(double seconds) {
+    for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) Step();
+  }
+
+  HostValue Call(const char* className, const char* method, std::vector<HostValue> args = {}) {
+    const HostValue answer = host->Call(className, method, args);
+    Step();
+    return answer;
+  }
+
+  std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+
+  ScratchFolder folder;
+  ManualClock clock{1'700'000'000};
+  Random random{1};
+  Screen screen = Screen::Offscreen({1080, 1920}, 0.25f);
+  std::optional<DesktopHost> host;
+  std::optional<Engine> engine;
+  struct Listener : Object {
+  } listener;
+  std::vector<std::string> heard;
+};
+
+TEST_F(Desktop, AVideoSendsItsMessagesInTheOrderThatListenersRelyOn) {
+  Call(AdBridge, "loadAd", {3});
+  EXPECT_EQ(Heard(), std::vector<std::string>{"AndroidAdBridge.OnAdLoaded(3)"});
+  EXPECT_EQ(host->Call(AdBridge, "isAdLoadedWhenShow", {3}), HostValue(true));
+
+  Call(AdBridge, "showAd", {3});
+  EXPECT_TRUE(host->IsVideoShowing());
+  EXPECT_EQ(host->Call(AdBridge, "isAdLoaded", {3}), HostValue(false));
+  Wait(3.1);
+  EXPECT_FALSE(host->IsVideoShowing());
+  EXPECT_EQ(Heard(), (std::vector<std::string>{
+                         "AndroidAdBridge.OnVideoShown()", "AndroidAdBridge.OnAdRewarded(3)",
+                         "AndroidAdBridge.OnAdClosed(3)", "AndroidAdBridge.OnVideoClosed()"}));
+
+  Call(AdBridge, "loadAd", {10});
+  Call(AdBridge, "showAd", {10});
+  Heard();
+  Stage::Current().Persistent().GetInChildren<VideoCard>()->CloseEarly();
+  Step();
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"AndroidAdBridge.OnAdClosed(10)",
+                                               "AndroidAdBridge.OnVideoClosed()"}));
+}
+
+TEST_F(Desktop, AVideoThatIsNotLoadedFails) {
+  Call(AdBridge, "showAd", {7});
+  EXPECT_FALSE(host->IsVideoShowing());
+  EXPECT_EQ(Heard(), std::vector<std::string>{"AndroidAdBridge.OnAdFailure(7)"});
+}
+
+TEST_F(Desktop, AGiftCodePaysOncePerInstall) {
+  const std::string paid = R"({"code":0,"msg":"","data":{"params":{"diamond":500}}})";
+  Call(Activity, "verifyGiftCode", {"SPRING"});
+  EXPECT_EQ(Heard(), std::vector<std::string>{"GiftCodeMonitor.OnGiftCodeVerificationCallback(" +
+                                              paid + ")"});
+
+  Launch();  // The same install, another run.
+  Call(Activity, "verifyGiftCode", {"SPRING"});
+  Call(Activity, "verifyGiftCode", {"spring"});
+  const std::vector<std::string> answers = Heard();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_NE(answers[0].find(R"("code":1)"), std::string::npos);
+  EXPECT_NE(answers[1].find(R"("code":2)"), std::string::npos);
+}
+
+TEST_F(Desktop, SharesGoToTheClipboardAndSaySo) {
+  Call(Utility, "shareContent", {"Title", "Body"});
+  Call(Activity, "shareContent", {"Score 12"});
+  EXPECT_EQ(host->Clipboard(), "Score 12");
+  EXPECT_EQ(host->Toasts(),
+            (std::vector<std::string>{"Copied to the clipboard.", "Copied to the clipboard."}));
+  EXPECT_TRUE(Stage::Current().Persistent().FindChild("Toast"));
+  Wait(3);
+  EXPECT_FALSE(Stage::Current().Persistent().FindChild("Toast"));
+}
+
+TEST_F(Desktop, OnlyWebLinksAreOpened) {
+  EXPECT_EQ(Call(Utility, "openInMarketWithUrl", {"https://example.org/app"}), HostValue(true));
+  EXPECT_EQ(Call(Utility, "openInMarketWithUrl", {"market://details?id=x"}), HostValue(false));
+  host->OpenUrl("file:///etc/passwd");
+  host->OpenUrl("http://example.org/a b;rm -rf");
+  EXPECT_EQ(host->OpenedUrls(),
+            (std::vector<std::string>{"https://example.org/app", "http://example.org/a b;rm -rf"}));
+  Call(Activity, "gotoGooglePlayPage");
+  Call(Activity, "sendFeedback");
+  EXPECT_EQ(host->Toasts().back(), "There is no feedback address on this computer.");
+  EXPECT_EQ(host->Toasts().size(), 4u);
+}
+
+TEST_F(Desktop, TheLaunchTellsItsLinkAndItsNotification) {
+  Launch({.launchLink = "mirelune://giftcode?code=SPRING",
+          .notification = DesktopHost::Notification::Clue});
+  EXPECT_EQ(Call(Activity, "getLaunchURLString"), HostValue("mirelune://giftcode?code=SPRING"));
+  EXPECT_EQ(Call(Activity, "isFromClueNotify"), HostValue(true));
+  EXPECT_EQ(Call(Activity, "isFromHintNotify"), HostValue(false));
+
+  Launch({.launchLink = "https://mirelune.town/share/level/123?from=chat"});
+  EXPECT_EQ(Call(Activity, "getLaunchURLString"), HostValue());
+  EXPECT_EQ(Heard(), std::vector<std::string>{"DeepLink.OpenLevel(123)"});
+}
+
+TEST_F(Desktop, ItAnswersWithTheRemoteConfigurationAndTheMachinesClock) {
+  std::vector<HostValue> eleven(10, std::string());
+  eleven.emplace_back(std::string("0"));
+  const HostValue config = Call(Activity, "getConfigString", eleven);
+  EXPECT_EQ(Json::Parse(std::get<std::string>(config)).value()["challenge_type"].AsInt(), 1);
+  EXPECT_EQ(Call(Remote, "getValueByKey", {"evt_aw_lfz"}), HostValue(50));
+  EXPECT_EQ(Call(Remote, "isKeyEnable", {"evt_fb_lfz_on"}), HostValue(false));
+
+  Call(Utility, "syncTimestamp");
+  EXPECT_EQ(Heard(), std::vector<std::string>{"AndroidAdBridge.OnTimestampSynced(1700000000)"});
+}
+
+TEST_F(Desktop, AnalyticsAreKeptInTheDataFolder) {
+  Call("town.mirelune.game.analytics.AnalyticsHelper", "sendEvents", {"gift_code", "success", ""});
+  Call("town.mirelune.game.analytics.FirebaseAnalyticsHelper", "sendEvent",
+       {"level_finish", R"({"wrong_count":1})"});
+  const std::optional<std::string> log = ReadFile(folder / "analytics.jsonl");
+  ASSERT_TRUE(log);
+  EXPECT_NE(log->find(R"("channel":"event","category":"gift_code","action":"success")"),
+            std::string::npos);
+  EXPECT_NE(log->find(R"("name":"level_finish","params":{"wrong_count":1})"), std::string::npos);
+}
+
+TEST_F(Desktop, WhatItLacksFailsAsAPhonesHostWould) {
+  EXPECT_TRUE(host->HasClass(Activity));
+  EXPECT_FALSE(host->HasClass("town.mirelune.game.Other"));
+  EXPECT_THROW(host->Call(Activity, "noSuchMethod", {}), std::runtime_error);
+  EXPECT_THROW(host->Call(AdBridge, "loadAd", {"three"}), std::runtime_error);
+  EXPECT_EQ(host->TakeCalls().size(), 2u);
+  EXPECT_TRUE(host->TakeCalls().empty());
+}
+
+}  // namespace
+}  // namespace mirelune
