@@ -1,6 +1,7 @@
 #include "templates/templates.h"
 
 #include "engine/scene/templates.h"
+#include "templates/catalog/catalog_templates.h"
 #include "templates/foundation/foundation_templates.h"
 #include "templates/host/host_templates.h"
 #include "templates/play/play_templates.h"
@@ -12,6 +13,7 @@ void RegisterTemplates() {
   Templates::Current().Add("Scenes/Home", MakeTitlePage);
   RegisterFoundationTemplates();
   RegisterHostTemplates();
+  RegisterCatalogTemplates();
   RegisterPlayTemplates();
 }
 

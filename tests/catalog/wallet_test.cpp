@@ -130,5 +130,14 @@ TEST_F(Wallet, TheRuleBookCountsHintsCluesAndTheTimedLife) {
   EXPECT_EQ(UserStrategy::GetFirstLaunchTime(), DateTime::FromUnix(clock.UnixSeconds()));
 }
 
+TEST_F(Wallet, AListenerOfTheFirstHeartCountMayAskForTheWallet) {
+  int coinsSeen = -1;
+  GameEvents::Current().EnergyChangeEvent.Add(
+      Stage::Current().SceneRoot(), [&](int) { coinsSeen = WalletManager::Instance().Coins(); });
+  WalletManager::Instance().AddCoins(5);
+  EXPECT_EQ(coinsSeen, 200);
+  EXPECT_EQ(WalletManager::Instance().Coins(), 205) << "one wallet";
+}
+
 }  // namespace
 }  // namespace mirelune

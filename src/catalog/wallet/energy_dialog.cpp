@@ -161,18 +161,16 @@ void BuyLiveDialog::Show() {
   }
 }
 
+// The free row folds away, and the panel, which fits its rows, shrinks with it.
 void BuyLiveDialog::RemoveFreeItem(bool isHasAnim) {
   if (liveItems.empty() || !liveItems[0]) return;
   Node& row = liveItems[0]->Owner();
   if (!row.IsActive()) return;
-  const float shorter = row.Height() + layoutGroup->spacing.y;
-  row.SetActive(false);
-  const Vec2 size = panel->sizeDelta - Vec2(0, shorter);
-  if (isHasAnim) {
-    DoSizeDelta(*panel, size, RemoveSeconds).SetRealtime();
-  } else {
-    panel->sizeDelta = size;
-  }
+  if (!isHasAnim) return row.SetActive(false);
+  Sequence& fold = NewSequence(row);
+  fold.Append(DoSizeDelta(row, {row.sizeDelta.x, 0}, RemoveSeconds));
+  fold.Join(DoScaleY(row, 0, RemoveSeconds));
+  fold.SetRealtime().OnComplete([&row] { row.SetActive(false); });
 }
 
 void LiveItem::Setup(int lives, int cost, Action removeFree) {

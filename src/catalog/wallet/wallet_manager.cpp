@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "catalog/rewards/user_strategy.h"
+#include "engine/core/services.h"
 #include "foundation/events/game_events.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/time/count_down_center.h"
@@ -34,7 +35,15 @@ int ServerNow() { return TimeUtil::GetCurrentServerUnixTimeStamp(); }
 
 }  // namespace
 
-WalletManager::WalletManager() {
+WalletManager& WalletManager::Instance() {
+  Services& services = Services::Current();
+  if (WalletManager* wallet = services.Find<WalletManager>()) return *wallet;
+  WalletManager& wallet = services.Put(std::make_shared<WalletManager>());
+  wallet.Load();
+  return wallet;
+}
+
+void WalletManager::Load() {
   CheckNewUser();
   coins = CPlayerPrefs::GetInt(CoinsKey, InitialCoins);
   SetHearts(CPlayerPrefs::GetInt(HeartsKey, MaxHeartCount()));

@@ -3,11 +3,9 @@
 // still grows where hearts are granted and through the refill clock.
 #pragma once
 
-#include "foundation/singleton.h"
-
 namespace mirelune {
 
-class WalletManager : public Singleton<WalletManager> {
+class WalletManager {
  public:
   static constexpr int InitialCoins = 200;
   static constexpr int HintCost = 100;
@@ -15,7 +13,9 @@ class WalletManager : public Singleton<WalletManager> {
   static constexpr int MoreTimeCoins = 200;
   static constexpr const char* RefillCountdownKey = "wmengy";
 
-  WalletManager();
+  // The run's wallet, read from the store on first use. Listeners of the first heart count may
+  // already ask for it.
+  static WalletManager& Instance();
 
   int Coins() const { return coins; }
   int Hearts() const { return hearts; }
@@ -35,6 +35,7 @@ class WalletManager : public Singleton<WalletManager> {
   int GetHeartCountingTimeLeft() const;
 
  private:
+  void Load();
   void CheckNewUser();
   void SetHearts(int value);
   void SetStartCountDownTime(int value);

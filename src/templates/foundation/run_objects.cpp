@@ -16,9 +16,10 @@ std::string Clip(const std::string& name) { return "Sounds/" + name + ".ogg"; }
 Node& MakeDontDestroyLoader(Node& parent) {
   Node& node = parent.AddChild("DontDestroyLoader");
   node.Add<DontDestroyLoader>().templates = {
-      "Prefabs/TransitionHelper", "Prefabs/SoundManager",    "Prefabs/SyncTime",
-      "Prefabs/CountDownCenter",  "Prefabs/TipController",   "Prefabs/AndroidAdBridge",
-      "Prefabs/GiftCodeMonitor",  "Prefabs/AppStartBridge",  "Prefabs/DeepLink",
+      "Prefabs/TransitionHelper",   "Prefabs/SoundManager",   "Prefabs/SyncTime",
+      "Prefabs/CountDownCenter",    "Prefabs/TipController",  "Prefabs/AndroidAdBridge",
+      "Prefabs/GiftCodeMonitor",    "Prefabs/AppStartBridge", "Prefabs/DeepLink",
+      "Prefabs/StoryAssetsManager",
   };
   return node;
 }

@@ -1,0 +1,93 @@
+#include "templates/catalog/counters.h"
+
+#include "catalog/counters/add_coins_animation.h"
+#include "catalog/counters/coin_group.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "kit/kit.h"
+
+namespace mirelune {
+namespace {
+
+constexpr float CounterWidth = 300;
+constexpr Vec2 IconSize{96, 96};
+constexpr float InfinitySize = 72;
+
+Template FlyingIcon(const char* picture) {
+  return [picture](Node& parent) -> Node& {
+    return kit::Picture(parent, "icon", picture, IconSize).Owner().Hidden();
+  };
+}
+
+// A spot on the screen where the icons land: the middle of a counter's picture.
+Node& Landing(Node& layer, const char* name, Vec2 counterPlace) {
+  const Vec2 iconInPill{-CounterWidth / 2 + 50, 0};
+  return layer.AddChild(name).At(counterPlace + iconInPill);
+}
+
+}  // namespace
+
+CoinGroup& CoinCounter(Node& parent, bool onClickEnabled) {
+  Text& value = kit::Counter(parent, "CoinGroup", "Kit/coin", "0", CounterWidth);
+  Node& pill = *value.Owner().Parent();
+  CoinGroup& group = pill.Add<CoinGroup>();
+  group.text = value;
+  group.onClickEnabled = onClickEnabled;
+  pill.Add<mirelune::Button>().onClick.Add(group, [&group] { group.OnClick(); });
+  return group;
+}
+
+EnergyGroup& HeartCounter(Node& parent) {
+  Text& value = kit::Counter(parent, "EnergyGroup", "Kit/heart", "", CounterWidth);
+  Node& pill = *value.Owner().Parent();
+  EnergyGroup& group = pill.Add<EnergyGroup>();
+  group.energyCount = value;
+  group.infinteLiveBgImage = pill.Get<Image>();
+  group.infinteLivesBg = group.normalLives = pill.Get<Image>()->sprite;
+  Text& infinity =
+      kit::Lettering(pill, "infinteLiveImage", "\u221e", InfinitySize, kit::palette::RibbonEdge);
+  infinity.Owner().Fill(110, 8, 24, 8);
+  group.infinteLiveImage = infinity.Owner();
+  Text& time = kit::Label(pill, "energyTime", "", {kit::type::Small, kit::Ground::Night});
+  time.Owner().Fill(110, 8, 24, 8);
+  group.energyTime = time;
+  pill.Add<mirelune::Button>().onClick.Add(group, [&group] { group.OnClick(); });
+  return group;
+}
+
+Node& MakeAddCoinsAnimation(Node& parent) {
+  Node& layer = kit::Layer(parent, "AddCoinsAnimation", SortingLayer::Overlay);
+  AddCoinsAnimation& effect = layer.Add<AddCoinsAnimation>();
+  effect.coinImagePrefab = FlyingIcon("Kit/coin");
+  effect.heartImagePrefab = FlyingIcon("Kit/heart");
+  effect.coinAnimContainer = layer.AddChild("coinAnimContainer").Fill();
+  effect.coinGroupImage = Landing(layer, "coinGroupImage", CoinCounterPlace);
+  effect.heartGroupImage = Landing(layer, "heartGroupImage", HeartCounterPlace);
+  return layer;
+}
+
+Node& MakeAddHeartsAnimation(Node& parent) {
+  Node& layer = kit::Layer(parent, "AddHeartsAnimation", SortingLayer::Overlay);
+  AddHeartsAnimation& effect = layer.Add<AddHeartsAnimation>();
+  effect.heartImagePrefab = FlyingIcon("Kit/heart");
+  effect.heartAnimContainer = layer.AddChild("heartAnimContainer").Fill();
+  effect.hearGroupImage = Landing(layer, "hearGroupImage", HeartCounterPlace);
+  return layer;
+}
+
+Node& MakeAddHintsAnimation(Node& parent) {
+  Node& layer = kit::Layer(parent, "AddHintsAnimation", SortingLayer::Overlay);
+  AddHintsAnimation& effect = layer.Add<AddHintsAnimation>();
+  effect.bgImg = kit::Block(layer, "bgImg", kit::palette::NightDeep);
+  Node& group = layer.AddChild("hintGroup").Sized({600, 300});
+  effect.hintGroup = group;
+  effect.hintCanvas = group.Add<FadeGroup>();
+  Node& row = kit::Row(group, "row");
+  kit::Picture(row, "hint", "Kit/hint", {220, 220});
+  effect.hintCount =
+      kit::Lettering(row, "hintCount", "+1", kit::type::Title * 1.5f, kit::palette::RibbonEdge);
+  effect.hintCount->Owner().Sized({260, 160});
+  return layer;
+}
+
+}  // namespace mirelune

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "catalog/counters/add_coins_animation.h"
+#include "catalog/counters/coin_group.h"
+#include "catalog/rewards/spin_reward_dialog.h"
+#include "catalog/wallet/wallet_manager.h"
+#include "catalog_fixture.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog_util.h"
+#include "foundation/events/game_events.h"
+#include "foundation/widgets/animated_button.h"
+
+namespace mirelune {
+namespace {
+
+// Bare templates of the effects and dialogs: the rules, without their looks.
+Node& Icon(Node& parent) { return parent.AddChild("icon").Sized({10, 10}).Hidden(); }
+
+Node& BareFlyIn(Node& parent) {
+  Node& layer = parent.AddChild("AddCoinsAnimation");
+  layer.Add<Canvas>();
+  AddCoinsAnimation& effect = layer.Add<AddCoinsAnimation>();
+  effect.coinImagePrefab = effect.heartImagePrefab = Icon;
+  effect.coinAnimContainer = layer.AddChild("icons");
+  effect.coinGroupImage = layer.AddChild("coins").At({0, 800});
+  effect.heartGroupImage = layer.AddChild("hearts").At({-300, 800});
+  return layer;
+}
+
+template <class D>
+D& BareDialog(Node& parent, const char* name) {
+  Node& layer = parent.AddChild(name);
+  layer.Add<Canvas>();
+  D& dialog = layer.Add<D>();
+  dialog.background = layer.AddChild("background").Add<Image>();
+  dialog.panel = layer.AddChild("panel").Sized({600, 600});
+  return dialog;
+}
+
+Node& BareRewardDialog(Node& parent) {
+  RewardDialog& dialog = BareDialog<RewardDialog>(parent, "RewardDialog");
+  dialog.coinText = dialog.panel->AddChild("coinText").Add<Text>("", 40);
+  dialog.coinsIconTransform = dialog.panel->AddChild("coins");
+  return dialog.Owner();
+}
+
+Node& BareSpinItem(Node& parent) {
+  Node& cell = parent.AddChild("cell").Sized({100, 100});
+  SpinRewardItem& item = cell.Add<SpinRewardItem>();
+  item.itemBg = cell.Add<Image>();
+  for (Ref<Image>* image : {&item.itemImage, &item.heart, &item.heartInfinity, &item.shinningImg,
+                            &item.highlightImg, &item.selectImg, &item.questionMarkImage}) {
+    *image = cell.AddChild("image").Add<Image>();
+  }
+  for (Ref<Text>* text : {&item.itemText, &item.heartNum, &item.heartTimeText}) {
+    *text = cell.AddChild("text").Add<Text>("", 40);
+  }
+  return cell;
+}
+
+Node& BareSpinDialog(Node& parent) {
+  SpinRewardDialog& dialog = BareDialog<SpinRewardDialog>(parent, "SpinRewardDialog");
+  dialog.dialogContainer = dialog.panel;
+  dialog.contentTransform = dialog.panel->AddChild("cells");
+  dialog.itemPrefab = BareSpinItem;
+  dialog.spinButton = dialog.panel->AddChild("spin").Add<AnimatedButton>();
+  dialog.spinOK = dialog.panel->AddChild("ok").Add<AnimatedButton>();
+  dialog.loadingImage = dialog.panel->AddChild("loading").Add<Image>();
+  dialog.videoIconImage = dialog.panel->AddChild("video").Add<Image>();
+  return dialog.Owner();
+}
+
+class Rewards : public CatalogTest {
+ protected:
+  Rewards() { Register(); }
+
+  void Register() {
+    Templates::Current().Add(AddCoinsAnimation::TemplatePath, BareFlyIn);
+    Templates::Current().Add("Dialogs/RewardDialog", BareRewardDialog);
+    Templates::Current().Add("Dialogs/SpinRewardDialog", BareSpinDialog);
+  }
+
+  static int Coins() { return WalletManager::Instance().Coins(); }
+
+  static int FlyingIcons() {
+    const Node* icons = Stage::Current().SceneRoot().FindBelow("icons");
+    return icons ? icons->ChildCount() : 0;
+  }
+};
+
+TEST_F(Rewards, CoinsFlyInAndAreCreditedOnceWhenTheyLand) {
+  const std::pair<int, int> counts[] = {{300, 6}, {100, 3}, {5000, 20}};
+  int expected = Coins();
+  for (const auto& [coins, icons] : counts) {
+    AddCoinsAnimation::AddCoins(coins, {}, true);
+    Step();
+    EXPECT_EQ(FlyingIcons(), icons) << coins << " coins";
+    EXPECT_EQ(Coins(), expected) << "nothing until the icons land";
+    Wait(2);
+    expected += coins;
+    EXPECT_EQ(Coins(), expected);
+    EXPECT_EQ(Stage::Current().SceneRoot().FindBelow("AddCoinsAnimation"), nullptr);
+  }
+  AddCoinsAnimation::AddHearts(5, {}, false);
+  Step();
+  EXPECT_EQ(FlyingIcons(), 5) << "one icon a heart";
+}
+
+TEST_F(Rewards, AnEffectStoppedEarlyStillCreditsTheFullAmountOnce) {
+  AddCoinsAnimation::AddCoins(300, {}, true);
+  Wait(0.3);
+  Stage::Current().SceneRoot().FindBelow("AddCoinsAnimation")->Destroy();
+  Wait(2);
+  EXPECT_EQ(Coins(), 500);
+
+  // Quitting while the coins fly.
+  AddCoinsAnimation::AddCoins(120, {}, true);
+  Wait(0.3);
+  Start();
+  EXPECT_EQ(Coins(), 620);
+  Register();
+  Wait(2);
+  EXPECT_EQ(Coins(), 620);
+}
+
+TEST_F(Rewards, TheCoinRewardFliesItsCoinsOnceHoweverItIsClosed) {
+  RewardDialog::ShowReward(300);
+  Step();
+  EXPECT_EQ(Time::Scale(), 0) << "the game behind stands still";
+  Dialog<>* dialog = Dialog<>::Top();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Close();
+  EXPECT_TRUE(Dialog<>::TryCloseDialog()) << "the back key takes the same way";
+  Wait(3);
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Dialog<>::Top(), nullptr);
+}
+
+TEST_F(Rewards, TheSpinRunsAtLeastThirtySixStepsAndNeverDrawsAPrizeTwice) {
+  DialogUtil::ShowDialogWithContext(SpinRewardDialog::Name, SpinRewardDialogContext{});
+  auto* spin = dynamic_cast<SpinRewardDialog*>(Dialog<>::Top());
+  ASSERT_NE(spin, nullptr);
+  ASSERT_EQ(spin->items.size(), 9U);
+  EXPECT_EQ(spin->itemValues[SpinRewardDialog::CenterIndex].itemType, SpinRewardItemType::Empty);
+  EXPECT_EQ(spin->itemValues[spin->spinTargetIndex].itemType, SpinRewardItemType::Coin);
+
+  std::vector<double> steps;
+  for (int last = spin->switchCount; spin->isSpinning; Step()) {
+    if (spin->switchCount != last) steps.push_back(Time::Now(TimeKind::Real));
+    last = spin->switchCount;
+    EXPECT_NE(spin->selectedItemIndex, SpinRewardDialog::CenterIndex);
+  }
+  ASSERT_GE(steps.size(), 36U);
+  EXPECT_LE(steps.size(), 43U);
+  EXPECT_NEAR(steps[25] - steps[24], 0.08, 0.02);
+  EXPECT_NEAR(steps[27] - steps[26], 0.13, 0.02) << "each later step waits 0.025 s longer";
+  EXPECT_EQ(spin->selectedItemIndex, spin->spinTargetIndex);
+
+  const int won = spin->spinTargetIndex;
+  const int prize = spin->itemValues[won].itemValue;
+  Wait(0.6);
+  EXPECT_EQ(spin->itemValues[won].chance, 0);
+  EXPECT_TRUE(spin->spinButton->Owner().IsActive()) << "one more run is offered";
+  Wait(2);
+  EXPECT_EQ(Coins(), 200 + prize);
+}
+
+TEST_F(Rewards, ACoinCounterCountsUpAndShowsASpendingAtOnce) {
+  Node& node = Stage::Current().SceneRoot().AddChild("CoinGroup");
+  CoinGroup& counter = node.Add<CoinGroup>();
+  counter.text = node.Add<Text>("", 40);
+  Step();
+  EXPECT_EQ(counter.text->text, "200");
+  WalletManager::Instance().AddCoins(100);
+  Step();
+  EXPECT_NE(counter.text->text, "300");
+  Wait(0.6);
+  EXPECT_EQ(counter.text->text, "300");
+  WalletManager::Instance().ConsumeCoins(250);
+  EXPECT_EQ(counter.text->text, "50");
+}
+
+}  // namespace
+}  // namespace mirelune
