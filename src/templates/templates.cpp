@@ -5,6 +5,7 @@
 #include "templates/foundation/foundation_templates.h"
 #include "templates/host/host_templates.h"
 #include "templates/play/play_templates.h"
+#include "templates/story/chapter_story_templates.h"
 #include "templates/title_page.h"
 
 namespace mirelune {
@@ -15,6 +16,7 @@ void RegisterTemplates() {
   RegisterHostTemplates();
   RegisterCatalogTemplates();
   RegisterPlayTemplates();
+  RegisterChapterStoryTemplates();
 }
 
 }  // namespace mirelune

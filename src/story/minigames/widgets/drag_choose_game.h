@@ -1,0 +1,60 @@
+// The drag-to-target choice: a copy of the pressed option follows the finger, and dropping it on
+// the target tests whether that option is the right one.
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/sprite.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/component.h"
+
+namespace mirelune {
+
+class Image;
+
+class DragChooseOption : public Component, public PressHandler {
+ public:
+  Ref<Image> img;
+  std::function<void(DragChooseOption&, const PointerEvent&)> onPointerDown;
+
+  // The option's picture; none without an image.
+  const Sprite* sprite() const;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  // What a derived option shows after a drop on the target; nothing here.
+  virtual void MatchCorrect() {}
+  virtual void MatchCorrect(Action onComplete) { Run(onComplete); }
+  virtual void MatchWrong() {}
+
+ protected:
+  void OnAttach() override;
+};
+
+class DragChooseGame : public Component, public DragHandler {
+ public:
+  int answer = 0;  // Index into `options` of the right one.
+  Ref<Node> root;  // Overlaps are measured in its space.
+  Ref<Node> target;
+  Ref<Image> optionItem;  // The dragged copy, hidden while idle.
+  std::vector<Ref<DragChooseOption>> options;
+  Vec2 startDragOffset;
+  Ref<DragChooseOption> operationOption;  // The option last pressed.
+  Action finishCallback;
+  bool locked = false;  // A derived game sets it to take no more presses.
+
+  virtual void Init(Action onFinish);
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  virtual void CheckAnswer(DragChooseOption& option, bool isCorrect);
+  virtual void MatchCorrect();
+  virtual void MatchWrong();
+
+  void OnPointerDown(DragChooseOption& option, const PointerEvent& event);
+
+ private:
+  // Only a drag that began with a press on an option moves the copy and is tested; the last
+  // pressed option is kept, but a later drag from elsewhere does nothing.
+  bool dragArmed = false;
+};
+
+}  // namespace mirelune

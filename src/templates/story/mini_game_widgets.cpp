@@ -1,0 +1,55 @@
+#include "templates/story/mini_game_widgets.h"
+
+namespace mirelune {
+namespace {
+
+constexpr int KeyColumns = 3;
+constexpr float KeyGap = 24;
+
+KeywordCell& Key(AnimatedButton& button) {
+  KeywordCell& cell = button.Owner().Add<KeywordCell>();
+  cell.btn = button;
+  cell.context = kit::LabelOf(button);
+  return cell;
+}
+
+}  // namespace
+
+MiniKeyword& Keypad(Node& parent, std::string name) {
+  Node& grid = kit::Grid(parent, std::move(name), KeyColumns, {KeyGap, KeyGap});
+  MiniKeyword& keypad = grid.Add<MiniKeyword>();
+  for (int i = 1; i <= 10; ++i) {
+    if (i == 10) kit::Space(grid, widget::Key);
+    const std::string digit = std::to_string(i % 10);
+    AnimatedButton& button = kit::Button(grid, "key" + digit, digit, kit::Violet, widget::Key.x);
+    keypad.cells.push_back(Key(button));
+  }
+  AnimatedButton& erase =
+      kit::IconButton(grid, "keyDelete", "Kit/icon_back", kit::Rose, widget::Key.y);
+  keypad.deleteCell = Key(erase);
+  return keypad;
+}
+
+ChooseGame& ChoiceRow(Node& parent, int answer, std::string name) {
+  Node& row = kit::Row(parent, std::move(name), kit::measure::Gap / 2);
+  ChooseGame& game = row.Add<ChooseGame>();
+  game.answer = answer;
+  return game;
+}
+
+DragChoiceOf MakeDragChoice(Node& area, DragChooseGame& game, int answer) {
+  game.answer = answer;
+  game.root = area;
+  Node& targetArea = area.AddChild("target").Pin(anchor::Top, {0, -20});
+  targetArea.Sized({area.Width() - 40, area.Height() - widget::DragCard.y - 80});
+  game.target = targetArea;
+  Node& options = kit::Row(area, "options", kit::measure::Gap / 2);
+  options.Pin(anchor::Bottom, {0, widget::DragCard.y / 2 + 10});
+  Image& copy = kit::Picture(area, "optionItem", "Kit/icon_question");
+  copy.Owner().Floating();
+  copy.Owner().SetActive(false);
+  game.optionItem = copy;
+  return {game, targetArea, options};
+}
+
+}  // namespace mirelune
