@@ -26,6 +26,7 @@ AnimatedButton& Switch(Node& parent, std::string name, std::string label, std::s
 
   Text& text = Label(row, "label", std::move(label), {type::Heading});
   text.Owner().Fill(IconSide + 40, 8, SwitchSize.x + 40, 8);
+  text.alignment = anchor::Left;
 
   Image& knob = row.AddChild("Image").Pin(anchor::Right, {-24, 0}).Add<Image>(SwitchPicture(on));
   knob.Owner().pivot = anchor::Right;
