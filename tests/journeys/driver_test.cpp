@@ -7,6 +7,9 @@
 #include "engine/data/files.h"
 #include "engine/picture/codec.h"
 #include "engine/scene/samples.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -99,6 +102,29 @@ TEST_F(DriverTest, ListsAndShowsSamples) {
   EXPECT_TRUE(Say("show LanternDialog")["ok"].AsBool());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(Say("show Home")["ok"].AsBool());
+}
+
+TEST_F(DriverTest, TypesIntoTheFieldThatHasTheFocus) {
+  Samples::Current().Add("NameField", [] {
+    Node& canvas = Stage::Current().SceneRoot().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    Node& field = canvas.AddChild("nameField").Sized({600, 120});
+    Node& shown = field.AddChild("text").Fill();
+    field.Add<InputField>().textView = shown.Add<Text>("", 60);
+  });
+  ASSERT_TRUE(Say("show NameField")["ok"].AsBool());
+  EXPECT_FALSE(Say("type Wren")["ok"].AsBool()) << "no field has the focus yet";
+
+  Say("tap 540 960");
+  EXPECT_TRUE(Say("type Wren Ashdown")["ok"].AsBool());
+  const Json tree = Say("tree");
+  const Json* field = nullptr;
+  for (const Json& node : tree["nodes"].Items()) {
+    if (node["path"].AsString().ends_with("/nameField")) field = &node;
+  }
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ((*field)["text"].AsString(), "Wren Ashdown");
+  EXPECT_TRUE((*field)["focused"].AsBool());
 }
 
 TEST_F(DriverTest, DrawsFramesAndShotsAtTheChosenScale) {

@@ -15,6 +15,7 @@
 #include "engine/scene/samples.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "foundation/scenes/transition_helper.h"
@@ -65,6 +66,9 @@ bool TakesTapsNow(const Placement& placed, const std::vector<Placement>& all) {
   const Component* handler = ClickHandlerOn(*placed.node);
   if (!handler || !handler->IsActiveAndEnabled()) return false;
   if (const auto* button = dynamic_cast<const Button*>(handler); button && !button->interactable) {
+    return false;
+  }
+  if (const auto* field = dynamic_cast<const InputField*>(handler); field && !field->interactable) {
     return false;
   }
   if (const auto* button = dynamic_cast<const AnimatedButton*>(handler);
@@ -174,7 +178,12 @@ void Player::Back() {
   Step();
 }
 
-void Player::Type(std::string_view) { throw std::runtime_error("No field takes typed text."); }
+void Player::Type(std::string_view text) {
+  Input& input = Game().GetEngine().input;
+  if (!input.WantsText()) throw std::runtime_error("No field has the focus.");
+  input.Post({.kind = InputEvent::Kind::Type, .text = std::string(text)});
+  Step();
+}
 
 std::optional<Player::Found> Player::Find(std::string_view target) {
   Game();
@@ -219,6 +228,10 @@ Json Player::Tree() {
                                             std::round(box.Width()), std::round(box.Height())})},
                       {"components", std::move(components)}});
     if (const Text* text = node.Get<Text>()) entry.Set("text", text->text);
+    if (const InputField* field = node.Get<InputField>()) {
+      entry.Set("text", field->Value());
+      entry.Set("focused", field->IsFocused());
+    }
     if (ClickHandlerOn(node)) entry.Set("button", TakesTapsNow(placed, all));
     nodes.Add(std::move(entry));
   }
