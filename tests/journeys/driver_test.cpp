@@ -8,6 +8,7 @@
 #include "engine/picture/codec.h"
 #include "engine/scene/samples.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "support/child_process.h"
@@ -102,6 +103,19 @@ TEST_F(DriverTest, ListsAndShowsSamples) {
   EXPECT_TRUE(Say("show LanternDialog")["ok"].AsBool());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(Say("show Home")["ok"].AsBool());
+}
+
+TEST_F(DriverTest, NamesTheOpenDialogsByTheirTemplates) {
+  const Json listed = Say("list");
+  std::string dialog;
+  for (const Json& name : listed["screens"].Items()) {
+    if (Templates::Current().Find("Dialogs/" + name.AsString())) dialog = name.AsString();
+  }
+  if (dialog.empty()) GTEST_SKIP() << "no dialog has a sample yet";
+  EXPECT_EQ(Say("tree")["dialogs"], Json::Array());
+  ASSERT_TRUE(Say("show " + dialog)["ok"].AsBool());
+  Say("wait 1");
+  EXPECT_EQ(Say("tree")["dialogs"], Json::Array({dialog}));
 }
 
 TEST_F(DriverTest, TypesIntoTheFieldThatHasTheFocus) {
