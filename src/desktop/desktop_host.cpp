@@ -7,10 +7,13 @@
 #include <stdexcept>
 
 #include "desktop/video_card.h"
+#include "engine/core/workers.h"
 #include "engine/data/files.h"
 #include "engine/data/log.h"
 #include "engine/device.h"
 #include "engine/engine.h"
+#include "engine/picture/codec.h"
+#include "engine/picture/resample.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
@@ -33,6 +36,11 @@ constexpr const char* RemoteConfigHelper = "{0}.config.RemoteConfigHelper";
 constexpr const char* AdBridgeReceiver = "AndroidAdBridge";
 constexpr const char* GiftCodeReceiver = "GiftCodeMonitor";
 constexpr const char* DeepLinkReceiver = "DeepLink";
+constexpr const char* EditorReceiver = "PhotoEditorController";
+
+constexpr const char* CompressedFolder = "Compressed";
+constexpr int CompressedSide = 1280;
+constexpr int CompressedQuality = 85;
 
 constexpr const char* Copied = "Copied to the clipboard.";
 constexpr const char* NoStorePage = "There is no store page to open on this computer.";
@@ -79,6 +87,21 @@ std::optional<std::string> SharedLevelId(const std::string& url) {
   id = id.substr(0, id.find_first_of("/?#"));
   if (id.empty()) return std::nullopt;
   return id;
+}
+
+// A photo no larger than the game shows it, as a JPEG at `target`; the photo's own path when it
+// cannot be read or written.
+std::string CompressPhoto(const std::string& path, const std::string& target) {
+  const std::optional<std::string> bytes = ReadFile(path);
+  std::string error;
+  const std::optional<Bitmap> photo = bytes ? DecodePicture(*bytes, &error) : std::nullopt;
+  if (!photo) {
+    Log("The photo {} cannot be compressed: {}", path, bytes ? error : "it cannot be read");
+    return path;
+  }
+  const std::string jpeg =
+      EncodeJpeg(ShrinkToFit(*photo, CompressedSide, CompressedSide), CompressedQuality);
+  return !jpeg.empty() && WriteFileDurably(target, jpeg) ? target : path;
 }
 
 std::int64_t NowMilliseconds() {
@@ -254,11 +277,15 @@ void DesktopHost::DefineUtility() {
     return HostValue();
   });
   Define(Utility, "ratingUsOnTrigger", [](const auto&) { return HostValue(false); });
-  // The desktop keeps the picture as it is: it is already on the machine.
-  Define(Utility, "compressImage", [](const auto& args) {
+  // The picture is shrunk off the main thread; its new path comes back as the host's message.
+  Define(Utility, "compressImage", [this](const auto& args) {
     const std::string path = TextArg(args, 0);
-    Post("PhotoEditorController", "OnCompressed", path);
-    return HostValue(path);
+    const std::string target = fmt::format("{}/{}/photo_{}_{}.jpg", dataFolder, CompressedFolder,
+                                           NowMilliseconds(), ++compressions);
+    Workers::Start(
+        alive, [path, target] { return CompressPhoto(path, target); },
+        [](std::string done) { Post(EditorReceiver, "OnCompressed", std::move(done)); });
+    return HostValue(target);
   });
   Define(Utility, "isAppInstalled", [](const auto&) { return HostValue(false); });
   Define(Utility, "openInMarketWithUrl", [this](const auto& args) {

@@ -101,6 +101,10 @@ class DesktopHost final : public Host {
   std::vector<std::string> openedUrls;
   std::map<int, bool> loadedVideos;
   Ref<VideoCard> video;
+  int compressions = 0;
+  // Owns the host's work off the main thread.
+  struct Lifetime final : Object {
+  } alive;
 
   // Kept in the data folder across runs.
   std::set<std::string> redeemedCodes;

@@ -9,6 +9,7 @@
 #include "desktop/video_card.h"
 #include "engine/data/files.h"
 #include "engine/engine.h"
+#include "engine/picture/codec.h"
 #include "engine/ui/canvas.h"
 #include "support/scratch_folder.h"
 
@@ -218,6 +219,27 @@ TEST_F(Desktop, AnalyticsAreKeptInTheDataFolder) {
   EXPECT_NE(log->find(R"("channel":"event","category":"gift_code","action":"success")"),
             std::string::npos);
   EXPECT_NE(log->find(R"("name":"level_finish","params":{"wrong_count":1})"), std::string::npos);
+}
+
+TEST_F(Desktop, APhotoIsShrunkAndItsNewPathSentBack) {
+  engine->messages.Listen(listener, "PhotoEditorController", "OnCompressed",
+                          [this](auto& path) { heard.push_back(path); });
+  WriteFileDurably(folder / "photo.png", EncodePng(Bitmap::Blank(3000, 2000)));
+  const HostValue promised = Call(Utility, "compressImage", {folder / "photo.png"});
+  Wait(0.1);
+  const std::vector<std::string> paths = Heard();
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(HostValue(paths[0]), promised);
+  const std::optional<std::string> bytes = ReadFile(paths[0]);
+  ASSERT_TRUE(bytes);
+  const std::optional<Bitmap> shrunk = DecodePicture(*bytes);
+  ASSERT_TRUE(shrunk);
+  EXPECT_EQ(shrunk->width, 1280);
+  EXPECT_EQ(PictureFormatOf(*bytes), PictureFormat::Jpeg);
+
+  Call(Utility, "compressImage", {folder / "missing.jpg"});
+  Wait(0.1);
+  EXPECT_EQ(Heard(), std::vector<std::string>{folder / "missing.jpg"});
 }
 
 TEST_F(Desktop, WhatItLacksFailsAsAPhonesHostWould) {

@@ -6,7 +6,9 @@
 #include "drive/player.h"
 #include "engine/core/time.h"
 #include "engine/data/files.h"
+#include "engine/ui/image.h"
 #include "host/feedback/feedback_dialog.h"
+#include "host/feedback/rate_us_dialog.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -152,6 +154,11 @@ TEST_F(HostJourney, FiveStarsLeadToTheStoreAndFewerToTheFeedbackChannel) {
   player->Tap("OnStarClick5");
   player->Wait(1);
   EXPECT_TRUE(player->Sees("RateUsFiveStar"));
+  const auto* rating = dynamic_cast<RateUsDialog*>(Dialog<>::Top());
+  ASSERT_TRUE(rating);
+  for (const auto& star : rating->stars) {
+    EXPECT_EQ(star->Owner().Get<Image>()->sprite, rating->sprites[1]);
+  }
   player->Tap("OnStarClick3");  // Fewer stars later keep the store's panel.
   player->Wait(1);
   player->Calls();

@@ -65,7 +65,10 @@ Node& MakeRateUsDialog(Node& parent) {
   for (int i = 0; i < 5; ++i) {
     Node& star = stars.AddChild("OnStarClick" + std::to_string(i + 1)).Sized({StarSize, StarSize});
     star.Add<Image>(dialog.sprites[0]);
-    dialog.stars[i] = star.Add<AnimatedButton>();
+    // A star pops by itself when it is chosen, so it does without the button's own press.
+    AnimatedButton& button = star.Add<AnimatedButton>();
+    button.hasAnim = false;
+    dialog.stars[i] = button;
   }
 
   Node& buttons = middle.AddChild("rectButtons").At({0, ButtonsAt});
@@ -77,7 +80,7 @@ Node& MakeRateUsDialog(Node& parent) {
   dialog.fourPanel = four;
   dialog.submit = kit::WideButton(four, "OnSubmitClick", "TELL US", kit::Green);
 
-  Node& five = ChoicePanel(buttons, "fivePanel", "Thank you! Would you say so in the store?");
+  Node& five = ChoicePanel(buttons, "fivePanel", "Thank you!\nWould you say so in the store?");
   five.Hidden();
   dialog.fivePanel = five;
   kit::WideButton(five, "RateUsFiveStar", "RATE 5 STARS", kit::Gold)
