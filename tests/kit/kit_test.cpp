@@ -137,6 +137,20 @@ TEST_F(Kit, AButtonTakesATapOnItsFaceAndLooksGreyWhileItTakesNone) {
   EXPECT_TRUE(allGrey(false));
 }
 
+TEST_F(Kit, AWordTooLongForItsBoxShrinksRatherThanBreaks) {
+  Ref<Text> label, paragraph;
+  Build([&](Node& parent) {
+    label = kit::Label(parent, "forever", "UNLIMITED", {kit::type::Body, kit::Ground::Paper, 190});
+    label->Owner().Sized({190, 120});  // Room for two lines, which would split the word.
+    paragraph = kit::Paragraph(parent, "Take your UNLIMITEDLIVESNOW with you", {.width = 400});
+  });
+  Step();
+  EXPECT_LT(label->ShownSize(), label->fontSize);
+  EXPECT_EQ(label->CaretBox(0).min.y, label->CaretBox(8).min.y);  // "U" and "D" share a line.
+  // A paragraph still wraps at its spaces, and keeps its size where the words allow it.
+  EXPECT_GT(paragraph->Owner().Height(), 2 * paragraph->fontSize);
+}
+
 // Relative luminance and contrast as the readability guidelines define them.
 double Luminance(Color color) {
   const auto linear = [](double c) {

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/core/services.h"
 #include "engine/draw/fonts.h"
 #include "engine/draw/utf8.h"
@@ -54,7 +56,17 @@ const Text::Shaped& Text::Shape(Vec2 box) const {
   const std::u32string codes = DecodeUtf8(text);
   auto lines = Wrap(codes, box.x / shaped.size, wraps);
   const auto height = [&] { return static_cast<float>(lines.size()) * LineHeight; };
-  while (fits && height() * shaped.size > box.y && shaped.size > SmallestSize) {
+  // Too tall, too wide, or a word cut in two where a smaller size would keep it whole.
+  const auto overflows = [&] {
+    if (height() * shaped.size > box.y) return true;
+    return std::ranges::any_of(lines, [&](const Line& line) {
+      const bool cutsWord =
+          line.end < codes.size() && codes[line.end] != U' ' && codes[line.end] != U'\n';
+      const std::u32string_view letters(codes.data() + line.begin, line.end - line.begin);
+      return cutsWord || WidthOf(letters) * shaped.size > box.x;
+    });
+  };
+  while (fits && overflows() && shaped.size > SmallestSize) {
     shaped.size = std::max(shaped.size * 0.95f, SmallestSize);
     lines = Wrap(codes, box.x / shaped.size, wraps);
   }

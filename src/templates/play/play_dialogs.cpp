@@ -87,7 +87,7 @@ Node& MakeTimeOutDialog(Node& parent) {
 
 Node& Hearts(Node& sheet, Ref<Image>& heart, Ref<Text>& count, Ref<Text>& leaving,
              Ref<Node>& infinite) {
-  Node& row = sheet.AddChild("hearts").Sized({360, 180});
+  Node& row = sheet.AddChild("hearts").Sized({460, 180});
   heart = kit::Picture(row, "energyImg", "Kit/heart", {150, 150});
   heart->Owner().Pin(anchor::Left);
   heart->Owner().pivot = anchor::Left;
