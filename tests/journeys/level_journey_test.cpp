@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "catalog/levels/level_manager.h"
+#include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
@@ -21,7 +22,9 @@ class LevelJourney : public testing::Test {
  protected:
   static constexpr float ScreenHeight = 1920;
 
-  LevelJourney() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) { player.Wait(1.5); }
+  LevelJourney() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) {
+    player.Wait(1.5);
+  }
 
   void Enter(int chapter, int level) {
     SceneNavigator::GotoLevel(chapter, level);
@@ -65,7 +68,7 @@ class LevelJourney : public testing::Test {
 TEST_F(LevelJourney, AWonLevelLeadsToTheNextAndIsRememberedAfterARestart) {
   Enter(1, 1);
   GameController& game = *Controller();
-  EXPECT_EQ(game.gameSession->Answers.size(), 3u);  // Chapter 1 shows three.
+  EXPECT_EQ(game.gameSession->Answers.size(), 3u);            // Chapter 1 shows three.
   player.Tap(OnScreen(*game.gameArea->upArea, {500, -330}));  // Nothing there.
   EXPECT_EQ(game.wrongCount, 1);
   FindAll();
@@ -133,6 +136,114 @@ TEST_F(LevelJourney, PausingWhileTheLevelOpensHoldsTheClockUntilThePauseIsLeft) 
   player.Wait(1.5);
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_LT(bar.GetTimeLeft(), 119.5f);
+}
+
+TEST_F(LevelJourney, EveryMissionKindCanBeWon) {
+  struct Case {
+    int chapter, level;
+    MissionType mission;
+  };
+  player.Set("puzzle_mode_guide", Json(1));
+  for (const Case c : {Case{1, 5, MissionType::Gray}, Case{1, 7, MissionType::Turns},
+                       Case{2, 3, MissionType::Battle}, Case{2, 6, MissionType::Night},
+                       Case{3, 3, MissionType::Same}}) {
+    SCOPED_TRACE(c.level);
+    Enter(c.chapter, c.level);
+    GameController& game = *Controller();
+    ASSERT_EQ(game.levelInfo->MissionType, c.mission);
+    player.Wait(3);  // Jinx plays the prank.
+    GameArea& pair = *game.gameArea;
+    if (c.mission == MissionType::Gray) {
+      EXPECT_TRUE(pair.upArea->rawImage->grey);
+    }
+    if (c.mission == MissionType::Turns) {
+      EXPECT_FLOAT_EQ(pair.downArea->Owner().scale.x, -1);
+    }
+    if (c.mission == MissionType::Battle) {
+      PuzzleMode& puzzle = *game.puzzleMode;
+      for (int guard = 0; guard < 20 && game.isPuzzleMode; ++guard) {
+        for (const Ref<PuzzleItem>& tile : puzzle.puzzleList) {
+          if (tile->isMatched) continue;
+          for (const Ref<PuzzleItem>& other : puzzle.puzzleList) {
+            if (other.Get() == tile.Get() || other->isMatched ||
+                Distance(other->Owner().anchoredPosition, tile->originPos) > 1) {
+              continue;
+            }
+            for (PuzzleItem* piece : {tile.Get(), other.Get()}) {
+              const Node& node = piece->Owner();
+              const Vec2 at =
+                  Camera::Main().WorldToScreen(node.LocalToWorld(node.LocalRect().Center()));
+              player.Tap(Vec2(at.x, ScreenHeight - at.y));
+            }
+            player.Wait(0.4);
+            break;
+          }
+          break;
+        }
+      }
+      player.Wait(2);
+      EXPECT_FALSE(game.isPuzzleMode);
+    }
+    if (c.mission == MissionType::Same) {
+      for (std::size_t i = 0; i < pair.upArea->answers.size(); ++i) {
+        player.Tap(OnScreen(*pair.upArea, pair.upArea->answers[i]->Position));
+        player.Tap(OnScreen(*pair.downArea, pair.downArea->answers[i]->Position));
+        player.Wait(0.3);
+      }
+    } else {
+      FindAll(c.mission == MissionType::Night || c.mission == MissionType::Turns);
+    }
+    EXPECT_TRUE(game.isWin);
+    EXPECT_EQ(game.wrongCount, 0);
+    player.Wait(2.5);
+    EXPECT_EQ(TopDialog(), "WinDialog");
+  }
+}
+
+TEST_F(LevelJourney, HintsInVideoModeCostOneVideoOwedToTheLevelsEnd) {
+  WalletManager::Instance();  // A new player's wallet picks the hint mode; this test picks videos.
+  player.Set("free_hint_count", Json(0));
+  player.Set("hcnab", Json(0));
+  Enter(1, 2);
+  GameController& game = *Controller();
+  ASSERT_FALSE(UserStrategy::ShouldHintCostCoin());
+  player.Wait(1);
+  player.Tap("OnHintClick");
+  if (!game.shouldPlayHintVideoOnEnd) GTEST_SKIP() << "No hint video is ready on this host.";
+  EXPECT_TRUE(game.gameArea->curHintAnswer);
+  EXPECT_TRUE(player.Sees("HintTip"));
+  EXPECT_TRUE(player.Sees("AreaHint"));
+  player.Wait(0.6);
+  player.Tap("OnHintClick");
+  player.Wait(0.6);
+  EXPECT_FLOAT_EQ(std::abs(game.gameArea->upArea->Owner().scale.x), 2);
+  EXPECT_TRUE(player.Sees("HintMagnifier"));
+  EXPECT_TRUE(game.isHintOnGoing);  // The marker is still flying.
+  player.Wait(1.5);                 // The marker lands two seconds after the press.
+  EXPECT_FALSE(game.isHintOnGoing);
+  player.Tap("OnHintClick");  // Later hints of the level are free.
+  EXPECT_TRUE(game.gameArea->curHintAnswer);
+}
+
+TEST_F(LevelJourney, HintsInCoinModeCostAHundredCoinsAStep) {
+  WalletManager::Instance();
+  player.Set("free_hint_count", Json(0));
+  player.Set("hcnab", Json(1));
+  Enter(1, 2);
+  GameController& game = *Controller();
+  ASSERT_EQ(WalletManager::Instance().Coins(), 200);
+  player.Wait(1);
+  player.Tap("OnHintClick");
+  EXPECT_EQ(WalletManager::Instance().Coins(), 100);
+  EXPECT_TRUE(game.gameArea->curHintAnswer);
+  player.Wait(0.6);
+  player.Tap("OnHintClick");
+  EXPECT_EQ(WalletManager::Instance().Coins(), 0);
+  player.Wait(2.5);
+  EXPECT_FALSE(game.isHintOnGoing);
+  player.Tap("OnHintClick");
+  EXPECT_EQ(WalletManager::Instance().Coins(), 0);
+  EXPECT_FALSE(game.gameArea->curHintAnswer);  // Nothing more for no coins.
 }
 
 TEST_F(LevelJourney, ABattleLevelRefusesHintsUntilItsTilesAreHome) {

@@ -123,7 +123,7 @@ void WinDialog::Show() {
     }
   }
 
-  FirebaseAnalyticsUtil::recordUserBehavior("Finish_show");
+  FirebaseAnalyticsUtil::recordUserBehavior("Finish_show", WonLevelNumber());
   Timer::Schedule(
       InHouseAdDelay, [this] { ShowInHouseAd(); }, *this);
 }
@@ -330,7 +330,7 @@ void WinDialog::NextClick() {
   } else {
     GotoLevel();
   }
-  FirebaseAnalyticsUtil::recordUserBehavior("Finish_next_click");
+  FirebaseAnalyticsUtil::recordUserBehavior("Finish_next_click", WonLevelNumber());
 }
 
 void WinDialog::GotoLevel() {
@@ -350,12 +350,12 @@ bool WinDialog::HandleBackEvent() {
 
 void WinDialog::OnBackBtnClicked() {
   OnLevelListClicked();
-  FirebaseAnalyticsUtil::recordUserBehavior("Finish_head_back");
+  FirebaseAnalyticsUtil::recordUserBehavior("Finish_head_back", WonLevelNumber());
 }
 
 void WinDialog::OnLevelListBtnClicked() {
   OnLevelListClicked();
-  FirebaseAnalyticsUtil::recordUserBehavior("Finish_list_click");
+  FirebaseAnalyticsUtil::recordUserBehavior("Finish_list_click", WonLevelNumber());
 }
 
 void WinDialog::OnFindTheTruthClicked() {
