@@ -177,6 +177,8 @@ bool DesktopHost::HasClass(const std::string& className) const {
 
 HostValue DesktopHost::Call(const std::string& className, const std::string& method,
                             const std::vector<HostValue>& args) {
+  // Nobody may ask for them in a long run, so only the newest are kept.
+  if (calls.size() >= MaxKeptCalls) calls.erase(calls.begin(), calls.begin() + MaxKeptCalls / 2);
   calls.push_back({className, method, args});
   lastActiveMilliseconds = NowMilliseconds();
   const auto found = methods.find({className, method});
@@ -380,6 +382,7 @@ void DesktopHost::DefineRemoteConfig() {
 }
 
 void DesktopHost::ShowToast(const std::string& message) {
+  if (toasts.size() >= MaxKeptCalls) toasts.erase(toasts.begin());
   toasts.push_back(message);
   Log("Toast: {}", message);
   Node& overlay = Stage::Current().Persistent();

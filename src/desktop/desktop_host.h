@@ -42,6 +42,7 @@ class DesktopHost final : public Host {
   static constexpr const char* VersionName = "1.0.0";
   static constexpr const char* StateFile = "host-state.json";
   static constexpr const char* AnalyticsFile = "analytics.jsonl";
+  static constexpr std::size_t MaxKeptCalls = 4096;
 
   explicit DesktopHost(Options options);
   // As the program's options ask: --host-config or the desktop's own host.json, --link and
