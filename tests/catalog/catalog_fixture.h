@@ -12,11 +12,36 @@
 #include "catalog/levels/level_manager.h"
 #include "catalog/progress/clue_recode_manager.h"
 #include "engine/engine.h"
+#include "engine/platform/host.h"
 #include "engine/ui/canvas.h"
 #include "foundation/settings/player_prefs.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
+
+// A host that has every class and notes what the game tells it.
+class RecordingHost final : public Host {
+ public:
+  std::string ApplicationId() const override { return "test"; }
+  bool HasClass(const std::string&) const override { return true; }
+  HostValue Call(const std::string&, const std::string& method,
+                 const std::vector<HostValue>& args) override {
+    calls.emplace_back(method, args.empty() ? HostValue() : args.front());
+    return {};
+  }
+  void OpenUrl(const std::string&) override {}
+
+  // The calls of one method, by their first argument.
+  std::vector<HostValue> Told(const std::string& method) const {
+    std::vector<HostValue> told;
+    for (const auto& [name, value] : calls) {
+      if (name == method) told.push_back(value);
+    }
+    return told;
+  }
+
+  std::vector<std::pair<std::string, HostValue>> calls;
+};
 
 class CatalogTest : public testing::Test {
  protected:
@@ -58,7 +83,7 @@ class CatalogTest : public testing::Test {
   // A new run on the same data folder, as after quitting the game.
   void Start() {
     engine.reset();
-    engine.emplace(Platform{clock, random, screen, data.Path(), nullptr, true, content.string()});
+    engine.emplace(Platform{clock, random, screen, data.Path(), &host, true, content.string()});
     Stage::Current().SceneRoot().AddChild("Canvas").Add<Canvas>();
   }
 
@@ -87,6 +112,7 @@ class CatalogTest : public testing::Test {
   ManualClock clock{1'700'000'000};
   Random random{1};
   Screen screen = Screen::Offscreen(Canvas::ReferenceResolution, 0.25f);
+  RecordingHost host;
   std::optional<Engine> engine;
 };
 

@@ -137,6 +137,22 @@ TEST_F(Progress, AWinMovesThePointersOn) {
   }
 }
 
+TEST_F(Progress, TellsTheHostHowFarThePlayerHasComeAndWhatComesNext) {
+  StorePointers(2, 1, 1, 0);
+  Catalogue();
+  EXPECT_EQ(host.Told("recordMaxPassedLevel"), std::vector<HostValue>{2});
+  EXPECT_EQ(host.Told("recordMaxLevelCount"), std::vector<HostValue>{7});
+  host.calls.clear();
+  Catalogue().Win();
+  Catalogue().Win();
+  EXPECT_EQ(host.Told("recordMaxPassedLevel"), (std::vector<HostValue>{3, 4}));
+  Catalogue().Win();
+  EXPECT_EQ(host.Told("recordNextChapterTitle"), std::vector<HostValue>{std::string("Three")});
+  Catalogue().Win();
+  Catalogue().Win();
+  EXPECT_EQ(host.Told("recordNextChapterTitle").size(), 1U) << "no title when the story restarts";
+}
+
 TEST_F(Progress, OtherPointerMovesWriteOnlyWhatChanges) {
   LevelManager& catalogue = Catalogue();
   catalogue.SetCurrentLevel(1, 1);
