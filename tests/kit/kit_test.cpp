@@ -170,6 +170,11 @@ TEST(KitColours, TextStandsOutFromWhatItIsOn) {
     Color ink, ground;
   } pairs[] = {{Ink, Cream}, {Muted, Cream}, {Cream, Night}, {GoldText, Night}, {Cream, NightDeep}};
   for (const auto& pair : pairs) EXPECT_GE(Contrast(pair.ink, pair.ground), 4.5);
+  // Words on buttons and ribbons read against the dark edge drawn round every letter.
+  for (const kit::Tone tone : {kit::Green, kit::Gold, kit::Violet, kit::Rose}) {
+    EXPECT_GE(Contrast(Cream, kit::art::LabelEdge(tone)), 4.5) << tone;
+  }
+  EXPECT_GE(Contrast(Cream, RibbonEdge), 4.5);
 }
 
 }  // namespace
