@@ -26,8 +26,7 @@ class FeedbackDialog final : public Dialog<FeedbackDialogContext> {
   void Show() override;
   void OnSubmitClicked();
   void OnCloseClick() { Close(); }
-  using Dialog<>::Close;
-  // The level resumes once the dialog has gone.
+  // The level resumes once the dialog has gone; every way out comes here.
   void Close() override;
   static bool IsInValid(const std::string& text) { return text.empty(); }
 };

@@ -32,8 +32,8 @@ class GiftCodeRewardDialog final : public Dialog<> {
   int reward = 0;
 
   void OpenBox(int reward);
-  using Dialog<>::Close;
-  // Grants the coins once, however often it is asked to close.
+  // Grants the coins once, however often it is asked to close. The base form with a completion
+  // is hidden, so that no way out skips the coins.
   void Close() override;
 
  protected:

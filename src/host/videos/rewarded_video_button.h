@@ -22,7 +22,8 @@ class RewardedVideoButton final : public VideoButtonState {
  public:
   Ref<Image> videoImg;
 
-  AnimatedButton* GetButton() const { return Owner().Get<AnimatedButton>(); }
+  // The button on the same object.
+  AnimatedButton* Button() const { return Owner().Get<AnimatedButton>(); }
 
  private:
   Image* Icon() const override { return videoImg; }
