@@ -48,8 +48,13 @@ Text& Lettering(Node& parent, std::string name, std::string words, float size, C
 void FitsText::OnLayout() {
   const Text* text = Owner().Get<Text>();
   if (!text) return;
-  const float lines = std::max(text->HeightAt(Owner().Width()), text->fontSize * 1.2f);
-  Owner().Sized({Owner().Width(), lines + text->fontSize * (LineRoom - 1.2f)});
+  if (text->text != measured || Owner().Width() != width || text->fontSize != size) {
+    measured = text->text;
+    width = Owner().Width();
+    size = text->fontSize;
+    height = std::max(text->HeightAt(width), size * 1.2f) + size * (LineRoom - 1.2f);
+  }
+  Owner().Sized({width, height});
 }
 
 }  // namespace mirelune::kit

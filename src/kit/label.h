@@ -29,6 +29,11 @@ Text& Lettering(Node& parent, std::string name, std::string words, float size, C
 class FitsText final : public Component {
  public:
   void OnLayout() override;
+
+ private:
+  // What the height was worked out for, so that a text that stays the same is measured once.
+  std::string measured;
+  float width = -1, size = -1, height = 0;
 };
 
 }  // namespace mirelune::kit
