@@ -14,6 +14,11 @@ constexpr float TapTarget = 120;    // Screen pixels at the reference shape, whi
 constexpr float SmallestText = 36;  // In canvas units.
 constexpr double Settling = 2.5;    // Long enough for a dialog to slide in and a level to begin.
 
+// The busy dialogs have no way out of their own: what they wait for ends them.
+bool WaitsItsTurn(const std::string& dialog) {
+  return dialog == "LoadingPanel" || dialog == "LevelTransitionDialog";
+}
+
 std::string Describe(const Json& node) {
   return node["path"].AsString() + " at " + node["rect"].ToString();
 }
@@ -54,6 +59,11 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
 
     const float scale = std::min(screen.x / 1080, screen.y / 1920);
     const Json tree = player.Tree();
+    bool wayOut = false;
+    for (const Json& node : tree["nodes"].Items()) wayOut |= node["button"].AsBool();
+    if (Templates::Current().Find("Dialogs/" + name) && !WaitsItsTurn(name)) {
+      EXPECT_TRUE(wayOut) << "a dialog without a button to leave by";
+    }
     for (const Json& node : tree["nodes"].Items()) {
       const Json& rect = node["rect"];
       const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
