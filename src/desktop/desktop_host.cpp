@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "desktop/video_card.h"
@@ -39,6 +41,7 @@ constexpr const char* DeepLinkReceiver = "DeepLink";
 constexpr const char* EditorReceiver = "PhotoEditorController";
 
 constexpr const char* CompressedFolder = "Compressed";
+constexpr std::size_t MaxLevelIdLength = 64;
 constexpr int CompressedSide = 1280;
 constexpr int CompressedQuality = 85;
 
@@ -85,7 +88,12 @@ std::optional<std::string> SharedLevelId(const std::string& url) {
   if (at == std::string::npos) return std::nullopt;
   std::string id = url.substr(at + path.size());
   id = id.substr(0, id.find_first_of("/?#"));
-  if (id.empty()) return std::nullopt;
+  // The id goes on into the game's requests, so only an id's own letters pass.
+  const bool plain =
+      !id.empty() && id.size() <= MaxLevelIdLength && std::ranges::all_of(id, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+      });
+  if (!plain) return std::nullopt;
   return id;
 }
 

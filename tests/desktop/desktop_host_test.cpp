@@ -196,6 +196,12 @@ TEST_F(Desktop, TheLaunchTellsItsLinkAndItsNotification) {
   Launch({.launchLink = "https://mirelune.town/share/level/123?from=chat"});
   EXPECT_EQ(Call(Activity, "getLaunchURLString"), HostValue());
   EXPECT_EQ(Heard(), std::vector<std::string>{"DeepLink.OpenLevel(123)"});
+
+  // An id that would carry more into the game's requests is no shared level's.
+  const std::string odd = "https://mirelune.town/share/level/12&userId=7";
+  Launch({.launchLink = odd});
+  EXPECT_EQ(Call(Activity, "getLaunchURLString"), HostValue(odd));
+  EXPECT_TRUE(Heard().empty());
 }
 
 TEST_F(Desktop, ItAnswersWithTheRemoteConfigurationAndTheMachinesClock) {
