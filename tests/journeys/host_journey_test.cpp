@@ -44,10 +44,7 @@ class HostJourney : public testing::Test {
 
   static void TypeInto(Player& player, const std::string& field, const std::string& text) {
     player.Tap(field);
-    InputEvent typed{InputEvent::Kind::Type};
-    typed.text = text;
-    player.Game().GetEngine().input.Post(typed);
-    player.Wait(0.1);
+    player.Type(text);
   }
 
   ScratchFolder folder;
