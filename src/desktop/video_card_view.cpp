@@ -44,8 +44,7 @@ VideoCard& MakeVideoCard(Node& parent) {
 Toast& MakeToast(Node& parent, const std::string& message) {
   Node& layer = kit::Layer(parent, "Toast", SortingLayer::Overlay, OverlayOrder + 1);
   Toast& toast = layer.Add<Toast>();
-  Image& pill = layer.AddChild("pill").Add<Image>(kit::Art("Kit/pill", kit::art::PillRim));
-  pill.color = Color::Hex(0x120a26).WithAlpha(0.92f);
+  Image& pill = layer.AddChild("pill").Add<Image>(kit::Art("Host/toast", kit::art::PillRim));
   pill.Owner().Pin(anchor::Bottom, {0, ToastBottom}).Sized({ToastWidth, ToastHeight});
   Text& text =
       pill.Owner().AddChild("message").Fill(60, 24, 60, 24).Add<Text>(message, kit::type::Body);
