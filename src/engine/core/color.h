@@ -25,7 +25,9 @@ struct Color {
   friend constexpr Color operator+(Color x, Color y) {
     return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
   }
-  friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
+  friend constexpr Color operator*(Color x, float k) {
+    return {x.r * k, x.g * k, x.b * k, x.a * k};
+  }
   friend constexpr Color operator-(Color x, Color y) { return x + y * -1; }
 };
 

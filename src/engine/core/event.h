@@ -19,7 +19,7 @@ class Event {
 
   // Listens with a method of the owner: `event.Add(*this, &Bar::OnCoins)`.
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Add(Owner& owner, Method method) {
     Add(owner, Listener([&owner, method](Args... args) { (owner.*method)(args...); }));
   }

@@ -62,8 +62,8 @@ class Ref {
     if (object) *this = Ref(*object);
   }
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : Ref(other.Get()) {}
 
   T* Get() const { return life && *life == Life::Alive ? target : nullptr; }
   operator T*() const { return Get(); }

@@ -18,7 +18,8 @@ struct Workers::Pool {
 
   void Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
+    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) &&
+           !stop.stop_requested()) {
       Job* job = waiting.front();
       waiting.pop_front();
       lock.unlock();

@@ -77,7 +77,9 @@ Vec2 Node::LocalToScreen(Vec2 point) const {
   return Camera::Main().WorldToScreen(LocalToWorld(point));
 }
 
-Rect Node::ScreenRect() const { return (Camera::Main().ToScreen() * ToWorld()).Bounds(LocalRect()); }
+Rect Node::ScreenRect() const {
+  return (Camera::Main().ToScreen() * ToWorld()).Bounds(LocalRect());
+}
 
 Rect Node::BoundsRelativeTo(const Node& root) const {
   Rect bounds = (root.ToWorld().Inverse() * ToWorld()).Bounds(LocalRect());

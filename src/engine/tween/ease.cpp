@@ -14,7 +14,10 @@ float Bounced(float t) {
   const auto arc = [x](float middle, float halfWidth) {
     return 1 - halfWidth * halfWidth + (x - middle) * (x - middle);
   };
-  return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
+  return x < 1      ? arc(0, 1)
+         : x < 2    ? arc(1.5f, 0.5f)
+         : x < 2.5f ? arc(2.25f, 0.25f)
+                    : arc(2.625f, 0.125f);
 }
 
 float EasedIn(Ease in, float t, float overshoot) {

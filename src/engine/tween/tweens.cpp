@@ -15,7 +15,8 @@ std::function<Vec2(float)> Swings(float duration, const Shake& shake) {
   std::vector<Vec2> points(count + 1);
   float angle = Rng().Range(0.f, 360.f);
   for (int i = 1; i < count; ++i) {
-    const float reach = shake.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(count) : 1;
+    const float reach =
+        shake.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(count) : 1;
     points[i] = Vec2::FromAngle(angle) * shake.strength * reach;
     angle += 180 + Rng().Range(-shake.randomness, shake.randomness);
   }
@@ -60,7 +61,9 @@ Tween& DoScale(Node& node, Vec2 end, float duration) {
   return DoField(node, node.scale, end, duration);
 }
 
-Tween& DoScale(Node& node, float end, float duration) { return DoScale(node, {end, end}, duration); }
+Tween& DoScale(Node& node, float end, float duration) {
+  return DoScale(node, {end, end}, duration);
+}
 
 Tween& DoScaleX(Node& node, float end, float duration) {
   return DoField(node, node.scale.x, end, duration);
