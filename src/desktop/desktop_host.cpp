@@ -166,6 +166,7 @@ void DesktopHost::OnLaunch() {
 }
 
 DesktopHost::~DesktopHost() {
+  ReapBrowsers();
   if (lastActiveMilliseconds > 0) {
     lastQuitMilliseconds = lastActiveMilliseconds;
     SaveState();
@@ -419,13 +420,19 @@ void DesktopHost::OpenWebLink(const std::string& url, const std::string& nothing
   char program[] = "xdg-open";
   std::string link = url;
   char* argv[] = {program, link.data(), nullptr};
+  ReapBrowsers();
   pid_t child = 0;
   if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
     ShowToast("No browser could be found to open the link.");
     return;
   }
-  // xdg-open hands the link on and ends at once; waiting leaves no zombie behind.
-  waitpid(child, nullptr, 0);
+  browsers.push_back(child);
+}
+
+// The opener may wait for the browser, so the game never waits for it; those that have ended are
+// collected later.
+void DesktopHost::ReapBrowsers() {
+  std::erase_if(browsers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 void DesktopHost::Analytics(const std::string& channel, Json event) {

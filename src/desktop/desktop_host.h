@@ -83,6 +83,7 @@ class DesktopHost final : public Host {
   void ShowToast(const std::string& message);
   void Share(const std::string& text);
   void OpenWebLink(const std::string& url, const std::string& nothingToOpen);
+  void ReapBrowsers();
   void Analytics(const std::string& channel, Json event);
   HostValue VerifyGiftCode(const std::string& code);
   HostValue LaunchLink();
@@ -100,6 +101,7 @@ class DesktopHost final : public Host {
   std::vector<std::string> toasts;
   std::string clipboard;
   std::vector<std::string> openedUrls;
+  std::vector<int> browsers;  // The openers that may still run.
   std::map<int, bool> loadedVideos;
   Ref<VideoCard> video;
   int compressions = 0;
