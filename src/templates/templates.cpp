@@ -6,17 +6,17 @@
 #include "templates/host/host_templates.h"
 #include "templates/play/play_templates.h"
 #include "templates/story/chapter_story_templates.h"
-#include "templates/title_page.h"
+#include "templates/story/story_templates.h"
 
 namespace mirelune {
 
 void RegisterTemplates() {
-  Templates::Current().Add("Scenes/Home", MakeTitlePage);
   RegisterFoundationTemplates();
   RegisterHostTemplates();
   RegisterCatalogTemplates();
   RegisterPlayTemplates();
   RegisterChapterStoryTemplates();
+  RegisterStoryTemplates();
 }
 
 }  // namespace mirelune

@@ -40,26 +40,31 @@ TEST_F(DriverTest, RefusesWhatItCannotReadInOneAnswer) {
 }
 
 TEST_F(DriverTest, DescribesTheScreenAndTapsThroughTheRealInputPath) {
+  Say("wait 3");
   const Json tree = Say("tree");
   ASSERT_TRUE(tree["ok"].AsBool());
   EXPECT_EQ(tree["scene"].AsString(), "Home");
   EXPECT_TRUE(tree["dialogs"].IsArray());
-  const Json* quit = nullptr;
+  const Json* leave = nullptr;
   for (const Json& node : tree["nodes"].Items()) {
-    if (node["path"].AsString() == "Home/Canvas/OnQuit") quit = &node;
+    if (node["path"].AsString().ends_with("/HandleBackEvent")) leave = &node;
   }
-  ASSERT_NE(quit, nullptr);
-  EXPECT_TRUE((*quit)["button"].AsBool());
+  ASSERT_NE(leave, nullptr);
+  EXPECT_TRUE((*leave)["button"].AsBool());
 
   // Screen pixels from the top left, so the middle of the rectangle is where to tap.
-  const Json& rect = (*quit)["rect"];
-  EXPECT_LT(rect[1].AsFloat(), 1920);
-  EXPECT_GT(rect[1].AsFloat(), 1500);
+  const Json& rect = (*leave)["rect"];
+  EXPECT_GT(rect[1].AsFloat(), 10);
+  EXPECT_LT(rect[1].AsFloat(), 400);
   Say(fmt::format("tap {} {}", rect[0].AsFloat() + rect[2].AsFloat() / 2, rect[1].AsFloat() - 10));
-  EXPECT_FALSE(player.HasQuit()) << "a tap just above the button";
+  Say("wait 1");
+  EXPECT_EQ(Say("tree")["dialogs"].Size(), 0u) << "a tap just above the button";
   const Json tapped = Say(fmt::format("tap {} {}", rect[0].AsFloat() + rect[2].AsFloat() / 2,
                                       rect[1].AsFloat() + rect[3].AsFloat() / 2));
   EXPECT_TRUE(tapped["ok"].AsBool());
+  Say("wait 1");
+  EXPECT_EQ(Say("tree")["dialogs"], Json::Array({"QuitDialog"}));
+  player.Tap("btnQuit");
   EXPECT_TRUE(player.HasQuit());
 }
 
@@ -173,11 +178,12 @@ TEST(DriverProgram, AnswersEveryLineAndEndsCleanlyAtTheEndOfInput) {
       OutputOf(fmt::format("printf 'wait 0.5\\n\\nnonsense\\nprefs\\n' | {} --data {} --scale 0.1 "
                            "--no-host 2>/dev/null; echo status $?",
                            program.string(), folder.Path()));
-  EXPECT_EQ(output,
-            "{\"ok\":true}\n"
-            "{\"ok\":false,\"error\":\"There is no command \\\"nonsense\\\".\"}\n"
-            "{\"ok\":true,\"prefs\":{}}\n"
-            "status 0\n");
+  // The home screen has stored what its first visit keeps, such as the day's reward.
+  EXPECT_THAT(output, testing::MatchesRegex("\\{\"ok\":true\\}\n"
+                                            "\\{\"ok\":false,\"error\":\"There is no command "
+                                            "\\\\\"nonsense\\\\\".\"\\}\n"
+                                            "\\{\"ok\":true,\"prefs\":\\{.*\\}\\}\n"
+                                            "status 0\n"));
 
   const std::string refused =
       OutputOf(fmt::format("{} --screen 5x5 </dev/null 2>&1; echo status $?", program.string()));

@@ -72,10 +72,16 @@ class WindowJourney : public testing::Test {
 
 TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
   // Where the button is on the phone's screen, as the game lays it out.
-  Vec2 quit;
+  // Where the way out and its dialog's QUIT are on the phone's screen, as the game lays them out.
+  Vec2 leave, quit;
   {
     ScratchFolder elsewhere;
-    quit = Player({.options = {.data = elsewhere.Path()}, .scale = 0.1f}).CentreOf("OnQuit");
+    Player player({.options = {.data = elsewhere.Path()}, .scale = 0.1f});
+    player.Wait(3);
+    leave = player.CentreOf("HandleBackEvent");
+    player.Tap(leave);
+    player.Wait(1);
+    quit = player.CentreOf("btnQuit");
   }
 
   ChildProcess game = StartGame();
@@ -92,12 +98,17 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
   ASSERT_EQ(size, Vec2(900, 500));
   const Vec2 screen{1080, 1920};
   const float zoom = std::min(size.x / screen.x, size.y / screen.y);
-  const Vec2 click = (size - screen * zoom) / 2 + quit * zoom;
-  // The title page comes in behind the scene change's overlay, which takes no taps.
+  const auto click = [&](Vec2 at) {
+    const Vec2 in = (size - screen * zoom) / 2 + at * zoom;
+    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
+                  std::lround(in.y)));
+  };
+  // The home screen comes in behind the scene change's overlay, which takes no taps.
   std::optional<int> status;
   for (int tries = 0; tries < 10 && !status; ++tries) {
-    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(click.x),
-                  std::lround(click.y)));
+    click(leave);
+    std::this_thread::sleep_for(1s);
+    click(quit);
     status = game.Exited(1s);
   }
   EXPECT_EQ(status, 0);

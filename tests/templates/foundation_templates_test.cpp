@@ -85,7 +85,7 @@ TEST_F(FoundationTemplates, BusyDialogsStayUpUntilTheWaitIsOver) {
     SCOPED_TRACE(busy);
     player.Show(busy);
     player.Wait(Slide);
-    player.Tap(Vec2(540, 1700));  // Where the title page's way out lies, under the shade.
+    player.Tap(Vec2(540, 1620));  // Where the home screen's Play lies, under the shade.
     player.Wait(Slide);
     EXPECT_EQ(Dialogs(), std::vector{busy});
     EXPECT_FALSE(player.HasQuit());
@@ -98,15 +98,17 @@ TEST_F(FoundationTemplates, BusyDialogsStayUpUntilTheWaitIsOver) {
 }
 
 TEST_F(FoundationTemplates, TheTutorialPassesATapOnItsRingToTheButtonBelow) {
-  player.Show("TutorialPanel");  // It points at the title page's way out.
+  player.Show("TutorialPanel");  // It points at the home screen's way out.
   player.Wait(Slide);
   ASSERT_TRUE(player.Sees("clickBtn"));
-  player.Tap(Vec2(100, 100));  // Elsewhere, the dimming takes the tap.
-  EXPECT_FALSE(player.HasQuit());
+  player.Tap(Vec2(540, 1000));  // Elsewhere, the dimming takes the tap.
+  player.Wait(Slide);
+  EXPECT_TRUE(Dialogs().empty());
   EXPECT_TRUE(player.Sees("clickBtn"));
 
   player.Tap("clickBtn");
-  EXPECT_TRUE(player.HasQuit());
+  player.Wait(Slide);
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"QuitDialog"});
   EXPECT_FALSE(player.Sees("clickBtn"));
 }
 

@@ -1,0 +1,51 @@
+// One chapter of the chapter list: its cover and title in a frame, locked behind a padlock until
+// the chapter before it is passed, and with its stars and grade in score mode.
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/sprite.h"
+#include "engine/scene/component.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+class ChapterInfo;
+class FadeGroup;
+class Image;
+class Particles;
+class Text;
+
+class ChapterCell final : public Component {
+ public:
+  static constexpr float ShackleRise = 28;
+
+  Ref<Image> frameImage;
+  Ref<Image> coverImage;
+  Ref<Text> chapterText;
+  Ref<AnimatedButton> cellButton;
+  Ref<FadeGroup> lockedMask;
+  Ref<Image> lockPart2;  // The padlock's shackle.
+  Ref<Particles> particleUnlock;
+
+  // Score mode: the stars collected and the grade.
+  Ref<Node> proGroup, classGroup;
+  Ref<Text> proTxt;
+  Ref<Image> classImg, proImg, answerImg;
+  std::vector<Sprite> classSprites;   // By grade: "S", then "A".
+  std::vector<Sprite> proSprites;     // Incomplete, then complete.
+  std::vector<Sprite> answerSprites;  // Incomplete, then complete.
+  Ref<Node> progressBar;              // Never shown.
+
+  const ChapterInfo* chapterInfo = nullptr;
+
+  void SetChapterInfo(const ChapterInfo& info, Sprite cover);
+  void SetLocked(bool locked);
+  void Lock() { SetLocked(true); }
+  void SetProgress(bool isLocked);
+  void SetChapterFrame(Sprite frameSprite);
+  void PlayUnlockAnimation();
+  void OnClick();
+};
+
+}  // namespace mirelune

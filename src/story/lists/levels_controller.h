@@ -1,0 +1,52 @@
+// The level list of one chapter: a cell a level, open up to the next one to play, and the way into
+// the chapter's truth puzzle once the chapter is passed.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/templates.h"
+#include "foundation/scenes/base_controller.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+class Button;
+class ChapterInfo;
+class ChapterProgressBar;
+class EnergyGroup;
+class LevelCell;
+class ScrollView;
+class Text;
+
+class LevelsController final : public BaseController {
+ public:
+  static constexpr float ListTopWithoutBar = -225;  // The list's top edge, below the title.
+
+  Ref<Node> contentTransform;
+  Template cellTemplate;  // Makes one LevelCell.
+  Ref<Text> titleText;
+  std::vector<Ref<LevelCell>> cells;  // In slot order.
+  int chapter = 0;
+  const ChapterInfo* chapterInfo = nullptr;
+  Ref<EnergyGroup> energyGroup;
+  Ref<Button> coinGroupBtn, energyGroupBtn;  // The counters, which take taps.
+  Ref<ScrollView> scrollView;
+  Ref<ChapterProgressBar> chapterProgressBar;
+  Ref<Node> truthGroup;
+  Ref<Text> truthTitle;
+  bool isClick = false;  // A level is being entered.
+
+  void LoadLevelCells();
+  void InitView();
+  void OnClickEvent(LevelCell& cell, int level);
+  void GotoLevel(int level);
+  void OnBackClicked();
+  bool HandleBackEvent() override;
+  void OnTruthClicked();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+};
+
+}  // namespace mirelune

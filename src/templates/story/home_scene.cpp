@@ -1,0 +1,140 @@
+#include "templates/story/home_scene.h"
+
+#include "catalog/counters/coin_group.h"
+#include "engine/tween/animation.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "foundation/widgets/animated_button.h"
+#include "kit/kit.h"
+#include "story/home/home_anim.h"
+#include "story/home/home_controller.h"
+#include "story/home/home_light_animation.h"
+#include "story/home/home_play_btn_anim.h"
+
+namespace mirelune {
+namespace {
+
+constexpr Vec2 BackdropSize{1440, 2340};
+constexpr Vec2 TitleAt{720, 690};  // On the backdrop, from its top left.
+constexpr float PlayWidth = 560;
+constexpr float PlayRise = 300;  // The Play button's middle, above the screen's lower edge.
+
+// A point of the backdrop, measured from its top left as it was drawn.
+Vec2 OnBackdrop(Vec2 drawn) { return {drawn.x - BackdropSize.x / 2, BackdropSize.y / 2 - drawn.y}; }
+
+struct Firefly {
+  Vec2 at;  // On the backdrop, from its top left.
+  float size;
+  Vec2 drift;
+  float speed;
+};
+
+// The lights that drift over the water and the reeds.
+constexpr Firefly Fireflies[] = {
+    {{250, 1640}, 120, {40, 26}, 1.3f},  {{1190, 1580}, 100, {34, 40}, 1.7f},
+    {{960, 1770}, 130, {50, 30}, 1.1f},  {{470, 1480}, 80, {30, 22}, 2.1f},
+    {{1320, 1930}, 110, {36, 30}, 1.5f}, {{120, 1960}, 140, {44, 36}, 0.9f},
+    {{650, 1420}, 70, {26, 18}, 2.4f},
+};
+
+void Lights(Node& backdrop) {
+  int number = 1;
+  for (const Firefly& firefly : Fireflies) {
+    Image& glow = kit::Picture(backdrop, "light" + std::to_string(number++), "Home/light",
+                               {firefly.size, firefly.size});
+    glow.Owner().At(OnBackdrop(firefly.at));
+    auto& drift = glow.Owner().Add<HomeLightAnimation>();
+    drift.moveCircleWidth = firefly.drift.x;
+    drift.moveCircleHeight = firefly.drift.y;
+    drift.speed = firefly.speed;
+  }
+}
+
+// The title under its lightning; on the first visit of a run it drops in with a flash.
+void Title(Node& backdrop, HomeController& home) {
+  Node& group = backdrop.AddChild("titleGroup").At(OnBackdrop(TitleAt));
+  Image& lightning = kit::Picture(group, "lightning", "Home/lightning");
+  lightning.Owner().At({0, 40});
+  Node& title = kit::Picture(group, "title", "Home/title").Owner();
+
+  auto& intro = group.Add<HomeAnim>();
+  intro.lightning = lightning;
+  group.Add<Animation>([&home, &intro, &title, &lightning](Sequence& timeline) {
+    home.AnimInit();
+    lightning.color.a = 0;
+    title.scale = {0.4f, 0.4f};
+    FadeGroup& titleFade = title.GetOrAdd<FadeGroup>();
+    titleFade.alpha = 0;
+    timeline.AppendInterval(0.3f)
+        .Append(DoFade(titleFade, 1, 0.35f))
+        .Join(DoScale(title, 1, 0.7f).SetEase(Ease::OutBack))
+        .Append(DoFade(lightning, 1, 0.12f).SetEase(Ease::OutFlash))
+        .Append(DoFade(lightning, 0.2f, 0.18f))
+        .Append(DoFade(lightning, 1, 0.1f))
+        .AppendCallback([&intro] { intro.OnAnimEnd(); });
+  });
+}
+
+AnimatedButton& PlayButton(Node& screen, HomeController& home) {
+  Node& group = screen.AddChild("playGroup").Pin(anchor::Bottom, {0, PlayRise});
+  group.Sized({PlayWidth, kit::measure::ButtonHeight});
+  AnimatedButton& play = kit::Button(group, "playButton", "PLAY", kit::Green, PlayWidth);
+  Node& face = play.Owner();
+  face.Scaled(1.1f);
+  face.Add<FadeGroup>();
+
+  // A band of light that crosses the face, seen only on it.
+  Node& sheen = face.AddChild("sheen").Fill(10, 24, 10, 6);
+  sheen.Add<RectMask>();
+  Node& band = kit::Picture(sheen, "progress", "Home/shine", {100, 200}).Owner();
+  band.At({-HomePlayBtnAnim::ProgressEndX, 0});
+  band.SetSiblingIndex(0);
+  face.FindChild("label")->SetAsLastSibling();
+
+  Image& glint = kit::Picture(face, "light", "Home/sparkle", {90, 90});
+  glint.Owner().Pin(anchor::TopRight, {-56, -30});
+  glint.color.a = 0;
+  glint.Owner().Scaled(0.5f).Turned(-90);
+
+  auto& calling = group.Add<HomePlayBtnAnim>();
+  calling.light = glint;
+  calling.progress = band;
+  play.onClick.Add(home, &HomeController::OnPlayButtonClicked);
+  return play;
+}
+
+}  // namespace
+
+Node& MakeHomeScene(Node& parent) {
+  Node& screen = kit::Screen(parent);
+  auto& home = screen.Add<HomeController>();
+
+  Node& backdrop = kit::Picture(screen, "backdrop", "HomeBackdrop").Owner();
+  Lights(backdrop);
+  Title(backdrop, home);
+
+  Node& detective = kit::Picture(screen, "detective", "Characters/wren", {336, 456}).Owner();
+  detective.Pin(anchor::BottomLeft, {-10, -40});
+  detective.pivot = anchor::BottomLeft;
+
+  Node& top = screen.AddChild("topBar").Pin(anchor::Top, {0, -40}).Sized({1000, 130});
+  top.pivot = anchor::Top;
+
+  // The back key's way out, for a player with only a mouse.
+  AnimatedButton& leave =
+      kit::IconButton(top, "HandleBackEvent", "Home/icon_exit", kit::Violet, 130);
+  leave.Owner().Pin(anchor::Right, {-150, 0}).pivot = anchor::Right;
+  leave.onClick.Add(home, [&home] { home.HandleBackEvent(); });
+  AnimatedButton& settings =
+      kit::IconButton(top, "settingsButton", "Home/icon_settings", kit::Violet, 130);
+  settings.Owner().Pin(anchor::Right).pivot = anchor::Right;
+  settings.Owner().Add<FadeGroup>();
+  settings.onClick.Add(home, &HomeController::OnSettingsClicked);
+  home.settingsButton = settings;
+
+  home.playButton = PlayButton(screen, home);
+  return screen;
+}
+
+}  // namespace mirelune

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "drive/player.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+TEST(HomeJourney, StartsOnTheHomeScreenAndLeavesThroughItsQuitDialog) {
+  ScratchFolder folder;
+  Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
+  player.Wait(3);  // The home screen comes in behind the scene change's overlay, then its intro.
+
+  EXPECT_EQ(player.Tree()["scene"].AsString(), "Home");
+  player.Tap("HandleBackEvent");
+  player.Wait(1);
+  EXPECT_EQ(player.Tree()["dialogs"], Json::Array({"QuitDialog"}));
+  EXPECT_FALSE(player.HasQuit());
+  player.Tap("btnQuit");
+  EXPECT_TRUE(player.HasQuit());
+}
+
+}  // namespace
+}  // namespace mirelune
