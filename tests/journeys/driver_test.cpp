@@ -19,6 +19,13 @@ namespace {
 
 class DriverTest : public testing::Test {
  protected:
+  // On the home screen, with the day's reward of a first start taken.
+  DriverTest() {
+    player.Wait(2);
+    player.Back();
+    player.Wait(3);
+  }
+
   Json Say(std::string_view line) { return driver.Answer(line); }
 
   ScratchFolder folder;
@@ -40,7 +47,6 @@ TEST_F(DriverTest, RefusesWhatItCannotReadInOneAnswer) {
 }
 
 TEST_F(DriverTest, DescribesTheScreenAndTapsThroughTheRealInputPath) {
-  Say("wait 3");
   const Json tree = Say("tree");
   ASSERT_TRUE(tree["ok"].AsBool());
   EXPECT_EQ(tree["scene"].AsString(), "Home");

@@ -12,6 +12,8 @@ TEST(HomeJourney, StartsOnTheHomeScreenAndLeavesThroughItsQuitDialog) {
   player.Wait(3);  // The home screen comes in behind the scene change's overlay, then its intro.
 
   EXPECT_EQ(player.Tree()["scene"].AsString(), "Home");
+  player.Back();  // The day's reward, on a first start, goes first.
+  player.Wait(3);
   player.Tap("HandleBackEvent");
   player.Wait(1);
   EXPECT_EQ(player.Tree()["dialogs"], Json::Array({"QuitDialog"}));

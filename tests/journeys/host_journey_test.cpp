@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "host/feedback/feedback_dialog.h"
 #include "host/feedback/rate_us_dialog.h"
+#include "story/home/home_controller.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -86,16 +87,17 @@ TEST_F(HostJourney, AGiftLinkPaysItsCoinsOncePerInstall) {
   ASSERT_TRUE(player->Sees("OnCollect"));
   const int before = Coins();
   player->Tap("OnCollect");
-  player->Back();  // A second close grants nothing more.
+  player->Back();  // A second close grants nothing more; it closes the day's reward below.
   player->Wait(3);
-  EXPECT_EQ(Coins(), before + 500);
+  const int daily = HomeController::DailyRewardCoins;  // A first start's reward comes too.
+  EXPECT_EQ(Coins(), before + 500 + daily);
   EXPECT_FALSE(player->Sees("OnCollect"));
 
   player->Restart();
   player->Wait(1);
   EXPECT_FALSE(player->Sees("OnCollect"));
   EXPECT_EQ(player->Toasts().back(), "This gift code has been used already.");
-  EXPECT_EQ(Coins(), before + 500);
+  EXPECT_EQ(Coins(), before + 500 + daily);
 }
 
 TEST_F(HostJourney, AGiftLinkWithoutACodeOpensNothing) {

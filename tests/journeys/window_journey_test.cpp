@@ -78,6 +78,8 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
     ScratchFolder elsewhere;
     Player player({.options = {.data = elsewhere.Path()}, .scale = 0.1f});
     player.Wait(3);
+    player.Back();  // The day's reward, on a first start, goes first.
+    player.Wait(3);
     leave = player.CentreOf("HandleBackEvent");
     player.Tap(leave);
     player.Wait(1);
@@ -106,6 +108,8 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
   // The home screen comes in behind the scene change's overlay, which takes no taps.
   std::optional<int> status;
   for (int tries = 0; tries < 10 && !status; ++tries) {
+    X("key --window " + window + " Escape");  // Closes the day's reward, or opens the question.
+    std::this_thread::sleep_for(2s);
     click(leave);
     std::this_thread::sleep_for(1s);
     click(quit);

@@ -20,9 +20,17 @@ class StoryTest : public testing::Test {
  protected:
   static constexpr double Settling = 2.5;  // A scene change, an intro or a dialog's slide.
 
-  void Start(LaunchOptions options = {}) {
+  // The day's reward of a first start is taken, unless the test looks at it.
+  void Start(LaunchOptions options = {}, bool takeReward = true) {
     options.data = folder.Path();
     player = std::make_unique<Player>(Player::Setup{.options = options, .scale = 0.25f});
+    player->Wait(Settling);
+    if (takeReward) TakeReward();
+  }
+
+  void TakeReward() {
+    if (TopDialog() != "RewardDialog") return;
+    player->Back();
     player->Wait(Settling);
   }
 

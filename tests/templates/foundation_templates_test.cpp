@@ -17,7 +17,12 @@ constexpr double Slide = 1;  // A dialog's slide in or out, with room to spare.
 
 class FoundationTemplates : public testing::Test {
  protected:
-  FoundationTemplates() { player.Wait(2); }  // The title page is up.
+  // The home screen is up, with the day's reward of a first start taken.
+  FoundationTemplates() {
+    player.Wait(2);
+    player.Back();
+    player.Wait(3);
+  }
 
   std::vector<std::string> Dialogs() {
     const Json tree = player.Tree();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/player.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
@@ -64,7 +66,19 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
     if (Templates::Current().Find("Dialogs/" + name) && !WaitsItsTurn(name)) {
       EXPECT_TRUE(wayOut) << "a dialog without a button to leave by";
     }
+    // What a list holds scrolls into view and out of it.
+    std::vector<std::string> lists;
+    const auto inList = [&lists](const std::string& path) {
+      return std::ranges::any_of(
+          lists, [&](const std::string& list) { return path.starts_with(list + "/"); });
+    };
     for (const Json& node : tree["nodes"].Items()) {
+      for (const Json& component : node["components"].Items()) {
+        if (component.AsString() == "ScrollView") lists.push_back(node["path"].AsString());
+      }
+    }
+    for (const Json& node : tree["nodes"].Items()) {
+      if (inList(node["path"].AsString())) continue;
       const Json& rect = node["rect"];
       const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
       const float w = rect[2].AsFloat(), h = rect[3].AsFloat();
@@ -88,10 +102,11 @@ TEST(UnknownNames, AreRefusedAndLeaveTheGameWhereItWas) {
   Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
   player.Wait(Settling);
   const std::string scene = player.Tree()["scene"].AsString();
+  const Dialog<>* top = Dialog<>::Top();  // A first start's reward, or none.
   EXPECT_THROW(player.Show("NoSuchScreen"), std::runtime_error);
   player.Wait(Settling);
   EXPECT_EQ(player.Tree()["scene"].AsString(), scene);
-  EXPECT_EQ(Dialog<>::Top(), nullptr);
+  EXPECT_EQ(Dialog<>::Top(), top);
 }
 
 }  // namespace

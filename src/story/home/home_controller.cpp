@@ -63,7 +63,10 @@ void HomeController::OnStart() {
 
 void HomeController::ChallengeLogic() {
   const int type = ConfigController::GetChallengeTypeConfig();
-  if (type == 0 || LevelManager::Instance().PassedChapter() < ChallengeFromChapter) {
+  // A type with no challenge rules behind it hides the entry, as switching the challenge off does.
+  const bool known = type == static_cast<int>(ChallengeType::Diminishing) ||
+                     type == static_cast<int>(ChallengeType::Timing);
+  if (!known || LevelManager::Instance().PassedChapter() < ChallengeFromChapter) {
     if (challengeButton) challengeButton->Owner().SetActive(false);
     isChallengeBtnVisible = false;
   }

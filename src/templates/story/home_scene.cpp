@@ -11,6 +11,7 @@
 #include "story/home/home_controller.h"
 #include "story/home/home_light_animation.h"
 #include "story/home/home_play_btn_anim.h"
+#include "templates/catalog/counters.h"
 
 namespace mirelune {
 namespace {
@@ -104,6 +105,12 @@ AnimatedButton& PlayButton(Node& screen, HomeController& home) {
   return play;
 }
 
+// A counter in a top bar takes taps, so it is at least a finger high.
+void TapSized(Component& counter) {
+  Node& pill = counter.Owner();
+  pill.Sized({pill.Width(), kit::measure::TapTarget});
+}
+
 }  // namespace
 
 Node& MakeHomeScene(Node& parent) {
@@ -120,6 +127,17 @@ Node& MakeHomeScene(Node& parent) {
 
   Node& top = screen.AddChild("topBar").Pin(anchor::Top, {0, -40}).Sized({1000, 130});
   top.pivot = anchor::Top;
+  EnergyGroup& hearts = HeartCounter(top);
+  hearts.Owner().Pin(anchor::Left).pivot = anchor::Left;
+  CoinGroup& coins = CoinCounter(top);
+  TapSized(coins);
+  TapSized(hearts);
+  coins.Owner().Pin(anchor::Left, {330, 0}).pivot = anchor::Left;
+  hearts.Owner().Add<FadeGroup>();
+  coins.Owner().Add<FadeGroup>();
+  home.coinGroupButton = coins.Owner().Get<Button>();
+  home.energyGroupButton = hearts.Owner().Get<Button>();
+  home.energyGroup = hearts;
 
   // The back key's way out, for a player with only a mouse.
   AnimatedButton& leave =

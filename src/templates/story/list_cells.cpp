@@ -21,14 +21,14 @@ void ChapterLock(Node& frame, ChapterCell& cell) {
   Node& mask = frame.AddChild("lockedMask").Fill(34, 58, 34, 30);
   mask.Add<Image>(kit::Art("Kit/card_dim", kit::art::CardRim)).color = Color::Hex(0x2a1850, 0.82f);
   cell.lockedMask = mask.Add<FadeGroup>();
-  Node& lock = mask.AddChild("lock").At({0, 40}).Sized({160, 250});
+  Node& lock = mask.AddChild("lock").At({0, 70}).Sized({160, 250});
   cell.lockPart2 = kit::Picture(lock, "lockPart2", "Lists/lock_shackle");
   cell.lockPart2->Owner().Pin(anchor::Top, {0, -8});
   kit::Picture(lock, "lockBody", "Lists/lock_body").Owner().Pin(anchor::Bottom, {0, 0});
-  kit::Label(mask, "lockedText", "Solve the chapter before to open this one",
+  kit::Label(mask, "lockedText", "Solve the case before this one to open it",
              {kit::type::Small, kit::Ground::Night, 760})
       .Owner()
-      .At({0, -170});
+      .At({0, -100});
 }
 
 // What score mode shows on a chapter: its stars and its grade.
@@ -41,8 +41,8 @@ void ChapterScore(Node& band, ChapterCell& cell) {
   cell.proTxt->Owner().Pin(anchor::Right);
   cell.proTxt->Owner().pivot = anchor::Right;
   cell.proSprites = {kit::Art("Lists/stars_open"), kit::Art("Lists/stars_done")};
-  cell.answerImg = kit::Picture(band, "answerImg", "Lists/answer_open", {80, 80});
-  cell.answerImg->Owner().Pin(anchor::Left, {40, 0});
+  cell.answerImg = kit::Picture(stars, "answerImg", "Lists/answer_open", {80, 80});
+  cell.answerImg->Owner().Pin(anchor::Left, {-90, 0});
   cell.answerSprites = {kit::Art("Lists/answer_open"), kit::Art("Lists/answer_done")};
 
   Node& grade = band.AddChild("classGroup").Pin(anchor::TopRight, {-30, -10}).Sized({120, 120});
@@ -111,12 +111,13 @@ Node& MakeLevelCell(Node& parent) {
   }
   cell.unCollectSprite = kit::Art("Lists/star_off");
 
+  cell.lockedMask = kit::Picture(tile.Owner(), "lockedMask", "Lists/level_lock").Owner();
+
+  // Over the lock too, so that a locked level shows what kind of level it is.
   Node& icon = tile.Owner().AddChild("iconObj").Pin(anchor::TopRight, {-6, -2}).Scaled(0.6f);
   icon.Sized({128, 128});
   cell.iconObj = icon;
   cell.icon = icon.AddChild("icon").Add<Image>();
-
-  cell.lockedMask = kit::Picture(tile.Owner(), "lockedMask", "Lists/level_lock").Owner();
   cell.cellButton->onClick.Add(cell, &LevelCell::OnClick);
   return root;
 }
