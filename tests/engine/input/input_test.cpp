@@ -71,6 +71,41 @@ TEST_F(Pointing, APressBecomesADragAfterTenPixelsAndIsNoLongerATap) {
   EXPECT_EQ(outer.heard.back(), "end drag");
 }
 
+TEST_F(Pointing, HitsPassThroughFaintPixels) {
+  int clicks = 0;
+  Node& node = CountingButton(*canvas, {0, 0}, clicks);
+  Bitmap halves = Bitmap::Blank(2, 1);
+  halves.At(1, 0)[3] = 255;  // Clear on the left, solid on the right.
+  Image& image = *node.Get<Image>();
+  image.sprite = Sprite(std::move(halves));
+  image.alphaHitThreshold = 0.5f;
+  Tap(OnScreen({-50, 0}));
+  EXPECT_EQ(clicks, 0);
+  Tap(OnScreen({50, 0}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointing, DragEventsCarryWhatIsNowUnderThePointer) {
+  struct Dragger : Component, DragHandler {
+    std::vector<std::string> under;
+    void OnDrag(const PointerEvent& event) override {
+      under.push_back(event.underPointer ? event.underPointer->name : "");
+    }
+  };
+  Node& left = Block(*canvas, {-150, 0}, {200, 200}, Color::White());
+  left.name = "left";
+  left.Get<Image>()->takesHits = true;
+  Dragger& dragger = left.Add<Dragger>();
+  Node& right = Block(*canvas, {150, 0}, {200, 200}, Color::White());
+  right.name = "right";
+  right.Get<Image>()->takesHits = true;
+  Finger(Kind::Down, OnScreen({-150, 0}));
+  Finger(Kind::Move, OnScreen({-120, 0}));
+  Finger(Kind::Move, OnScreen({150, 0}));
+  Finger(Kind::Up, OnScreen({150, 0}));
+  EXPECT_EQ(dragger.under, (std::vector<std::string>{"left", "right"}));
+}
+
 TEST_F(Pointing, HidingOrDestroyingAPressedNodeReleasesIt) {
   for (const bool destroy : {false, true}) {
     Node& node = Block(*canvas, {0, 0}, {200, 200}, Color::White());

@@ -239,6 +239,61 @@ TEST_F(Drawing, TextStandsWhereItsAlignmentPutsIt) {
   EXPECT_EQ(InkByThird(shot, 0)[1], 0) << "not in its middle";
 }
 
+TEST_F(Drawing, TextWrapsShrinksToFitAndWearsItsOutline) {
+  Text& text = canvas->AddChild("text").Sized({500, 400}).Add<Text>("WIDE WORDS", 100);
+  text.outline = 8;
+  text.outlineColor = Red;
+  Step();
+  EXPECT_EQ(text.ShownSize(), 100) << "two lines of 120 fit in 400";
+  const Bitmap shot = Shot();
+  const int above = InkByThird(shot, 60)[1], below = InkByThird(shot, -60)[1];
+  EXPECT_GT(above, 0);
+  EXPECT_GT(below, 0);
+  int outline = 0;
+  for (std::size_t i = 0; i < shot.pixels.size(); i += 4) {
+    outline += shot.pixels[i] > 200 && shot.pixels[i + 1] < 60;
+  }
+  EXPECT_GT(outline, 50) << "red about the white letters";
+
+  text.Owner().Sized({500, 100});
+  EXPECT_LT(text.ShownSize(), 100) << "shrunk until it fits";
+  text.fits = false;
+  EXPECT_EQ(text.ShownSize(), 100);
+  text.wraps = false;
+  text.Owner().Sized({300, 130});
+  text.fits = true;
+  EXPECT_LT(text.ShownSize(), 100) << "one line, shrunk to the width no more than the height";
+}
+
+TEST_F(Drawing, WhatIsClippedAwayIsNeitherLaidOutNorDrawn) {
+  struct Counter : Graphic {
+    int* draws;
+    int* layouts;
+    void Draw(const Brush&) const override { ++*draws; }
+    void OnLayout() override { ++*layouts; }
+  };
+  // A list of two cells in a view of 400: the first, 2000 high, fills the view; the second lies
+  // wholly below it.
+  Node& list = canvas->AddChild("list").Sized({400, 400});
+  list.Add<RectMask>();
+  list.Add<VerticalLayout>();
+  int draws[2] = {}, layouts[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    Node& cell = list.AddChild("cell").Sized({400, i == 0 ? 2000 : 100});
+    Counter& counter = cell.AddChild("inner").Sized({10, 10}).Add<Counter>();
+    counter.draws = &draws[i];
+    counter.layouts = &layouts[i];
+  }
+  Step();  // The first layout places the cells.
+  const int placed[2] = {layouts[0], layouts[1]};
+  Step();
+  Shot();
+  EXPECT_EQ(draws[0], 1);
+  EXPECT_GT(layouts[0], placed[0]);
+  EXPECT_EQ(draws[1], 0);
+  EXPECT_EQ(layouts[1], placed[1]) << "not laid out again";
+}
+
 TEST_F(Drawing, InvalidLettersShowAsMarks) {
   Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("\xff\xfe", 120);
   EXPECT_GT(InkByThird(Shot(), 0)[1], 0);
