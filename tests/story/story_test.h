@@ -22,10 +22,20 @@ class StoryTest : public testing::Test {
 
   // The day's reward of a first start is taken, unless the test looks at it.
   void Start(LaunchOptions options = {}, bool takeReward = true) {
-    options.data = folder.Path();
-    player = std::make_unique<Player>(Player::Setup{.options = options, .scale = 0.25f});
+    Launch(std::move(options));
     player->Wait(Settling);
     if (takeReward) TakeReward();
+  }
+
+  // The game as it comes up, its first scene still behind the scene change's overlay.
+  void Launch(LaunchOptions options = {}) {
+    options.data = folder.Path();
+    if (!hostConfig.empty()) {
+      WriteFileDurably(folder / "host.json", hostConfig);
+      options.hostConfig = folder / "host.json";
+    }
+    player.reset();  // One run at a time on a data folder.
+    player = std::make_unique<Player>(Player::Setup{.options = options, .scale = 0.25f});
   }
 
   void TakeReward() {
@@ -89,7 +99,14 @@ class StoryTest : public testing::Test {
     return Stage::Current().SceneRoot().GetInChildren<T>();
   }
 
+  // Goes to a scene by its route, as a button would, and waits until it stands.
+  void Go(const std::function<void()>& route) {
+    route();
+    player->Wait(Settling);
+  }
+
   ScratchFolder folder;
+  std::string hostConfig;  // JSON for the stand-in host, when a test needs its own.
   std::unique_ptr<Player> player;
 
  private:

@@ -61,7 +61,8 @@ void Title(Node& backdrop, HomeController& home) {
 
   auto& intro = group.Add<HomeAnim>();
   intro.lightning = lightning;
-  group.Add<Animation>([&home, &intro, &title, &lightning](Sequence& timeline) {
+  // On real time, so that it plays on behind a dialog that stops the game.
+  auto& animation = group.Add<Animation>([&home, &intro, &title, &lightning](Sequence& timeline) {
     home.AnimInit();
     lightning.color.a = 0;
     title.scale = {0.4f, 0.4f};
@@ -75,6 +76,7 @@ void Title(Node& backdrop, HomeController& home) {
         .Append(DoFade(lightning, 1, 0.1f))
         .AppendCallback([&intro] { intro.OnAnimEnd(); });
   });
+  animation.realtime = true;
 }
 
 AnimatedButton& PlayButton(Node& screen, HomeController& home) {
