@@ -18,8 +18,8 @@ namespace {
 
 constexpr Vec2 BackdropSize{1440, 2340};
 constexpr Vec2 TitleAt{720, 690};  // On the backdrop, from its top left.
-constexpr float PlayWidth = 560;
-constexpr float PlayRise = 300;  // The Play button's middle, above the screen's lower edge.
+constexpr float PlayWidth = 520;
+constexpr float PlayRise = 330;  // The Play button's middle, above the screen's lower edge.
 
 // A point of the backdrop, measured from its top left as it was drawn.
 Vec2 OnBackdrop(Vec2 drawn) { return {drawn.x - BackdropSize.x / 2, BackdropSize.y / 2 - drawn.y}; }
@@ -123,8 +123,8 @@ Node& MakeHomeScene(Node& parent) {
   Lights(backdrop);
   Title(backdrop, home);
 
-  Node& detective = kit::Picture(screen, "detective", "Characters/wren", {336, 456}).Owner();
-  detective.Pin(anchor::BottomLeft, {-10, -40});
+  Node& detective = kit::Picture(screen, "detective", "Characters/wren", {300, 407}).Owner();
+  detective.Pin(anchor::BottomLeft, {-30, -40});
   detective.pivot = anchor::BottomLeft;
 
   Node& top = screen.AddChild("topBar").Pin(anchor::Top, {0, -40}).Sized({1000, 130});

@@ -1,0 +1,109 @@
+// The road of a new player: the home screen, the day's reward, the first level won, and the same
+// place found again after the game is started anew.
+#include <gtest/gtest.h>
+
+#include "catalog/levels/level_manager.h"
+#include "catalog/wallet/wallet_manager.h"
+#include "drive/player.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "foundation/widgets/animated_button.h"
+#include "play/game_controller.h"
+#include "play/pictures/game_area.h"
+#include "story/lists/level_cell.h"
+#include "story/lists/levels_controller.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+constexpr double Settling = 2.5;
+
+class StoryJourney : public testing::Test {
+ protected:
+  std::string Scene() { return player.Tree()["scene"].AsString(); }
+  std::string TopDialog() {
+    const auto dialogs = player.Tree()["dialogs"].Items();
+    return dialogs.empty() ? "" : dialogs.back().AsString();
+  }
+  template <class T>
+  T* Find() {
+    return Stage::Current().SceneRoot().GetInChildren<T>();
+  }
+
+  // Taps every difference of the upper picture, where a player sees it.
+  void FindEveryDifference() {
+    GameController& game = *Find<GameController>();
+    PictureArea& area = *game.gameArea->upArea;
+    for (PictureAnswer* answer : std::vector(area.answers)) {
+      const Node& picture = area.Owner();
+      const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
+      const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
+      player.Tap(Vec2(screen.x, 1920 - screen.y));
+      player.Wait(0.3);
+    }
+  }
+
+  // Until the level takes taps: behind its overlay, and its chapter's opening when it has one.
+  void WaitForPlay() {
+    for (int i = 0; i < 60; ++i) {
+      player.Wait(0.5);
+      GameController* game = Find<GameController>();
+      if (game && game->gameState == GameState::Ready && !TopDialog().empty()) continue;
+      if (game && game->gameState == GameState::Ready) return;
+      if (player.Sees("skipButton")) player.Tap("skipButton");
+    }
+    FAIL() << "the level never began";
+  }
+
+  ScratchFolder folder;
+  Player player{{.options = {.data = folder.Path()}, .scale = 0.25f}};
+};
+
+TEST_F(StoryJourney, FromAFirstStartThroughTheDaysRewardToTheFirstLevelAndBackAfterARestart) {
+  player.Wait(Settling);
+  ASSERT_EQ(Scene(), "Home");
+  ASSERT_EQ(TopDialog(), "RewardDialog");
+  const int coins = WalletManager::Instance().Coins();
+  player.Tap("Close");  // COLLECT
+  player.Wait(Settling);
+  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(WalletManager::Instance().Coins(), coins + 300);
+
+  player.Tap("playButton");
+  player.Wait(Settling);
+  ASSERT_EQ(Scene(), "Game");
+  WaitForPlay();
+  FindEveryDifference();
+  EXPECT_TRUE(Find<GameController>()->isWin);
+
+  player.Restart();
+  player.Wait(Settling);
+  EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(TopDialog(), "") << "the day's reward came once";
+  EXPECT_EQ(LevelManager::Instance().CurrentLevel(), 2);
+
+  // The chapter list leads to the first chapter's levels, where the second is now open.
+  SceneNavigator::GotoChapterList(false);
+  player.Wait(Settling);
+  player.Tap("frameImage");
+  player.Wait(Settling);
+  ASSERT_EQ(Scene(), "Levels");
+  const LevelsController& list = *Find<LevelsController>();
+  EXPECT_TRUE(list.cells[1]->cellButton->interactable);
+  EXPECT_FALSE(list.cells[2]->cellButton->interactable);
+
+  player.Back();
+  player.Wait(Settling);
+  player.Back();
+  player.Wait(Settling);
+  EXPECT_EQ(Scene(), "Home");
+  player.Tap("playButton");
+  player.Wait(Settling);
+  ASSERT_EQ(Scene(), "Game");
+  EXPECT_EQ(Find<GameController>()->level, 2);
+}
+
+}  // namespace
+}  // namespace mirelune
