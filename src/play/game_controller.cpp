@@ -63,8 +63,12 @@ void GameController::OnStart() {
     gameSession = std::make_shared<GameSession>(levels.CreateSession(chapterInfo, *levelInfo));
   }
   if (GameArea* pair = gameArea; pair && gameSession) pair->SetGameSession(gameSession);
-  if (!gameSession || !gameArea || !gameArea->upArea || !gameArea->downArea)
+  const auto shows = [](const PictureArea* area) {
+    return area && area->rawImage && area->rawImage->sprite;
+  };
+  if (!gameSession || !gameArea || !shows(gameArea->upArea) || !shows(gameArea->downArea)) {
     return ShowMissingLevel();
+  }
 
   SetupBottomBar();
 

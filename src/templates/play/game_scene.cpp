@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include "catalog/counters/coin_group.h"
+#include "catalog/levels/level_manager.h"
+#include "catalog/levels/story_assets_manager.h"
+
 #include "engine/scene/samples.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -27,14 +31,23 @@ constexpr float BottomBarHeight = 270;
 constexpr float PictureGap = 16;
 constexpr Color FrameCream = Color::Hex(0xfff4d8);
 
-// A picture's frame, and the clipped place inside it where the picture zooms and pans.
+// A picture's frame, and the clipped place inside it where the picture zooms and pans. The frame
+// is four thin edges, so that nothing is drawn twice under the picture.
 Node& PictureFrame(Node& screen, const std::string& name, float centreY) {
-  Node& frame = screen.AddChild(name + "Frame").Sized(PictureSize * PictureScale + Vec2(16, 16));
+  constexpr float Rim = 8;
+  const Vec2 inner = PictureSize * PictureScale;
+  Node& frame = screen.AddChild(name + "Frame").Sized(inner + Vec2(2 * Rim, 2 * Rim));
   frame.At({0, centreY});
-  frame.Add<Image>(kit::Art("Kit/card", kit::art::CardRim)).color = FrameCream;
+  const auto edge = [&](const char* side, Vec2 at, Vec2 size) {
+    Node& strip = frame.AddChild(side).Pin(at).Sized(size);
+    strip.Add<Image>().color = FrameCream;
+  };
+  edge("top", anchor::Top, {inner.x + 2 * Rim, Rim});
+  edge("bottom", anchor::Bottom, {inner.x + 2 * Rim, Rim});
+  edge("left", anchor::Left, {Rim, inner.y});
+  edge("right", anchor::Right, {Rim, inner.y});
   Node& container = frame.AddChild(name).Sized(PictureSize).Scaled(PictureScale);
   container.Add<RectMask>();
-  container.Add<Image>().color = Color::Hex(0x120a26);
   return container;
 }
 
@@ -52,7 +65,7 @@ Node& MakeHintTip(Node& parent) {
 }
 
 Node& MakeReduceTimer(Node& parent) {
-  Node& effect = parent.AddChild("ReduceTimer").Sized({300, 120}).At({-260, 120});
+  Node& effect = parent.AddChild("ReduceTimer").Sized({300, 120}).At({-300, 40});
   HintReduceTimerAnim& anim = effect.Add<HintReduceTimerAnim>();
   anim.clock = kit::Picture(effect, "clock", "Play/clock", {78, 90});
   anim.clock->Owner().Pin(anchor::Left);
@@ -194,12 +207,53 @@ void MakeTopBar(Node& screen, GameController& controller) {
   controller.hintButton = button;
 }
 
+// The night shows only round the pictures, so that it is not drawn where they cover it.
+void NightAroundThePictures(Node& screen) {
+  Node* whole = screen.FindChild("night");
+  Image* night = whole ? whole->Get<Image>() : nullptr;
+  if (!night) return;
+  const Sprite sky = night->sprite;
+  const Rect region = sky.region;
+  const float top = TopBarHeight + 4, bottom = BottomBarHeight + 4;
+  const auto band = [&](const char* name, Vec2 at, float height, float from, float to) {
+    Node& strip = screen.AddChild(name).Pin(at).Sized({Canvas::ReferenceResolution.x, height});
+    strip.anchorMin.x = 0;
+    strip.anchorMax.x = 1;
+    strip.sizeDelta.x = 0;
+    Sprite part = sky;
+    part.region = {{region.min.x, region.min.y + region.Height() * from},
+                   {region.max.x, region.min.y + region.Height() * to}};
+    strip.Add<Image>(part).color = night->color;
+    strip.SetSiblingIndex(0);
+  };
+  band("nightTop", anchor::Top, top, 0.88f, 1);
+  band("nightBottom", anchor::Bottom, bottom, 0, 0.14f);
+  whole->SetActive(false);
+}
+
+// Plain night in the narrow gaps beside and between the pictures.
+void NightBetween(Node& pictures) {
+  const auto strip = [&](const char* name, Vec2 min, Vec2 max, Vec2 size) {
+    Node& gap = pictures.AddChild(name);
+    gap.anchorMin = min;
+    gap.anchorMax = max;
+    gap.sizeDelta = size;
+    gap.Add<Image>().color = kit::palette::Night;
+    gap.SetSiblingIndex(0);
+  };
+  strip("nightLeft", {0, 0}, {0, 1}, {2 * 40, 0});
+  strip("nightRight", {1, 0}, {1, 1}, {2 * 40, 0});
+  strip("nightMiddle", {0, 0.5f}, {1, 0.5f}, {0, 2 * PictureGap});
+}
+
 Node& MakeGameScene(Node& parent) {
   Node& screen = kit::Screen(parent);
+  NightAroundThePictures(screen);
   GameController& controller = screen.Add<GameController>();
   controller.canvas = screen;
 
   Node& pictures = screen.AddChild("pictures").Fill(0, BottomBarHeight, 0, TopBarHeight);
+  NightBetween(pictures);
   const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + 8;
   Node& upContainer = PictureFrame(pictures, "upContainer", half);
   Node& downContainer = PictureFrame(pictures, "downContainer", -half);
@@ -250,7 +304,36 @@ void RegisterPlayTemplates() {
   RegisterPictureEffects();
   RegisterMissionTemplates();
   RegisterPlayDialogs();
-  Samples::Current().Add(SceneNavigator::Game, [] { SceneNavigator::GotoLevel(1, 1); });
+  // The level's pictures are decoded behind the scene change, once for both halves.
+  Scenes::Current().SetPictures(SceneNavigator::Game, [] {
+    std::vector<std::string> paths;
+    const LevelInfo* level = LevelManager::Instance().GetCurrentLevelInfo();
+    if (!level) return paths;
+    const std::string base = fmt::format("Pictures/Pic_{:03}", level->Id);
+    std::vector<std::shared_ptr<PictureTemplate>> sources;
+    if (level->MissionType == MissionType::Same) {
+      paths = {base + "a", base + "b"};
+      sources = {StoryAssetsManager::GetSamePictureAreaPrefab(level->Id, "a"),
+                 StoryAssetsManager::GetSamePictureAreaPrefab(level->Id, "b")};
+    } else {
+      paths = {base};
+      sources = {StoryAssetsManager::GetPictureAreaPrefab(level->Id)};
+    }
+    for (const auto& source : sources) {
+      if (!source) continue;
+      for (const DiffItemTemplate& item : source->diffItems) {
+        for (const std::string& path : {item.sprite, item.anotherSprite}) {
+          if (!path.empty()) paths.push_back(path);
+        }
+      }
+    }
+    return paths;
+  });
+  // The level the player stands on.
+  Samples::Current().Add(SceneNavigator::Game, [] {
+    const LevelManager& levels = LevelManager::Instance();
+    SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
+  });
 }
 
 }  // namespace mirelune

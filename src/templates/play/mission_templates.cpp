@@ -17,9 +17,9 @@ constexpr Vec2 PictureSize{1024, 700};
 
 // Jinx, waist-up at the lower right, who grins when a prank is done.
 LevelClown& Clown(Node& performer) {
-  Node& clown = performer.AddChild("levelClown").Pin(anchor::BottomRight, {-20, 0});
+  Node& clown = performer.AddChild("levelClown").Pin(anchor::BottomRight, {-10, 250});
   clown.pivot = anchor::BottomRight;
-  clown.Sized({448, 608});
+  clown.Sized({504, 684});
   LevelClown& component = clown.Add<LevelClown>();
   component.clown = clown.Add<FadeGroup>();
   component.clown->alpha = 0;
