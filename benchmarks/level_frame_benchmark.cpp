@@ -1,8 +1,9 @@
 // Measures a frame of a running level against the plainest drawing of the same load: two level
-// pictures and a hundred sprites handed straight to the renderer. Both run in one process, on
+// pictures and a hundred sprites copied straight with SDL. Both run in one process, on
 // the same screen size, so that the ratio holds from machine to machine.
 //
-//   ninja -C build benchmark-level && SDL_VIDEODRIVER=offscreen build/bin/benchmark-level
+//   ninja -C build benchmark-level && build/bin/benchmark-level
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "drive/player.h"
 #include "engine/data/files.h"
 #include "engine/picture/codec.h"
-#include "engine/platform/screen.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "support/scratch_folder.h"
 
@@ -35,41 +35,56 @@ double Median(std::vector<double> spans) {
   return spans[spans.size() / 2];
 }
 
-Texture Load(const std::string& path) {
+std::optional<Bitmap> Load(const std::string& path) {
   const std::optional<std::string> bytes = ReadFile(path);
-  std::optional<Bitmap> bitmap = bytes ? DecodePicture(*bytes) : std::nullopt;
-  if (!bitmap) throw std::runtime_error("Cannot read " + path);
-  return Texture(std::move(*bitmap));
+  return bytes ? DecodePicture(*bytes) : std::nullopt;
 }
 
-void Quad(Renderer& renderer, Texture& texture, Rect at) {
-  const Vec2 size = texture.Size();
-  const Vertex fan[] = {{at.min, {0, 0}},
-                        {{at.max.x, at.min.y}, {size.x, 0}},
-                        {at.max, size},
-                        {{at.min.x, at.max.y}, {0, size.y}}};
-  renderer.DrawFan(&texture, fan, Color::White(), false);
+void Finish() {
+  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish) finish();
 }
 
-// Two pictures and a hundred sprites a frame, with no scene behind them.
-double StraightToTheRenderer(const std::string& content) {
-  Screen screen = Screen::Offscreen(ScreenSize, 1);
-  Renderer& renderer = screen.Open();
-  Texture picture = Load(content + "/Pictures/Pic_101.jpg");
-  Texture sprite = Load(content + "/Play/star.png");
+// Two level pictures and a hundred sprites a frame, copied with plain SDL calls.
+double StraightToSdl(const Bitmap& level, const Bitmap& star) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_Window* window =
+      SDL_CreateWindow("plain", 0, 0, static_cast<int>(ScreenSize.x),
+                       static_cast<int>(ScreenSize.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(texture, blend);
+    return texture;
+  };
+  SDL_Texture* picture = upload(level, SDL_BLENDMODE_NONE);
+  SDL_Texture* sprite = upload(star, SDL_BLENDMODE_BLEND);
   std::vector<double> spans;
   for (int frame = 0; frame < Frames; ++frame) {
     const double start = Now();
-    renderer.BeginFrame();
-    Quad(renderer, picture, Rect::At({10, 500}, {520, 355}));
-    Quad(renderer, picture, Rect::At({10, 135}, {520, 355}));
-    for (int i = 0; i < 100; ++i) {
-      Quad(renderer, sprite, Rect::At({5.f + 53 * (i % 10), 100.f + 85 * (i / 10)}, {48, 48}));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (float top : {100.f, 465.f}) {
+      const SDL_FRect box{10, top, 520, 355};
+      SDL_RenderCopyF(renderer, picture, nullptr, &box);
     }
-    renderer.Present();
-    screen.WaitForDrawing();
+    for (int i = 0; i < 100; ++i) {
+      const SDL_FRect box{5.f + 53 * (i % 10), 100.f + 85 * (i / 10), 48, 48};
+      SDL_RenderCopyF(renderer, sprite, nullptr, &box);
+    }
+    SDL_RenderPresent(renderer);
+    Finish();
     spans.push_back(Now() - start);
   }
+  SDL_DestroyTexture(picture);
+  SDL_DestroyTexture(sprite);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
   return Median(spans);
 }
 
@@ -78,8 +93,15 @@ double StraightToTheRenderer(const std::string& content) {
 
 int main() {
   using namespace mirelune;
+  // Mesa's software rasteriser then draws on the calling thread, so that a figure is the whole
+  // cost of a frame and does not swing with the machine's load.
+  setenv("LP_NUM_THREADS", "0", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::string content = "build/content";
-  if (!std::filesystem::exists(content + "/Pictures/Pic_101.jpg")) {
+  const std::optional<Bitmap> picture = Load(content + "/Pictures/Pic_101.jpg");
+  const std::optional<Bitmap> star = Load(content + "/Play/star.png");
+  if (!picture || !star) {
     fmt::print(stderr, "Run this from the repository's root after a build.\n");
     return 1;
   }
@@ -97,7 +119,7 @@ int main() {
   // The machine may be busy with other work, so each side takes its best of several rounds.
   double plain = 1e9, level = 1e9;
   for (int round = 0; round < 5; ++round) {
-    plain = std::min(plain, StraightToTheRenderer(content));
+    plain = std::min(plain, StraightToSdl(*picture, *star));
     level = std::min(level, player.Draw(Frames).medianMs);
   }
   if (std::getenv("LEVEL_SHOT")) player.Shot(std::getenv("LEVEL_SHOT"));
@@ -107,7 +129,7 @@ int main() {
     for (double span : entering) fmt::print("{:.1f} ", span);
     fmt::print("\n");
   }
-  fmt::print("two pictures and 100 sprites straight to the renderer: {:.3f} ms\n", plain);
+  fmt::print("two pictures and 100 sprites straight to SDL: {:.3f} ms\n", plain);
   fmt::print("a running level, updated and drawn: {:.3f} ms, {:.2f} times that (at most 1.5)\n",
              level, level / plain);
   fmt::print(
