@@ -52,6 +52,7 @@ const Text::Shaped& Text::Shape(Vec2 box) const {
     return shaped;
   }
   shaped = {text, box, fontSize, alignment, wraps, fits, fontSize};
+  ++shapings;
 
   const std::u32string codes = DecodeUtf8(text);
   auto lines = Wrap(codes, box.x / shaped.size, wraps);

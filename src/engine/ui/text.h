@@ -28,6 +28,9 @@ class Text final : public Graphic {
   // The upright line before the code point at `index` (past the end: after the last), in local
   // space, one line high: where a caret stands.
   Rect CaretBox(std::size_t index) const;
+  // How often the lines have been laid out: only a change of the text, its size, its box or its
+  // settings lays them out again.
+  int Shapings() const { return shapings; }
 
  private:
   struct Letter {
@@ -51,6 +54,7 @@ class Text final : public Graphic {
   const Shaped& Shape(Vec2 box) const;
 
   mutable Shaped shaped;
+  mutable int shapings = 0;
 };
 
 }  // namespace mirelune

@@ -25,6 +25,48 @@ TEST_F(Tweening, EndValuesAreExactAndLeftOverTimeCarriesOn) {
   EXPECT_EQ(x, 20);
 }
 
+TEST_F(Tweening, ASequenceAppendsJoinsInsertsWaitsAndCalls) {
+  Node& node = Thing();
+  float a = 0, b = 0, c = 0;
+  std::vector<std::string> calls;
+  NewSequence(node)
+      .Append(DoField(node, a, 1.f, 0.2f).SetEase(Ease::Linear))
+      .AppendInterval(0.3f)
+      .AppendCallback([&] { calls.push_back("after the wait"); })
+      .Append(DoField(node, b, 1.f, 0.2f).SetEase(Ease::Linear))
+      .Join(DoField(node, c, 2.f, 0.1f).SetEase(Ease::Linear))
+      .InsertCallback(0.1f, [&] { calls.push_back("early"); })
+      .OnComplete([&] { calls.push_back("done"); });
+  Wait(0.15);
+  EXPECT_NEAR(a, 0.75f, 1e-4);
+  EXPECT_EQ(calls, std::vector<std::string>{"early"});
+  Wait(0.3);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0) << "still waiting";
+  Wait(0.1);
+  EXPECT_NEAR(b, 0.25f, 1e-4);
+  EXPECT_NEAR(c, 1, 1e-4) << "joined: starts with the step appended last";
+  EXPECT_EQ(calls.back(), "after the wait");
+  Wait(0.2);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(c, 2);
+  EXPECT_EQ(calls.back(), "done");
+}
+
+TEST_F(Tweening, AYoyoLoopComesBackAndAPausedTweenWaits) {
+  Node& node = Thing();
+  float x = 0;
+  Tween& tween = DoField(node, x, 4.f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  Wait(0.75);
+  EXPECT_NEAR(x, 2, 1e-4);
+  tween.Pause();
+  Wait(1);
+  EXPECT_NEAR(x, 2, 1e-4);
+  tween.Play();
+  Wait(0.5);
+  EXPECT_EQ(x, 0);
+}
+
 TEST_F(Tweening, ASequenceWithAnEndlessStepKeepsFiniteValues) {
   Node& node = Thing();
   float swing = 0, slide = 0;

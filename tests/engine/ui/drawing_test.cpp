@@ -265,6 +265,22 @@ TEST_F(Drawing, TextWrapsShrinksToFitAndWearsItsOutline) {
   EXPECT_LT(text.ShownSize(), 100) << "one line, shrunk to the width no more than the height";
 }
 
+TEST_F(Drawing, UnchangedTextIsNotLaidOutAgain) {
+  Text& text = canvas->AddChild("text").Sized({500, 200}).Add<Text>("Once", 60);
+  Shot();
+  Shot();
+  EXPECT_EQ(text.Shapings(), 1);
+  text.text = "Twice";
+  Shot();
+  text.Owner().Sized({400, 200});
+  Shot();
+  EXPECT_EQ(text.Shapings(), 3);
+  text.Owner().At({0, 5000});  // Off the screen: not drawn, so not laid out either.
+  text.text = "Thrice";
+  Shot();
+  EXPECT_EQ(text.Shapings(), 3);
+}
+
 TEST_F(Drawing, WhatIsClippedAwayIsNeitherLaidOutNorDrawn) {
   struct Counter : Graphic {
     int* draws;
