@@ -58,6 +58,10 @@ Json ReadDocument(const std::string& name, bool isArray) {
   std::string error;
   std::optional<Json> document = Json::Parse(*text, &error);
   if (!document) {
+    // The reader's own tag before its words helps nobody.
+    if (error.starts_with('[') && error.find("] ") != std::string::npos) {
+      error = error.substr(error.find("] ") + 2);
+    }
     throw ContentError(fmt::format("The content document {}.json cannot be read: {}", name, error));
   }
   if (isArray ? !document->IsArray() : !document->IsObject()) {
