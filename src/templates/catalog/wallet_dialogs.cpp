@@ -88,10 +88,13 @@ Node& MakeBuyLiveDialog(Node& parent) {
     item.heartImg = heart.Owner();
     item.liveTxt = kit::Label(card.Owner(), "liveTxt", "+5", {kit::type::Heading});
     item.liveTxt->Owner().Pin(anchor::Left, {180, 0}).Sized({200, 90}).pivot = anchor::Left;
+    // The first row is free once, and says so on its button alone.
+    const bool free = BuyLiveDialog::priceConfig[i] == 0;
     AnimatedButton& buy =
-        kit::PriceButton(card.Owner(), "OnBuyClick", "GET", "Kit/coin", "0", kit::Gold, 360);
+        free ? kit::Button(card.Owner(), "OnBuyClick", "FREE", kit::Green, 360)
+             : kit::PriceButton(card.Owner(), "OnBuyClick", "GET", "Kit/coin", "0", kit::Gold, 360);
     buy.Owner().Pin(anchor::Right, {-16, 0}).pivot = anchor::Right;
-    item.priceTxt = buy.Owner().FindBelow("amount")->Get<Text>();
+    item.priceTxt = free ? kit::LabelOf(buy) : buy.Owner().FindBelow("amount")->Get<Text>();
     buy.onClick.Add(item, [&item] { item.OnBuyClick(); });
     dialog.liveItems.emplace_back(item);
   }
