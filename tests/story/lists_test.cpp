@@ -13,6 +13,7 @@
 #include "story/lists/chapters_controller.h"
 #include "story/lists/level_cell.h"
 #include "story/lists/levels_controller.h"
+#include "story/lists/unlock_chapter_dialog.h"
 #include "story_test.h"
 
 namespace mirelune {
@@ -173,6 +174,28 @@ TEST_F(Lists, TheBackKeyDuringASceneChangeChangesNothingMore) {
   }
   player->Wait(Settling);
   EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(Lists, TheNewChapterDialogShowsTheChapterGoesOnWithoutClosingAndClosesOnce) {
+  StartWith({{"passed_chapter", Json(2)}, {"current_chapter", Json(3)}, {"current_lvl", Json(2)}});
+  int goes = 0, closes = 0;
+  UnlockChapterDialog::ShowDialog([&] { ++goes; }, [&] { ++closes; });
+  player->Wait(Settling);
+  ASSERT_EQ(TopDialog(), "UnlockChapterDialog");
+  const UnlockChapterDialog& dialog = *Find<UnlockChapterDialog>();
+  EXPECT_EQ(dialog.chapterCell->chapterText->text, "The Torn Note");
+  EXPECT_FALSE(dialog.chapterCell->lockedMask->Owner().IsActive());
+
+  player->Tap("btnGo");
+  player->Wait(Settling);
+  EXPECT_EQ(goes, 1);
+  EXPECT_EQ(TopDialog(), "UnlockChapterDialog") << "the scene change that Go starts takes it away";
+  player->Back();
+  player->Wait(0.1);
+  Find<UnlockChapterDialog>()->Close();  // While it slides away.
+  player->Wait(Settling);
+  EXPECT_EQ(closes, 1);
   EXPECT_EQ(TopDialog(), "");
 }
 
