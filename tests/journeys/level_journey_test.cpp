@@ -246,6 +246,48 @@ TEST_F(LevelJourney, HintsInCoinModeCostAHundredCoinsAStep) {
   EXPECT_FALSE(game.gameArea->curHintAnswer);  // Nothing more for no coins.
 }
 
+// Taps anywhere, the back key and waits of any length, through scene changes, the level's
+// opening, hints, wins and dialogs: the game always has something the player can press.
+TEST_F(LevelJourney, RandomTapsAndBackKeysNeverLeaveTheGameStuck) {
+  Random random(7);
+  const auto somethingTakesTaps = [this] {
+    for (const Json& node : player.Tree()["nodes"].Items()) {
+      if (node["button"].AsBool()) return true;
+    }
+    return false;
+  };
+  for (int round = 0; round < 6; ++round) {
+    SceneNavigator::GotoLevel(1, 1 + round % 8);
+    for (int step = 0; step < 60; ++step) {
+      const int roll = random.Range(0, 10);
+      if (roll < 6) {
+        player.Tap(Vec2(random.Range(0.f, 1080.f), random.Range(0.f, 1920.f)));
+      } else if (roll < 7) {
+        player.Back();
+      } else if (roll < 8 && Controller()) {
+        FindAll(random.Range(0, 2) == 1);
+      } else {
+        player.Wait(random.Range(0.05f, 2.5f));
+      }
+    }
+    player.Wait(3);
+    ASSERT_TRUE(somethingTakesTaps()) << "round " << round;
+    // With no dialog left over a level that is not over, play runs.
+    for (int closing = 0; closing < 4 && !TopDialog().empty(); ++closing) {
+      if (TopDialog() == "PauseDialog") {
+        player.Tap("btnContinue");
+      } else {
+        player.Back();
+      }
+      player.Wait(1);
+    }
+    if (GameController* game = Controller();
+        game && TopDialog().empty() && !game->isWin && game->gameState != GameState::GameOver) {
+      EXPECT_EQ(game->gameState, GameState::Ready) << "round " << round;
+    }
+  }
+}
+
 TEST_F(LevelJourney, ABattleLevelRefusesHintsUntilItsTilesAreHome) {
   Enter(2, 3);
   GameController& game = *Controller();

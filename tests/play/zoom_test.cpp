@@ -59,6 +59,18 @@ TEST_F(Zoom, APinchZoomsBothPicturesTogetherWithinOneAndTwo) {
   EXPECT_TRUE(Covers(*up));
 }
 
+TEST_F(Zoom, TheMouseWheelZoomsAboutThePointer) {
+  const Vec2 upper = Canvas::ReferenceResolution / 2 + Vec2(100, 400);
+  for (int notch = 0; notch < 4; ++notch) {
+    Input::Current().Post({.kind = InputEvent::Kind::Wheel, .position = upper, .notches = 1});
+    Step();
+  }
+  Step();
+  EXPECT_GT(up->Owner().scale.x, 1.05f);
+  EXPECT_FLOAT_EQ(down->Owner().scale.x, up->Owner().scale.x);
+  EXPECT_TRUE(Covers(*up));
+}
+
 TEST_F(Zoom, APinchBetweenThePicturesStartsNothing) {
   Pinch(Canvas::ReferenceResolution / 2, 200, 600);
   EXPECT_FLOAT_EQ(up->Owner().scale.x, 1);
