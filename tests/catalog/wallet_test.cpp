@@ -130,6 +130,20 @@ TEST_F(Wallet, TheRuleBookCountsHintsCluesAndTheTimedLife) {
   EXPECT_EQ(UserStrategy::GetFirstLaunchTime(), DateTime::FromUnix(clock.UnixSeconds()));
 }
 
+TEST_F(Wallet, TheDailyRewardIsDueOnceALocalDay) {
+  EXPECT_TRUE(UserStrategy::ShouldGiveDailyReward()) << "already on the first start";
+  const DateTime now = DateTime::FromUnix(clock.UnixSeconds());
+  clock.Advance((23 - now.hour) * 3600 + (59 - now.minute) * 60 - now.second);
+  UserStrategy::RecordVIPRewardCoinssGotTime();
+  EXPECT_FALSE(UserStrategy::ShouldGiveDailyReward());
+  clock.Advance(59);
+  EXPECT_FALSE(UserStrategy::ShouldGiveDailyReward());
+  clock.Advance(1);
+  EXPECT_TRUE(UserStrategy::ShouldGiveDailyReward()) << "midnight";
+  clock.Advance(-3 * 86'400);
+  EXPECT_FALSE(UserStrategy::ShouldGiveDailyReward()) << "a clock set back gives nothing";
+}
+
 TEST_F(Wallet, AListenerOfTheFirstHeartCountMayAskForTheWallet) {
   int coinsSeen = -1;
   GameEvents::Current().EnergyChangeEvent.Add(
