@@ -32,6 +32,9 @@ class Diarist : public Component {
 
 class Life : public EngineTest {
  protected:
+  // The engine's end still writes farewells into the diary, so it goes first.
+  ~Life() override { engine.reset(); }
+
   // Only the first steps of each: updates repeat every frame.
   std::vector<std::string> Firsts() const {
     std::vector<std::string> firsts;
