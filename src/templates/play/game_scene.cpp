@@ -231,19 +231,25 @@ void NightAroundThePictures(Node& screen) {
   whole->SetActive(false);
 }
 
-// Plain night in the narrow gaps beside and between the pictures.
-void NightBetween(Node& pictures) {
-  const auto strip = [&](const char* name, Vec2 min, Vec2 max, Vec2 size) {
+// Plain night in the gaps round and between the two frames, whatever the screen's shape.
+void NightBetween(Node& pictures, float frameCentre) {
+  constexpr float Overlap = 4;
+  const Vec2 frame = PictureSize * PictureScale + Vec2(16, 16);
+  const float reach = frameCentre + frame.y / 2;  // From the middle to a frame's outer edge.
+  const auto strip = [&](const char* name, Vec2 min, Vec2 max, Vec2 pivot, Vec2 size) {
     Node& gap = pictures.AddChild(name);
     gap.anchorMin = min;
     gap.anchorMax = max;
+    gap.pivot = pivot;
     gap.sizeDelta = size;
     gap.Add<Image>().color = kit::palette::Night;
     gap.SetSiblingIndex(0);
   };
-  strip("nightLeft", {0, 0}, {0, 1}, {2 * 40, 0});
-  strip("nightRight", {1, 0}, {1, 1}, {2 * 40, 0});
-  strip("nightMiddle", {0, 0.5f}, {1, 0.5f}, {0, 2 * PictureGap});
+  strip("nightLeft", {0, 0}, {0.5f, 1}, anchor::Left, {Overlap - frame.x / 2, 0});
+  strip("nightRight", {0.5f, 0}, {1, 1}, anchor::Right, {Overlap - frame.x / 2, 0});
+  strip("nightTop", {0, 0.5f}, {1, 1}, anchor::Top, {0, Overlap - reach});
+  strip("nightBottom", {0, 0}, {1, 0.5f}, anchor::Bottom, {0, Overlap - reach});
+  strip("nightMiddle", {0, 0.5f}, {1, 0.5f}, anchor::Center, {0, 2 * PictureGap});
 }
 
 Node& MakeGameScene(Node& parent) {
@@ -253,8 +259,8 @@ Node& MakeGameScene(Node& parent) {
   controller.canvas = screen;
 
   Node& pictures = screen.AddChild("pictures").Fill(0, BottomBarHeight, 0, TopBarHeight);
-  NightBetween(pictures);
   const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + 8;
+  NightBetween(pictures, half);
   Node& upContainer = PictureFrame(pictures, "upContainer", half);
   Node& downContainer = PictureFrame(pictures, "downContainer", -half);
 
