@@ -60,6 +60,21 @@ TEST_F(Home, TheIntroPlaysOnceARunAndTheControlsFadeInAfterIt) {
   EXPECT_FALSE(PlayShown()) << "a new run plays it again";
 }
 
+TEST_F(Home, TheHostsSplashGoesWhenTheHomeScreenStandsAlsoOnANotificationLaunch) {
+  const auto splashHidden = [this] {
+    const Json calls = player->Calls();
+    for (const Json& call : calls.Items()) {
+      if (call["method"].AsString() == "hideAndroidSplash") return true;
+    }
+    return false;
+  };
+  Start();
+  EXPECT_TRUE(splashHidden());
+  Start({.notification = "chapter"});
+  EXPECT_EQ(Scene(), "Game");
+  EXPECT_TRUE(splashHidden()) << "nothing in the level would hide it";
+}
+
 TEST_F(Home, ThePlayDayIsLoggedOnTheRunsFirstVisitOnly) {
   Start();
   EXPECT_EQ(Pref("login_daynum"), 1);

@@ -40,6 +40,8 @@ void HomeController::OnStart() {
     auto& levels = LevelManager::Instance();
     SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
     AppRewardAd::Relive().LoadAd();
+    // Nothing else hides the host's splash, which would otherwise stay over the level.
+    Timer::ScheduleEndOfFrame(PlatformUtils::HidePlatformSplash, *this);
     return;
   }
 
