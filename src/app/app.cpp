@@ -4,6 +4,7 @@
 #include "desktop/desktop_host.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
+#include "story/chapter_story_plugs.h"
 #include "host/foundation_plugs.h"
 #include "templates/templates.h"
 
@@ -21,6 +22,7 @@ App::App(Given given)
   PlugHostIntoFoundation();
   if (Host* host = Host::Current()) host->OnLaunch();
   PlugCatalogue();
+  PlugChapterStory();
   StartUp::Begin();
 }
 

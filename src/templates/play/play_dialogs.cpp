@@ -172,8 +172,10 @@ Node& MakeLevelMissingDialog(Node& parent) {
   return dialog.Owner();
 }
 
-Node& MakeClueCell(Node& parent, WinDialog& dialog) {
-  Image& card = kit::Card(parent, "clue", {220, 220});
+}  // namespace
+
+WinDialogNewClue& MakeClueCell(Node& parent, float size) {
+  Image& card = kit::Card(parent, "clue", {size, size});
   Node& cell = card.Owner();
   WinDialogNewClue& clue = cell.Add<WinDialogNewClue>();
   card.takesHits = true;
@@ -193,21 +195,24 @@ Node& MakeClueCell(Node& parent, WinDialog& dialog) {
   Node& light = cell.AddChild("clueScanLight").Fill().Hidden();
   light.Add<Image>(kit::Art("Play/hint_glow")).color.a = 0.7f;
   clue.clueScanLight = light;
-  dialog.clues.emplace_back(clue);
-  return cell;
+  return clue;
 }
+
+Node& MakeCluePicture(Node& at) {
+  Node& picture = at.AddChild("cluePicture");
+  picture.Add<Image>();
+  return picture;
+}
+
+namespace {
 
 Node& MakeWinDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<WinDialog>(parent, "LEVEL");
   dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
   kit::Heading(sheet, "heading", "Clues so far");
   Node& board = kit::Grid(sheet, "clues", 3);
-  for (int i = 0; i < 6; ++i) MakeClueCell(board, dialog);
-  dialog.cluePicturePrefab = [](Node& at) -> Node& {
-    Node& picture = at.AddChild("cluePicture");
-    picture.Add<Image>();
-    return picture;
-  };
+  for (int i = 0; i < ClueBoardCells; ++i) dialog.clues.emplace_back(MakeClueCell(board, 220));
+  dialog.cluePicturePrefab = MakeCluePicture;
 
   Node& next = sheet.AddChild("iconGroup").Sized({700, 110});
   kit::Label(next, "nextLabel", "Next: a prank by Jinx!",

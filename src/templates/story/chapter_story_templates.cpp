@@ -3,8 +3,10 @@
 #include "engine/scene/samples.h"
 #include "engine/scene/templates.h"
 #include "story/clues/important_clue_dialog.h"
+#include "story/truth/find_answer_dialog.h"
 #include "templates/story/clue_dialogs.h"
 #include "templates/story/mini_game_sheet.h"
+#include "templates/story/truth_dialogs.h"
 
 namespace mirelune {
 
@@ -18,6 +20,21 @@ void RegisterChapterStoryTemplates() {
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);
   samples.Add(ImportantClueDialog::TemplateName,
               [] { ShowSampleMiniGame(ImportantClueDialog::TemplateName); });
+
+  dialog("ChapterPuzzleOptions", MakeChapterPuzzleOptions);
+  dialog("ChapterPuzzleMail", MakeChapterPuzzleMail);
+  dialog("ChapterPuzzleNote", MakeChapterPuzzleNote);
+  dialog("ChapterPuzzlePhone", MakeChapterPuzzlePhone);
+  dialog("ChapterPuzzleMaze", MakeChapterPuzzleMaze);
+  dialog(story::FindAnswerDialog::TemplateName, MakeFindAnswerDialog);
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    static constexpr const char* Designs[] = {"ChapterPuzzleOptions", "ChapterPuzzleMail",
+                                              "ChapterPuzzleNote", "ChapterPuzzlePhone",
+                                              "ChapterPuzzleMaze"};
+    samples.Add(Designs[chapter - 1], [chapter] { ShowSampleTruth(chapter); });
+  }
+  samples.Add(story::FindAnswerDialog::TemplateName,
+              [] { story::FindAnswerDialog::ShowDialog(1, nullptr); });
 }
 
 }  // namespace mirelune

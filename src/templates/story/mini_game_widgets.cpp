@@ -4,7 +4,6 @@ namespace mirelune {
 namespace {
 
 constexpr int KeyColumns = 3;
-constexpr float KeyGap = 24;
 
 KeywordCell& Key(AnimatedButton& button) {
   KeywordCell& cell = button.Owner().Add<KeywordCell>();
@@ -15,13 +14,14 @@ KeywordCell& Key(AnimatedButton& button) {
 
 }  // namespace
 
-MiniKeyword& Keypad(Node& parent, std::string name) {
-  Node& grid = kit::Grid(parent, std::move(name), KeyColumns, {KeyGap, KeyGap});
+MiniKeyword& Keypad(Node& parent, std::string name, Vec2 key, float gap) {
+  Node& grid = kit::Grid(parent, std::move(name), KeyColumns, {gap, gap});
   MiniKeyword& keypad = grid.Add<MiniKeyword>();
   for (int i = 1; i <= 10; ++i) {
-    if (i == 10) kit::Space(grid, widget::Key);
+    if (i == 10) kit::Space(grid, key);
     const std::string digit = std::to_string(i % 10);
-    AnimatedButton& button = kit::Button(grid, "key" + digit, digit, kit::Violet, widget::Key.x);
+    AnimatedButton& button = kit::Button(grid, "key" + digit, digit, kit::Violet, key.x);
+    button.Owner().Sized(key);
     keypad.cells.push_back(Key(button));
   }
   AnimatedButton& erase =

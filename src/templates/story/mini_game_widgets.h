@@ -14,6 +14,7 @@ namespace mirelune {
 
 namespace widget {
 inline constexpr Vec2 Key{220, 150};
+inline constexpr float KeyGap = 24;
 inline constexpr Vec2 ChoiceCard{200, 240};
 inline constexpr float ChoicePicture = 150;
 inline constexpr Vec2 DragCard{180, 180};
@@ -21,7 +22,8 @@ inline constexpr float DragPicture = 140;
 }  // namespace widget
 
 // Ten digit keys, 1 to 9 and then 0, three to a row, with the delete key beside the 0.
-MiniKeyword& Keypad(Node& parent, std::string name = "keyword");
+MiniKeyword& Keypad(Node& parent, std::string name = "keyword", Vec2 key = widget::Key,
+                    float gap = widget::KeyGap);
 
 // A row of cards to tap; `answer` is the right card's place.
 ChooseGame& ChoiceRow(Node& parent, int answer, std::string name = "chooseGame");

@@ -1,0 +1,32 @@
+// The torn note: each scrap dragged onto its own place stays there, and the whole note answers the
+// question.
+#pragma once
+
+#include <vector>
+
+#include "story/truth/chapter_puzzle_content.h"
+
+namespace mirelune {
+class DragChipCell;
+}
+
+namespace mirelune::story {
+
+class ChapterPuzzleNote final : public ChapterPuzzleContent {
+ public:
+  static constexpr float PlaceDistance = 30;  // How near its place a scrap must be dropped.
+
+  Ref<Node> note1;  // Torn, with its gaps.
+  Ref<Node> note2;  // Whole.
+  Ref<Node> text;   // The writing on the whole note, once revealed.
+  Ref<Node> tips;   // The hint on the whole note, once answered.
+  std::vector<Ref<Node>> blocks;  // Block i shows scrap i in its place.
+  std::vector<Ref<DragChipCell>> keys;
+
+  void ReadyPlay() override;
+  void ShowSelected() override;
+  void ShowAnswer() override;
+  void CheckFinish();
+};
+
+}  // namespace mirelune::story

@@ -1,0 +1,15 @@
+#include "story/truth/drawn_mark.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+
+namespace mirelune::story {
+
+void DrawnMark::OnEnable() {
+  Image* image = Owner().Get<Image>();
+  if (!image) return;
+  image->fillAmount = 0;
+  DoFillAmount(*image, 1, Seconds).SetEase(Ease::OutCubic);
+}
+
+}  // namespace mirelune::story
