@@ -120,7 +120,8 @@ void ClueCollection::HideAnim(bool isAnalyse) {
   sequence.AppendCallback([this] { Owner().Destroy(); });
   if (onCompletion) {
     const bool analyse = isAnalysed || isAnalyse;
-    Timer::Schedule(d - CompletionLead, [this, analyse] { onCompletion(analyse); }, *this);
+    Timer::Schedule(
+        d - CompletionLead, [this, analyse] { onCompletion(analyse); }, *this);
   }
 }
 

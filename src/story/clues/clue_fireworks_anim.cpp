@@ -30,9 +30,10 @@ void ClueFireworksAnim::PlayAnim(Vec2, Vec2 to, Action onComplete) {
   const Ref<Node> whole = Owner();
   NewSequence(*this)
       .Append(DoPath(spark, std::move(path), FlightSeconds).SetEase(Ease::OutCubic))
-      .InsertCallback(ShowsAfter, [flying] {
-        if (flying) flying->SetActive(true);
-      })
+      .InsertCallback(ShowsAfter,
+                      [flying] {
+                        if (flying) flying->SetActive(true);
+                      })
       .AppendInterval(LandingPause)
       .AppendCallback([whole, onComplete = std::move(onComplete)] {
         if (whole) whole->Destroy();

@@ -88,7 +88,11 @@ void Opening::OnStart() {
 
 void Opening::PlayAnim() {
   if (sceneImg) sceneImg->color.a = 0;
-  if (titleRectT) titleRectT->anchoredPosition.y = titleRectT->Height();
+  if (titleRectT) {
+    titleRectT->anchoredPosition.y = titleRectT->Height();
+    // Out of its place it is out of sight, and is kept hidden until it drops in.
+    titleRectT->SetActive(false);
+  }
   Timer::Schedule(
       DialogSizeDelay,
       [this] {
@@ -122,6 +126,7 @@ void Opening::ShowCharacters(Action whenAllShown) {
 void Opening::DialogAnim() {
   Sequence& sequence = NewSequence(*this);
   if (titleRectT) {
+    titleRectT->SetActive(true);
     sequence.Append(DoAnchorPosY(*titleRectT, titleInitPosY, 0.3f).SetEase(Ease::OutBack));
   }
   if (dialog) sequence.Append(DoScaleY(*dialog, 1, 0.25f).SetEase(Ease::OutCubic));
@@ -142,8 +147,7 @@ void Opening::PlayOutAnim() {
   if (dialog) sequence.Append(DoScaleY(*dialog, 0, 0.25f).SetEase(Ease::InCubic));
   sequence.AppendInterval(0.1f);
   if (titleRectT) {
-    sequence.Append(
-        DoAnchorPosY(*titleRectT, titleRectT->Height(), 0.3f).SetEase(Ease::InBack));
+    sequence.Append(DoAnchorPosY(*titleRectT, titleRectT->Height(), 0.3f).SetEase(Ease::InBack));
   }
   sequence.AppendCallback([this] { HideCharacters(); }).AppendInterval(0.65f);
   if (Tween* fade = CustomUtil::DoGroupFade(Owner(), 0, 0.8f)) {

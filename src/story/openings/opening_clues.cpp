@@ -27,7 +27,8 @@ void OpeningClues::OnStart() {
     Owner().rotation.z += StartTurn;
     tmpAngle += StartTurn;
   }
-  Timer::Schedule(showDelay, [this] { PlayInAnim(); }, *this);
+  Timer::Schedule(
+      showDelay, [this] { PlayInAnim(); }, *this);
   GameEvents::Current().OpeningOutEvent.Add(*this, [this] { OnOpeningOut(); });
 }
 

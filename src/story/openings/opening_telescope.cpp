@@ -10,7 +10,8 @@ namespace mirelune::story {
 
 void OpeningTelescope::Show(const Template& source, Action onComplete) {
   if (!source) return;
-  OpeningTelescope* made = Instantiate(source, Stage::Current().SceneRoot()).Get<OpeningTelescope>();
+  OpeningTelescope* made =
+      Instantiate(source, Stage::Current().SceneRoot()).Get<OpeningTelescope>();
   if (made) made->PlayAnim(std::move(onComplete));
 }
 

@@ -106,7 +106,8 @@ void ChapterPuzzleDialog::MarkClueCollected(const std::shared_ptr<Clue>& clue, i
     cell->SetEnabled(true);
     cell->SetClickEvent(Guard([this, clue, index] {
       FirebaseAnalyticsUtil::recordUserBehavior("truth_clue_check");
-      MiniGameDialog::OpenForClue(clue, Guard([this, clue, index] { UpdateClueView(*clue, index); }));
+      MiniGameDialog::OpenForClue(clue,
+                                  Guard([this, clue, index] { UpdateClueView(*clue, index); }));
     }));
   } else {
     if (picture) {
@@ -169,7 +170,8 @@ void ChapterPuzzleDialog::ShowResult(int chapter, int answer) {
   int stored = 0;
   if (ClueRecodeManager::GetAnswer(chapter, stored)) return;
   ClueRecodeManager::Ensure().SaveAnswerRecode(chapter, answer);
-  Timer::Schedule(NextPanelDelay, [this] { ShowNextPanel(); }, *this);
+  Timer::Schedule(
+      NextPanelDelay, [this] { ShowNextPanel(); }, *this);
   FirebaseAnalyticsUtil::recordUserBehavior("truth_check_finish");
 }
 

@@ -18,7 +18,7 @@ class ChapterPuzzleMail final : public ChapterPuzzleContent {
   static constexpr const char* answer = "5173";
 
   Ref<Node> mailGroup, selectedGroup, answerGroup;
-  Ref<Text> answerTemp;  // The whole typed text.
+  Ref<Text> answerTemp;               // The whole typed text.
   std::vector<Ref<Text>> answerList;  // The code cells, one character each.
   Ref<MiniKeyword> keyword;
 

@@ -1,11 +1,16 @@
 #include "templates/story/chapter_story_templates.h"
 
 #include "engine/scene/samples.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "story/clues/clue_collection.h"
+#include "story/clues/clue_fireworks_anim.h"
 #include "story/clues/important_clue_dialog.h"
 #include "story/truth/find_answer_dialog.h"
 #include "templates/story/clue_dialogs.h"
+#include "templates/story/clue_effects.h"
 #include "templates/story/mini_game_sheet.h"
+#include "templates/story/openings.h"
 #include "templates/story/truth_dialogs.h"
 
 namespace mirelune {
@@ -17,6 +22,9 @@ void RegisterChapterStoryTemplates() {
     templates.Add("Dialogs/" + name, std::move(build));
   };
 
+  RegisterOpenings();
+  templates.Add(story::ClueFireworksAnim::TemplatePath, MakeClueFireworks);
+  templates.Add(story::ClueCollection::TemplatePath, MakeClueCollection);
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);
   samples.Add(ImportantClueDialog::TemplateName,
               [] { ShowSampleMiniGame(ImportantClueDialog::TemplateName); });
@@ -33,6 +41,13 @@ void RegisterChapterStoryTemplates() {
                                               "ChapterPuzzleMaze"};
     samples.Add(Designs[chapter - 1], [chapter] { ShowSampleTruth(chapter); });
   }
+  samples.Add("ClueFireworks", [] { story::ClueFireworksAnim::Show({0, 2}, {-3, -8}, nullptr); });
+  samples.Add("ClueCollection", [] {
+    const std::shared_ptr<Clue> clue = FirstClueFor("NecklaceDialog");
+    if (!clue) return;
+    story::ClueCollection::Collect(Stage::Current().SceneRoot(), 1, clue->GetSprite(false), clue,
+                                   nullptr);
+  });
   samples.Add(story::FindAnswerDialog::TemplateName,
               [] { story::FindAnswerDialog::ShowDialog(1, nullptr); });
 }

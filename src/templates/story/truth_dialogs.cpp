@@ -4,8 +4,8 @@
 
 #include "catalog/levels/level_manager.h"
 #include "engine/ui/canvas.h"
-#include "foundation/dialogs/dialog_util.h"
 #include "engine/ui/input_field.h"
+#include "foundation/dialogs/dialog_util.h"
 #include "kit/kit.h"
 #include "story/minigames/widgets/drag_chip_cell.h"
 #include "story/truth/chapter_puzzle_dialog.h"
@@ -48,7 +48,8 @@ Truth TruthSheet(Node& parent) {
   dialog.titleText = kit::Paragraph(sheet, "titleText", "Find the truth",
                                     {kit::type::Heading, kit::Ground::Paper, BodyWidth});
   Node& board = kit::Grid(sheet, "clues", ClueBoardCells / 2, {BoardGap, BoardGap});
-  for (int i = 0; i < ClueBoardCells; ++i) dialog.clues.emplace_back(MakeClueCell(board, BoardCell));
+  for (int i = 0; i < ClueBoardCells; ++i)
+    dialog.clues.emplace_back(MakeClueCell(board, BoardCell));
   dialog.imagePrefab = MakeCluePicture;
   dialog.guideText =
       kit::Paragraph(sheet, "guideText", "", {kit::type::Small, kit::Ground::Paper, BodyWidth});
@@ -62,8 +63,7 @@ Truth TruthSheet(Node& parent) {
   kit::Heading(words, "heading", "Your answer is in!");
   kit::Paragraph(words, "The truth will come out in the next chapter. Keep your eyes open.",
                  {kit::type::Body, kit::Ground::Paper, TruthWidth - 220});
-  AnimatedButton& onward =
-      kit::WideButton(words, "nextCanvasGroupBtn", "CONTINUE", kit::Green);
+  AnimatedButton& onward = kit::WideButton(words, "nextCanvasGroupBtn", "CONTINUE", kit::Green);
   On(onward, dialog, &ChapterPuzzleDialog::OnNextLevelClicked);
   dialog.nextCanvasGroupBtn = onward;
   next.SetActive(false);
@@ -140,7 +140,8 @@ Node& MakeChapterPuzzleMail(Node& parent) {
 
   Node& locked = kit::Column(screen, "mailGroup", 10).Pin(anchor::Center);
   kit::Label(locked, "heading", "To: ??? - locked", {kit::type::Small, kit::Ground::Night, 470});
-  kit::Label(locked, "hint", "One digit from each clue", {kit::type::Small, kit::Ground::Night, 470});
+  kit::Label(locked, "hint", "One digit from each clue",
+             {kit::type::Small, kit::Ground::Night, 470});
   Node& cells = kit::Row(locked, "answerList", 14);
   constexpr std::array<const char*, 4> Captions{"hour", "door", "ring", "letters"};
   for (const char* caption : Captions) {
@@ -159,7 +160,8 @@ Node& MakeChapterPuzzleMail(Node& parent) {
 
   Node& answered = screen.AddChild("selectedGroup").Fill();
   answered.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
-  kit::Paragraph(answered, "words", "Unlocked! But the name is smudged. Look for proof in the next chapter.",
+  kit::Paragraph(answered, "words",
+                 "Unlocked! But the name is smudged. Look for proof in the next chapter.",
                  {kit::type::Body, kit::Ground::Paper, 440})
       .Owner()
       .Pin(anchor::Center);
@@ -337,16 +339,18 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
   kit::Picture(penView, "pen", "Truth/pen", {260, 260});
   Node& voice = kit::Column(penView, "voice", 12);
   pen.voice = kit::Picture(voice, "waves", "Truth/voice", {300, 140});
-  kit::Paragraph(voice, "words", "\"Finch here. If you want the lantern, follow the tunnel to... krrzzt!\"",
+  kit::Paragraph(voice, "words",
+                 "\"Finch here. If you want the lantern, follow the tunnel to... krrzzt!\"",
                  {kit::type::Body, kit::Ground::Paper, 680});
   AnimatedButton& play = kit::Button(penView, "OnPlayClick", "PLAY", kit::Green);
   play.onClick.Add(maze, [&maze] { maze.OnPlayClick(); });
   pen.playBtn = play.Owner();
-  Node& penAnswer = kit::Paragraph(penView, "answerGroup",
-                                   "\"Finch here. The lantern is safe, at the top of the lighthouse "
-                                   "on Heron Island. Bring Pip!\"",
-                                   {kit::type::Body, kit::Ground::Paper, 680})
-                        .Owner();
+  Node& penAnswer =
+      kit::Paragraph(penView, "answerGroup",
+                     "\"Finch here. The lantern is safe, at the top of the lighthouse "
+                     "on Heron Island. Bring Pip!\"",
+                     {kit::type::Body, kit::Ground::Paper, 680})
+          .Owner();
   penAnswer.SetActive(false);
   pen.answerGroup = penAnswer;
   maze.recordingPen = pen;
@@ -386,7 +390,8 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
   maze.map = map;
 
   Node& answered = kit::Card(area, "selectGroup", {700, 150}).Owner().Pin(anchor::Top, {0, 10});
-  kit::Paragraph(answered, "words", "The tunnel ends at the water. Look for proof in the next chapter.",
+  kit::Paragraph(answered, "words",
+                 "The tunnel ends at the water. Look for proof in the next chapter.",
                  {kit::type::Small, kit::Ground::Paper, 640})
       .Owner()
       .Pin(anchor::Center);
