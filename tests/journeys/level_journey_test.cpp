@@ -31,6 +31,11 @@ class LevelJourney : public testing::Test {
     player.Wait(1);
     ASSERT_TRUE(player.Settle());
     player.Wait(1.5);
+    // A chapter's first level opens with the chapter's scene, which the player skips.
+    if (player.Sees("OnSkip")) {
+      player.Tap("OnSkip");
+      player.Wait(2.5);
+    }
     ASSERT_NE(Controller(), nullptr);
   }
 
