@@ -49,10 +49,13 @@ class StoryJourney : public testing::Test {
   void WaitForPlay() {
     for (int i = 0; i < 60; ++i) {
       player.Wait(0.5);
+      if (player.Sees("OnSkip")) {
+        player.Tap("OnSkip");
+        continue;
+      }
       GameController* game = Find<GameController>();
       if (game && game->gameState == GameState::Ready && !TopDialog().empty()) continue;
       if (game && game->gameState == GameState::Ready) return;
-      if (player.Sees("skipButton")) player.Tap("skipButton");
     }
     FAIL() << "the level never began";
   }
