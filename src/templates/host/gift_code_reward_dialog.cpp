@@ -67,8 +67,9 @@ Node& MakeGiftCodeRewardDialog(Node& parent) {
   Node& amount = kit::Row(reward, "amount");
   kit::Picture(amount, "coin", "Kit/coin", {110, 110});
   dialog.rewardText =
-      kit::Label(amount, "rewardText", "0", {kit::type::Title, kit::Ground::Paper, 240});
+      kit::Label(amount, "rewardText", "0", {kit::type::Title, kit::Ground::Paper, 200});
   dialog.rewardText->color = kit::art::LabelEdge(kit::Gold);
+  dialog.rewardText->alignment = anchor::Left;  // Beside the coin, however many digits.
 
   Node& buttons = kit::Row(sheet);
   AnimatedButton& collect = kit::WideButton(buttons, "OnCollect", "COLLECT", kit::Green);
