@@ -25,8 +25,10 @@ void GridLayout::OnLayout() {
   const std::size_t across = std::min<std::size_t>(std::max(columns, 1), cells.size());
   std::vector<float> widths(across), heights((cells.size() + across - 1) / across);
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    widths[i % across] = std::max(widths[i % across], cells[i]->Width());
-    heights[i / across] = std::max(heights[i / across], cells[i]->Height());
+    const Vec2 room(cellSize.x > 0 ? cellSize.x : cells[i]->Width(),
+                    cellSize.y > 0 ? cellSize.y : cells[i]->Height());
+    widths[i % across] = std::max(widths[i % across], room.x);
+    heights[i / across] = std::max(heights[i / across], room.y);
   }
   Vec2 total = -spacing;
   for (const float width : widths) total.x += width + spacing.x;

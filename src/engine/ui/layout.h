@@ -15,6 +15,9 @@ class GridLayout : public Component {
 
   int columns;
   Vec2 spacing;
+  // When set, every cell has this room, whatever the sizes of its members, so that a row's height
+  // is known before its members exist.
+  Vec2 cellSize;
   bool fitsContent = false;  // The node takes the size of its cells.
 
   void Bequeath(Inherited& own) const override { own.arrangesChildren = true; }

@@ -195,6 +195,20 @@ TEST_F(Life, ALayoutSwitchedOffLeavesItsChildrenWhereTheyAre) {
   EXPECT_EQ(a.LocalPosition(), Vec2(-110, 0));
 }
 
+TEST_F(Life, AGridFillsRowsFromTheTopLeftAndCanTakeItsContentsSize) {
+  Node& grid = canvas->AddChild("grid").Pin(anchor::Top);
+  GridLayout& layout = grid.Add<GridLayout>(2);
+  layout.spacing = {10, 10};
+  layout.cellSize = {100, 50};
+  layout.fitsContent = true;
+  for (int i = 0; i < 3; ++i) grid.AddChild("cell").Sized({20, 20});
+  Step();
+  EXPECT_EQ(grid.Size(), Vec2(210, 110));
+  EXPECT_EQ(grid.Child(0).LocalPosition(), Vec2(-55, -25));
+  EXPECT_EQ(grid.Child(1).LocalPosition(), Vec2(55, -25));
+  EXPECT_EQ(grid.Child(2).LocalPosition(), Vec2(-55, -85));
+}
+
 TEST_F(Life, PointsConvertBetweenScreenWorldAndLocal) {
   Node& node = canvas->AddChild("node").Sized({200, 100}).At({100, 50}).Turned(90).Scaled(2);
   Step();
