@@ -140,6 +140,7 @@ void InputField::OnLateUpdate() {
   const double since = Time::Now(TimeKind::Real) - focusedAt;
   const bool shown = IsFocused() && std::fmod(since, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
   caretNode->SetActive(shown);
+  caretNode->Get<Image>()->color = caretColor;
   if (!shown) return;
   const Rect box = textView->CaretBox(caret);
   caretNode->Pin(anchor::Center).Sized({CaretWidth, box.Height()});

@@ -1,5 +1,5 @@
-// A line of one width through points in its node's local space, with rounded corners; closed into
-// a ring when it loops. A sprite, when given, is stretched along each stretch of it.
+// A line of one width through points in its node's local space, with mitred corners and round
+// ends; closed into a ring when it loops. A sprite, when given, is stretched along each stretch.
 #pragma once
 
 #include <vector>

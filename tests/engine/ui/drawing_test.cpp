@@ -166,6 +166,11 @@ TEST_F(Drawing, LinesAndParticlesDrawWhereTheyAre) {
   line.width = 20;
   line.color = Red;
 
+  Line& faint = canvas->AddChild("faint").Add<Line>();
+  faint.points = {{200, 0}, {400, 0}, {400, 200}};
+  faint.width = 40;
+  faint.color = White.WithAlpha(0.5f);
+
   Particles& sparks = canvas->AddChild("sparks").At({0, -400}).Add<Particles>();
   sparks.burst = 30;
   sparks.rate = 0;
@@ -180,6 +185,11 @@ TEST_F(Drawing, LinesAndParticlesDrawWhereTheyAre) {
   EXPECT_TRUE(SameColor(PixelAt(shot, {-200, 300}), Red));
   EXPECT_TRUE(SameColor(PixelAt(shot, {0, 450}), Red));
   EXPECT_TRUE(SameColor(PixelAt(shot, {-200, 340}), Background));
+  for (const Vec2 point :
+       {Vec2(300, 0), Vec2(400, 0), Vec2(410, -10), Vec2(400, 100), Vec2(190, 0)}) {
+    EXPECT_TRUE(SameColor(PixelAt(shot, point), {0.5f, 0.5f, 0.5f, 1}))
+        << "drawn once at " << point.x << ", " << point.y;
+  }
   EXPECT_TRUE(SameColor(PixelAt(shot, {0, -400}), Green));
   EXPECT_TRUE(SameColor(PixelAt(shot, {0, -300}), Background));
 
