@@ -13,6 +13,7 @@
 #include "play/game_controller.h"
 #include "play/missions/puzzle_mode.h"
 #include "play/pictures/game_area.h"
+#include "play/results/win_dialog.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -249,6 +250,21 @@ TEST_F(LevelJourney, HintsInCoinModeCostAHundredCoinsAStep) {
   player.Tap("OnHintClick");
   EXPECT_EQ(WalletManager::Instance().Coins(), 0);
   EXPECT_FALSE(game.gameArea->curHintAnswer);  // Nothing more for no coins.
+}
+
+TEST_F(LevelJourney, TheGamesLastLevelIsReportedByItsOwnNumber) {
+  const LevelManager& levels = LevelManager::Instance();
+  const int last = static_cast<int>(levels.GetChapter(levels.ChapterCount())->LevelList.size());
+  Enter(levels.ChapterCount(), last);
+  FindAll();
+  EXPECT_EQ(levels.CurrentChapter(), 1);  // The story starts over.
+  player.Wait(2.5);
+  auto* dialog = Stage::Current().SceneRoot().GetInChildren<WinDialog>();
+  ASSERT_NE(dialog, nullptr);
+  const int number = levels.GetLevelOrderInGame(levels.ChapterCount(), last);
+  EXPECT_GT(number, 1);
+  EXPECT_EQ(dialog->WonLevelNumber(), number);
+  EXPECT_EQ(Controller()->PlayedLevelNumber(), number);
 }
 
 // Taps anywhere, the back key and waits of any length, through scene changes, the level's
