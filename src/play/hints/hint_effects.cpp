@@ -92,7 +92,7 @@ void AreaHintAnim::OnStart() {
     main.Insert(1, DoFade(*circleImage, 0, 0.8f).SetLoops(5, LoopType::Yoyo));
   }
   main.InsertCallback(3, [this] {
-    if (Node* sparks = particles) sparks->SetActive(false);
+    if (Particles* sparks = particleSystem) sparks->Stop();
   });
   main.InsertCallback(6, [this] { Owner().Destroy(); });
   sequence = main;
@@ -110,7 +110,7 @@ void AutoHintAnim::OnStart() {
     main.Insert(1, DoFade(*circleImage, 0, 1));
   }
   main.InsertCallback(4, [this] {
-    if (Node* sparks = particles) sparks->SetActive(false);
+    if (Particles* sparks = particleSystem) sparks->Stop();
   });
   main.InsertCallback(6, [this] { Owner().Destroy(); });
   sequence = main;

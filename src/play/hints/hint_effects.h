@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "play/play_records.h"
 
 namespace mirelune {
@@ -64,7 +65,7 @@ class FloatHint final : public Component {
 class AreaHintAnim final : public Component {
  public:
   Ref<Image> circleImage;
-  Ref<Node> particles;
+  Ref<Particles> particleSystem;
 
  private:
   void OnStart() override;
@@ -75,7 +76,7 @@ class AreaHintAnim final : public Component {
 class AutoHintAnim final : public Component {
  public:
   Ref<Image> circleImage;
-  Ref<Node> particles;
+  Ref<Particles> particleSystem;
 
  private:
   void OnStart() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace mirelune {
 namespace {
@@ -42,6 +43,22 @@ void GuideHand::ShowSprite() {
 }
 
 void GuideHand::Hide() { Owner().Destroy(); }
+
+void StaysInside::OnLateUpdate() {
+  Node& node = Owner();
+  const Node* parent = node.Parent();
+  const Node* clip = parent;
+  while (clip && !clip->Get<RectMask>()) clip = clip->Parent();
+  if (!parent || !clip) return;
+  const Rect room = clip->LocalRect();
+  const Rect box = (clip->ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
+  Vec2 shift;
+  if (box.min.x < room.min.x + margin) shift.x = room.min.x + margin - box.min.x;
+  if (box.max.x > room.max.x - margin) shift.x = room.max.x - margin - box.max.x;
+  if (box.min.y < room.min.y + margin) shift.y = room.min.y + margin - box.min.y;
+  if (box.max.y > room.max.y - margin) shift.y = room.max.y - margin - box.max.y;
+  node.anchoredPosition += (parent->ToWorld().Inverse() * clip->ToWorld()).Direction(shift);
+}
 
 void ShowAnswerAnim::OnStart() {
   Sequence& breathe = NewSequence(*this);

@@ -32,6 +32,16 @@ class GuideHand final : public Component {
   void ShowSprite();
 };
 
+// Keeps its node inside the nearest clipping rectangle above it, so that the words of a sign near
+// a picture's edge are not cut.
+class StaysInside final : public Component {
+ public:
+  float margin = 10;
+
+ private:
+  void OnLateUpdate() override;
+};
+
 // Breathes: a little larger, and back.
 class ShowAnswerAnim final : public Component {
  private:

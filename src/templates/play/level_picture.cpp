@@ -1,7 +1,9 @@
+#include "engine/core/tasks.h"
 #include "engine/draw/content.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/text.h"
 #include "foundation/widgets/effects.h"
 #include "kit/kit.h"
@@ -38,15 +40,34 @@ Node& MakeWrongMark(Node& parent) {
   return mark;
 }
 
+// Sparks thrown out of a filled slot; the node goes when they have died down.
 Node& MakeSparkles(Node& parent) {
   Node& burst = parent.AddChild("CorrectParticle").Sized({160, 160});
-  for (int i = 0; i < 6; ++i) {
-    Node& spark = kit::Picture(burst, "spark", "Play/sparkle", {40, 40}).Owner();
-    spark.Add<ScaleEffect>().targetValue = {1.2f, 1.2f};
-    spark.At(Vec2::FromAngle(60.f * i) * 70);
-    spark.Add<ShakeDisappear>();
-  }
+  Particles& sparks = burst.Add<Particles>();
+  sparks.sprite = kit::Art("Play/sparkle");
+  sparks.burst = 14;
+  sparks.rate = 0;
+  sparks.duration = 0.1f;
+  sparks.lifetime = {0.5f, 0.9f};
+  sparks.speed = {160, 320};
+  sparks.size = {26, 44};
+  sparks.spin = {-180, 180};
+  sparks.drag = 1.5f;
+  Tasks::After(burst, 1.2f, [&burst] { burst.Destroy(); });
   return burst;
+}
+
+Particles& Glitter(Node& parent, float radius) {
+  Particles& glitter = parent.AddChild("particleSystem").Fill().Add<Particles>();
+  glitter.sprite = kit::Art("Play/sparkle");
+  glitter.looping = true;
+  glitter.rate = 8;
+  glitter.emitRadius = radius;
+  glitter.lifetime = {0.6f, 1.1f};
+  glitter.speed = {10, 40};
+  glitter.size = {24, 40};
+  glitter.spin = {-90, 90};
+  return glitter;
 }
 
 Node& MakeAreaHint(Node& parent) {
@@ -54,12 +75,7 @@ Node& MakeAreaHint(Node& parent) {
   AreaHintAnim& anim = area.Add<AreaHintAnim>();
   Image& circle = area.AddChild("circle").Fill().Add<Image>(kit::Art("Play/area_hint", 90));
   anim.circleImage = circle;
-  Node& sparks = area.AddChild("particles").Fill();
-  for (Vec2 corner : {anchor::TopLeft, anchor::TopRight, anchor::BottomLeft, anchor::BottomRight}) {
-    Node& spark = kit::Picture(sparks, "spark", "Play/sparkle", {56, 56}).Owner().Pin(corner);
-    spark.Add<RotateEffect>().duration = 3;
-  }
-  anim.particles = sparks;
+  anim.particleSystem = Glitter(area, 160);
   return area;
 }
 
@@ -69,9 +85,7 @@ Node& MakeAutoHint(Node& parent) {
   Image& circle = ring.Add<Image>(kit::Art("Play/auto_hint"));
   circle.fill = Image::Fill::Radial;
   anim.circleImage = circle;
-  Node& sparks = ring.AddChild("particles").Fill();
-  kit::Picture(sparks, "spark", "Play/sparkle", {60, 60}).Owner().Add<RotateEffect>().duration = 2;
-  anim.particles = sparks;
+  anim.particleSystem = Glitter(ring, 90);
   return ring;
 }
 
@@ -119,6 +133,7 @@ Node& MakePinchGuide(Node& parent) {
   kit::Picture(guide, "hand", "Play/pinch_hand", {190, 190}).Owner().At({0, 40});
   Node& tip = guide.AddChild("tip").Sized({420, 110}).At({0, -105});
   tip.Add<Image>(kit::Art("Kit/pill", kit::art::PillRim));
+  tip.Add<StaysInside>();
   Text& words = kit::Label(tip, "words", "Pinch or scroll to zoom",
                            {kit::type::Small, kit::Ground::Night, 380});
   words.Owner().Fill(20, 6, 20, 6);
