@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 ChapterCellSize{980, 640};
 constexpr Vec2 CoverSize{844, 422};
-constexpr Vec2 LevelCellSize{240, 250};
+constexpr Vec2 LevelCellSize{288, 300};
 constexpr int StarsPerLevel = 3;
 
 // The padlock over a locked chapter, with the words that say how to open it.
@@ -99,22 +99,22 @@ Node& MakeLevelCell(Node& parent) {
   tile.takesHits = true;
   cell.cellButton = tile.Owner().Add<AnimatedButton>();
 
-  cell.levelText = kit::Lettering(tile.Owner(), "levelText", "1", 96, kit::palette::Ink);
-  cell.levelText->Owner().Sized({180, 120}).At({0, 30});
+  cell.levelText = kit::Label(tile.Owner(), "levelText", "1", {112, kit::Ground::Paper, 210});
+  cell.levelText->Owner().Sized({210, 140}).At({0, 36});
 
   Node& stars = kit::Row(tile.Owner(), "starGroup", 4);
-  stars.At({0, -52});
+  stars.At({0, -62});
   cell.starGroup = stars;
   for (int i = 0; i < StarsPerLevel; ++i) {
     cell.stars.push_back(
-        kit::Picture(stars, "star" + std::to_string(i + 1), "Lists/star_on", {52, 52}));
+        kit::Picture(stars, "star" + std::to_string(i + 1), "Lists/star_on", {60, 60}));
   }
   cell.unCollectSprite = kit::Art("Lists/star_off");
 
   cell.lockedMask = kit::Picture(tile.Owner(), "lockedMask", "Lists/level_lock").Owner();
 
   // Over the lock too, so that a locked level shows what kind of level it is.
-  Node& icon = tile.Owner().AddChild("iconObj").Pin(anchor::TopRight, {-6, -2}).Scaled(0.6f);
+  Node& icon = tile.Owner().AddChild("iconObj").Pin(anchor::TopRight, {-4, 0}).Scaled(0.68f);
   icon.Sized({128, 128});
   cell.iconObj = icon;
   cell.icon = icon.AddChild("icon").Add<Image>();

@@ -20,7 +20,7 @@ constexpr float TopBarHeight = 150;
 constexpr float ListTop = 250;  // Below the top bar and the title.
 constexpr float ChapterGap = 44;
 constexpr int LevelColumns = 3;
-constexpr Vec2 LevelGap{56, 56};
+constexpr Vec2 LevelGap{48, 48};
 constexpr float LevelsBodyTop = 110;  // The list's top edge then lies just under the title.
 constexpr float ScoreBarTop = 270;
 constexpr float ScoreListTop = 390;
@@ -115,19 +115,26 @@ Node& MakeLevelsScene(Node& parent) {
   levels.contentTransform = content;
   levels.cellTemplate = MakeLevelCell;
 
-  // The way into the chapter's truth puzzle, once the chapter is solved.
-  Node& truth = screen.AddChild("truthGroup").Pin(anchor::Bottom, {0, 60}).Sized({940, 220});
+  // The detective and her cat look on from below.
+  Node& detective = kit::Picture(screen, "detective", "Characters/wren", {260, 353}).Owner();
+  detective.Pin(anchor::BottomLeft, {-24, -30}).pivot = anchor::BottomLeft;
+  Node& cat = kit::Picture(screen, "cat", "Characters/biscuit", {260, 353}).Owner();
+  cat.Pin(anchor::BottomRight, {14, -30}).pivot = anchor::BottomRight;
+
+  // The way into the chapter's truth puzzle, once the chapter is solved: between the two of them.
+  Node& truth = screen.AddChild("truthGroup").Pin(anchor::Bottom, {0, 50}).Sized({560, 280});
   truth.pivot = anchor::Bottom;
   truth.Add<Image>(kit::Art("Kit/card", kit::art::CardRim)).takesHits = true;
   AnimatedButton& entry = truth.Add<AnimatedButton>();
   entry.onClick.Add(levels, &LevelsController::OnTruthClicked);
-  kit::Picture(truth, "icon", "Kit/hint", {140, 140}).Owner().Pin(anchor::Left, {40, 0});
-  kit::Label(truth, "truthHeading", "FIND THE TRUTH", {kit::type::Small, kit::Ground::Paper, 640})
-      .Owner()
-      .Pin(anchor::Top, {70, -30});
+  Node& heading = kit::Row(truth, "heading", 16);
+  heading.Pin(anchor::Top, {0, -50});
+  kit::Picture(heading, "icon", "Kit/hint", {72, 72});
+  kit::Label(heading, "truthHeading", "FIND THE TRUTH",
+             {kit::type::Small, kit::Ground::Paper, 360});
   levels.truthTitle =
-      kit::Paragraph(truth, "truthTitle", "", {kit::type::Body, kit::Ground::Paper, 640});
-  levels.truthTitle->Owner().Pin(anchor::Center, {70, -24});
+      kit::Paragraph(truth, "truthTitle", "", {kit::type::Body, kit::Ground::Paper, 480});
+  levels.truthTitle->Owner().Pin(anchor::Center, {0, -34});
   levels.truthGroup = truth;
   return screen;
 }
