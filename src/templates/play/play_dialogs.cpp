@@ -77,7 +77,7 @@ Node& MakeTimeOutDialog(Node& parent) {
   On(video, dialog, &TimeOutDialog::OnWatchAdClicked);
   dialog.videoButton = video.Owner();
   Node& spinner = kit::Picture(video.Owner(), "videoLoading", "Kit/spinner", {70, 70}).Owner();
-  spinner.Pin(anchor::Left, {60, 0});
+  spinner.Pin(anchor::Right, {-75, 14});
   spinner.Add<RotateEffect>().duration = 1;
   dialog.videoLoading = spinner;
   On(kit::Button(sheet, "OnCloseClick", "GIVE UP", kit::Violet), dialog,
@@ -132,7 +132,7 @@ Node& MakeFailureDialog(Node& parent) {
   dialog.addTimeButton = extra.Owner().Get<Button>();
   dialog.addTimeVideo = extra.Owner().FindBelow("icon");
   Node& spinner = kit::Picture(extra.Owner(), "addTimeLoading", "Kit/spinner", {70, 70}).Owner();
-  spinner.Pin(anchor::Left, {60, 0});
+  spinner.Pin(anchor::Right, {-75, 14});
   spinner.Add<RotateEffect>().duration = 1;
   dialog.addTimeLoading = spinner;
   Node& row = kit::Row(buttons);
