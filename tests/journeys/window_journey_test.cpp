@@ -71,7 +71,6 @@ class WindowJourney : public testing::Test {
 };
 
 TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
-  // Where the button is on the phone's screen, as the game lays it out.
   // Where the way out and its dialog's QUIT are on the phone's screen, as the game lays them out.
   Vec2 leave, quit;
   {
