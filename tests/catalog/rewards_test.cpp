@@ -3,6 +3,7 @@
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/counters/coin_group.h"
 #include "catalog/rewards/spin_reward_dialog.h"
+#include "catalog/wallet/energy_dialog.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "catalog_fixture.h"
 #include "engine/scene/stage.h"
@@ -167,6 +168,38 @@ TEST_F(Rewards, TheSpinRunsAtLeastThirtySixStepsAndNeverDrawsAPrizeTwice) {
   EXPECT_TRUE(spin->spinButton->Owner().IsActive()) << "one more run is offered";
   Wait(2);
   EXPECT_EQ(Coins(), 200 + prize);
+}
+
+TEST_F(Rewards, APrizeTheSpinStoppedOnIsGivenAlsoWhenTheDialogIsClosedAtOnce) {
+  DialogUtil::ShowDialogWithContext(SpinRewardDialog::Name, SpinRewardDialogContext{});
+  auto* spin = dynamic_cast<SpinRewardDialog*>(Dialog<>::Top());
+  ASSERT_NE(spin, nullptr);
+  while (spin->isSpinning) Step();
+  const int prize = spin->itemValues[spin->spinTargetIndex].itemValue;
+  spin->Owner().Destroy();
+  Wait(2);
+  EXPECT_EQ(Coins(), 200 + prize);
+}
+
+TEST_F(Rewards, TheFreeRowOfTheLivesOfferIsGrantedOnce) {
+  Node& row = Stage::Current().SceneRoot().AddChild("row");
+  LiveItem& item = row.Add<LiveItem>();
+  item.heartImg = row.AddChild("heart");
+  item.liveTxt = row.AddChild("live").Add<Text>("", 40);
+  item.priceTxt = row.AddChild("price").Add<Text>("", 40);
+  int folds = 0;
+  item.Setup(5, 0, [&] { ++folds; });
+  EXPECT_EQ(item.priceTxt->text, "FREE");
+  item.OnBuyClick();
+  item.OnBuyClick();
+  EXPECT_EQ(folds, 1);
+  EXPECT_EQ(CPlayerPrefs::GetInt("is_claim_free_live"), 1);
+  item.Setup(2, 300, nullptr);
+  item.OnBuyClick();
+  EXPECT_EQ(Coins(), 200) << "too few coins buy nothing";
+  WalletManager::Instance().AddCoins(400);
+  item.OnBuyClick();
+  EXPECT_EQ(Coins(), 300) << "a paid row takes its price at once";
 }
 
 TEST_F(Rewards, ACoinCounterCountsUpAndShowsASpendingAtOnce) {

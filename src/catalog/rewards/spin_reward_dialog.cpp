@@ -130,7 +130,10 @@ void SpinRewardDialog::Show() {
                                      });
 }
 
+// A prize that the highlight stopped on is the player's, also when the dialog is closed before it
+// was handed over.
 void SpinRewardDialog::OnDestroy() {
+  if (prizeDue) GivePrize(itemValues[selectedItemIndex], false);
   Time::SetScale(1);
   Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
   Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
@@ -183,6 +186,7 @@ void SpinRewardDialog::Step() {
     switchDuration += SlowDown;
     if (steps > LeastSteps - 1 && selectedItemIndex == spinTargetIndex) {
       isSpinning = false;
+      prizeDue = true;
       if (items[selectedItemIndex]) items[selectedItemIndex]->SetSelected();
       SoundManager::SpinFinishSound();
       Timer::ScheduleRealtime(
@@ -195,22 +199,40 @@ void SpinRewardDialog::Step() {
 void SpinRewardDialog::GetReward() {
   if (selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(itemValues.size())) return;
   SpinRewardItemValue& prize = itemValues[selectedItemIndex];
-  prize.chance = 0;  // a second run cannot draw it again
   const bool canSpinAgain = !dialogContext.DisableSpinAgain && spinTimes < MostRuns;
+  GivePrize(prize, true);
+  switch (prize.itemType) {
+    case SpinRewardItemType::Heart:
+      return AfterGetReward(canSpinAgain, false);
+    case SpinRewardItemType::Coin:
+      return AfterGetReward(canSpinAgain, !canSpinAgain);
+    default:
+      return;
+  }
+}
+
+void SpinRewardDialog::GivePrize(SpinRewardItemValue& prize, bool withEffects) {
+  prizeDue = false;
+  prize.chance = 0;  // a second run cannot draw it again
   const Vec2 from = items[selectedItemIndex]->Owner().WorldPosition();
+  WalletManager& wallet = WalletManager::Instance();
   switch (prize.itemType) {
     case SpinRewardItemType::Heart:
       if (prize.itemValue == SpinRewardItemValue::InfiniteLife) {
-        DialogUtil::ShowDialogWithContext(GiftRemindDialog::Name,
-                                          GiftRemindDialogContext(true, GiftReminderMinutes));
+        if (withEffects) {
+          DialogUtil::ShowDialogWithContext(GiftRemindDialog::Name,
+                                            GiftRemindDialogContext(true, GiftReminderMinutes));
+        }
         UserStrategy::AddInfiniteLifeEndTime();
-      } else {
+      } else if (withEffects) {
         AddHeartsAnimation::AddHearts(prize.itemValue, from, false);
+      } else {
+        wallet.AddHearts(prize.itemValue);
       }
-      return AfterGetReward(canSpinAgain, false);
+      return;
     case SpinRewardItemType::Coin:
-      AddCoinsAnimation::AddCoins(prize.itemValue, from, true);
-      return AfterGetReward(canSpinAgain, !canSpinAgain);
+      if (withEffects) return AddCoinsAnimation::AddCoins(prize.itemValue, from, true);
+      return wallet.AddCoins(prize.itemValue);
     default:
       return;
   }

@@ -78,6 +78,7 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   bool isRewarded = false;
   int spinTimes = 0;
   double lastTime = 0;
+  bool prizeDue = false;  // the highlight has stopped and its prize is not yet given
 
   void Show() override;
   void OnSpinClicked();
@@ -92,6 +93,8 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   void Spin();
   void Step();
   void GetReward();
+  // Without the effects the prize goes straight into the wallet.
+  void GivePrize(SpinRewardItemValue& prize, bool withEffects);
   void AfterGetReward(bool canSpinAgain, bool showOk);
   void ShowSpinButton();
 };

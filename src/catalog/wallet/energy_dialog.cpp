@@ -185,6 +185,8 @@ void LiveItem::OnBuyClick() {
   WalletManager& wallet = WalletManager::Instance();
   if (wallet.Coins() < price) return;
   if (price == 0) {
+    // The free row is granted once, even to a second tap while it folds away.
+    if (CPlayerPrefs::GetInt(FreeLiveKey) == 1) return;
     CPlayerPrefs::SetInt(FreeLiveKey, 1);
     CPlayerPrefs::Save();
     Run(removeFreeCallback);
