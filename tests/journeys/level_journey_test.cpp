@@ -128,6 +128,14 @@ TEST_F(LevelJourney, TimeRunsOutBuysTimeOnceThenLosesAndRetries) {
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
 }
 
+TEST_F(LevelJourney, WithoutTheCoinsForMoreTimeTheLevelIsLostAtOnce) {
+  Enter(1, 2);
+  WalletManager::Instance().ConsumeCoins(WalletManager::Instance().Coins() - 199);
+  player.Wait(121);
+  EXPECT_EQ(TopDialog(), "LoseEnergyDialog");
+  EXPECT_EQ(WalletManager::Instance().Coins(), 199);
+}
+
 TEST_F(LevelJourney, PausingWhileTheLevelOpensHoldsTheClockUntilThePauseIsLeft) {
   SceneNavigator::GotoLevel(1, 3);
   player.Wait(1);
@@ -142,6 +150,25 @@ TEST_F(LevelJourney, PausingWhileTheLevelOpensHoldsTheClockUntilThePauseIsLeft) 
   player.Wait(1.5);
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_LT(bar.GetTimeLeft(), 119.5f);
+}
+
+TEST_F(LevelJourney, LeavingThePauseDuringTheOpeningWaitsForTheOpeningToEnd) {
+  SceneNavigator::GotoLevel(2, 1);
+  player.Wait(1);
+  ASSERT_TRUE(player.Settle());
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("OnSkip"));
+  player.Back();
+  ASSERT_EQ(TopDialog(), "PauseDialog");
+  player.Wait(1);
+  player.Tap("btnContinue");
+  player.Wait(3);
+  BottomBar& bar = *Controller()->bottomBar;
+  EXPECT_FLOAT_EQ(bar.GetTimeLeft(), bar.TIME_TOTAL);  // The opening still plays.
+  player.Tap("OnSkip");
+  player.Wait(3);
+  EXPECT_EQ(Controller()->gameState, GameState::Ready);
+  EXPECT_LT(bar.GetTimeLeft(), bar.TIME_TOTAL);
 }
 
 TEST_F(LevelJourney, EveryMissionKindCanBeWon) {

@@ -118,14 +118,29 @@ void PinchGesture::OnUpdate() {
   if (!pivot) return;
   const auto& touches = Input::Current().Touches();
   isMousePressed = !touches.empty();
+  const int count = static_cast<int>(touches.size());
+  const bool fingerLifted = lastTouchCount == 2 && count < 2;
+  const bool fresh = count == 1 && lastTouchCount == 0;
+  lastTouchCount = count;
 
-  if (touches.size() == 1 && isMousePressed && touches[0].delta != Vec2() &&
+  if (fingerLifted) {
+    // One of two fingers has ended: below the rest size the object springs back.
+    if (pivot->scale.x < 1 || pivot->scale.y < 1) {
+      Reset();
+    } else {
+      ClampToScreen();
+    }
+    return;
+  }
+  if (count == 1 && isMousePressed && touches[0].delta != Vec2() &&
       (pivot->scale.x > MIN_SCALE || pivot->scale.y > MIN_SCALE)) {
     Owner().SetWorldPosition(Owner().WorldPosition() + touches[0].delta * 0.1f);
     ClampToScreen();
+    return;
   }
+  if (fresh && touches[0].tapCount == 2) return Reset();
 
-  if (touches.size() != 2) return;
+  if (count != 2) return;
   const auto& a = touches[0];
   const auto& b = touches[1];
   if (a.delta == Vec2() || b.delta == Vec2()) return;

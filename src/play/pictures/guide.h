@@ -63,6 +63,7 @@ class PinchGesture final : public Component {
   void ScaleAbout(Vec2 point, Vec2 newScale);
 
   bool isMousePressed = false;
+  int lastTouchCount = 0;
   Vec2 ScreenSize;
   Vec2 originalPos;
   Ref<Node> parentObject;
