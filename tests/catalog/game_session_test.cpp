@@ -147,6 +147,8 @@ TEST_F(Sessions, TheHistoryFileIsTheRecordOfTheExample) {
       "    ]\n"
       "}";
   EXPECT_EQ(data.ToRecord().ToIndentedString(), expected);
+  EXPECT_EQ(AnswerRecodeData().ToRecord().ToIndentedString(),
+            "{\n    \"levelAnswers\": {\n\n    }\n}");
 
   WriteData("ABCSDE.dat", expected);
   Start();
