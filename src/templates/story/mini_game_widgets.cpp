@@ -41,7 +41,8 @@ DragChoiceOf MakeDragChoice(Node& area, DragChooseGame& game, int answer) {
   game.answer = answer;
   game.root = area;
   Node& targetArea = area.AddChild("target").Pin(anchor::Top, {0, -20});
-  targetArea.Sized({area.Width() - 40, area.Height() - widget::DragCard.y - 80});
+  // Far enough above the options that a copy lifted off one does not touch it yet.
+  targetArea.Sized({area.Width() - 40, area.Height() - widget::DragCard.y - 220});
   game.target = targetArea;
   Node& options = kit::Row(area, "options", kit::measure::Gap / 2);
   options.Pin(anchor::Bottom, {0, widget::DragCard.y / 2 + 10});

@@ -16,7 +16,8 @@ void DragChipCell::Init(Action onDropped) {
 
 void DragChipCell::OnBeginDrag(const PointerEvent& event) {
   dragging = true;
-  startDragOffset = Camera::Main().ScreenToWorld(event.position) - Owner().WorldPosition();
+  // Gripped where the finger came down, so the chip keeps up with the finger from the start.
+  startDragOffset = Camera::Main().ScreenToWorld(event.pressPosition) - Owner().WorldPosition();
 }
 
 void DragChipCell::OnDrag(const PointerEvent& event) {
