@@ -3,14 +3,14 @@
 namespace mirelune {
 
 void RawImage::SetNativeSize() {
-  if (texture) Owner().Sized(texture->Size() * uvRect.Size());
+  if (texture) Owner().Sized(texture->Size() * shownPart.Size());
 }
 
 void RawImage::Draw(const Brush& brush) const {
   if (!texture || texture->Pixels().Empty()) return;
   Sprite whole;
   whole.texture = texture;
-  whole.region = {uvRect.min * texture->Size(), uvRect.max * texture->Size()};
+  whole.region = {shownPart.min * texture->Size(), shownPart.max * texture->Size()};
   brush.Quad(whole, brush.place.rect, color);
 }
 

@@ -13,7 +13,7 @@ class RawImage final : public Graphic {
   std::shared_ptr<Texture> texture;
   // The part shown, from (0, 0) at the lower left to (1, 1) at the upper right. Moving it past
   // the edge repeats the edge.
-  Rect uvRect{{0, 0}, {1, 1}};
+  Rect shownPart{{0, 0}, {1, 1}};
 
   // Shows a bitmap in a texture of its own.
   void SetPixels(Bitmap bitmap) { texture = std::make_shared<Texture>(std::move(bitmap)); }

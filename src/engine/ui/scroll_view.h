@@ -14,7 +14,7 @@ class ScrollView final : public Component,
                          public ScrollHandler {
  public:
   // The speed that a fling keeps after a second, and the speed below which it stops.
-  static constexpr float DecelerationRate = 0.135f;
+  static constexpr float DecelerationRate = 0.15f;
   static constexpr float RestingSpeed = 1;  // Canvas units a second.
   static constexpr float WheelStep = 120;   // Canvas units a notch.
 

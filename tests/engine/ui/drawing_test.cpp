@@ -155,7 +155,7 @@ TEST_F(Drawing, RawImagesShowThePartAsked) {
   EXPECT_TRUE(SameColor(PixelAt(shot, {-180, 0}), Red));
   EXPECT_TRUE(SameColor(PixelAt(shot, {180, 0}), Green));
 
-  picture.uvRect = {{0.75f, 0}, {1, 1}};
+  picture.shownPart = {{0.75f, 0}, {1, 1}};
   shot = Shot();
   EXPECT_TRUE(SameColor(PixelAt(shot, {-180, 0}), Green));
 }
