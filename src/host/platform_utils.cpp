@@ -114,7 +114,6 @@ std::int64_t HostLong(const HostValue& value) {
 }
 
 HostClass PlatformUtils::ActivityClass() { return Handles().activityClass; }
-HostClass PlatformUtils::UtilityClass() { return Handles().androidUtility; }
 
 std::optional<std::string> PlatformUtils::GetTestUserGroup(const std::string& testId) {
   return AskText(Handles().analyticsHelperClass, "getTestUserGroup", {testId});

@@ -47,7 +47,6 @@ class PlatformUtils {
   static constexpr int QuitTimeFallbackSeconds = 600;
 
   static HostClass ActivityClass();
-  static HostClass UtilityClass();
 
   static std::optional<std::string> GetTestUserGroup(const std::string& testId);
   static void ReportEvent(const std::string& category, const std::string& action,
