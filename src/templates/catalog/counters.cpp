@@ -2,6 +2,7 @@
 
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/counters/coin_group.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "kit/kit.h"
@@ -19,10 +20,29 @@ Template FlyingIcon(const char* picture) {
   };
 }
 
+// Moves a landing spot onto the picture of the screen's own counter, when one is shown; the
+// topmost wins, so that a dialog's counter is preferred to the screen's behind it.
+template <class Counter>
+class LandsOnCounter final : public Component {
+ protected:
+  void OnCreate() override {
+    Node* landing = nullptr;
+    for (Counter* counter : Stage::Current().SceneRoot().GetAllInChildren<Counter>()) {
+      if (!counter->Owner().IsShown()) continue;
+      Node* icon = counter->Owner().FindChild("icon");
+      landing = icon ? icon : &counter->Owner();
+    }
+    if (landing) Owner().SetWorldPosition(landing->WorldPosition());
+  }
+};
+
 // A spot on the screen where the icons land: the middle of a counter's picture.
+template <class Counter>
 Node& Landing(Node& layer, const char* name, Vec2 counterPlace) {
   const Vec2 iconInPill{-CounterWidth / 2 + 50, 0};
-  return layer.AddChild(name).At(counterPlace + iconInPill);
+  Node& spot = layer.AddChild(name).At(counterPlace + iconInPill);
+  spot.Add<LandsOnCounter<Counter>>();
+  return spot;
 }
 
 }  // namespace
@@ -61,8 +81,8 @@ Node& MakeAddCoinsAnimation(Node& parent) {
   effect.coinImagePrefab = FlyingIcon("Kit/coin");
   effect.heartImagePrefab = FlyingIcon("Kit/heart");
   effect.coinAnimContainer = layer.AddChild("coinAnimContainer").Fill();
-  effect.coinGroupImage = Landing(layer, "coinGroupImage", CoinCounterPlace);
-  effect.heartGroupImage = Landing(layer, "heartGroupImage", HeartCounterPlace);
+  effect.coinGroupImage = Landing<CoinGroup>(layer, "coinGroupImage", CoinCounterPlace);
+  effect.heartGroupImage = Landing<EnergyGroup>(layer, "heartGroupImage", HeartCounterPlace);
   return layer;
 }
 
@@ -71,7 +91,7 @@ Node& MakeAddHeartsAnimation(Node& parent) {
   AddHeartsAnimation& effect = layer.Add<AddHeartsAnimation>();
   effect.heartImagePrefab = FlyingIcon("Kit/heart");
   effect.heartAnimContainer = layer.AddChild("heartAnimContainer").Fill();
-  effect.hearGroupImage = Landing(layer, "hearGroupImage", HeartCounterPlace);
+  effect.hearGroupImage = Landing<EnergyGroup>(layer, "hearGroupImage", HeartCounterPlace);
   return layer;
 }
 
