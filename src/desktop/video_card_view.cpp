@@ -36,7 +36,7 @@ VideoCard& MakeVideoCard(Node& parent) {
       .Owner()
       .At({0, -620});
 
-  card.closeButton = kit::IconButton(layer, "OnCloseEarly", "Kit/icon_close", kit::Rose);
+  card.closeButton = kit::IconButton(layer, "closeButton", "Kit/icon_close", kit::Rose);
   card.closeButton->Owner().Pin(anchor::TopRight, {-110, -130});
   return card;
 }

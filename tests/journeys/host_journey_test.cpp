@@ -55,12 +55,12 @@ TEST_F(HostJourney, AVideoWatchedToTheEndRewardsAndLoadsTheNext) {
   auto player = Play();
   player->Show("RewardedVideo");
   player->Wait(0.1);
-  EXPECT_TRUE(player->Sees("OnCloseEarly"));
+  EXPECT_TRUE(player->Sees("closeButton"));
   EXPECT_EQ(Time::Scale(), 0);  // The game stands still behind the video.
   player->Calls();
 
   player->Wait(3.2);
-  EXPECT_FALSE(player->Sees("OnCloseEarly"));
+  EXPECT_FALSE(player->Sees("closeButton"));
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(player->Prefs()["appevent_reward_video"].AsInt(), 1);
   const std::vector<std::string> after = Methods(*player);
@@ -72,9 +72,9 @@ TEST_F(HostJourney, AVideoClosedEarlyGivesNoReward) {
   auto player = Play();
   player->Show("RewardedVideo");
   player->Wait(1);
-  player->Tap("OnCloseEarly");
+  player->Tap("closeButton");
   player->Wait(0.2);
-  EXPECT_FALSE(player->Sees("OnCloseEarly"));
+  EXPECT_FALSE(player->Sees("closeButton"));
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(player->Prefs().Has("appevent_reward_video"));
   player->Wait(3);
@@ -171,7 +171,7 @@ TEST_F(HostJourney, FiveStarsLeadToTheStoreAndFewerToTheFeedbackChannel) {
   player->Wait(1);
   player->Tap("OnStarClick2");
   player->Wait(1);
-  player->Tap("OnSubmitClick");
+  player->Tap("submit");
   player->Wait(1);
   EXPECT_TRUE(Called(Methods(*player), "sendFeedback"));
   EXPECT_EQ(player->Toasts().back(), "There is no feedback address on this computer.");

@@ -53,7 +53,7 @@ Node& MakeFeedbackDialog(Node& parent) {
   Node& buttons = kit::Row(sheet);
   kit::WideButton(buttons, "OnSubmitClicked", "SEND", kit::Green)
       .onClick.Add(dialog, &FeedbackDialog::OnSubmitClicked);
-  kit::CloseButton(sheet).onClick.Add(dialog, &FeedbackDialog::OnCloseClick);
+  kit::CloseButton(sheet, "OnCloseClick").onClick.Add(dialog, &FeedbackDialog::OnCloseClick);
   return dialog.Owner();
 }
 

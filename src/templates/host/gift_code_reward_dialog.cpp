@@ -51,7 +51,7 @@ Node& MakeGiftCodeRewardDialog(Node& parent) {
   dialog.titleText = frame.title;
   Node& sheet = frame.column;
 
-  Node& room = sheet.AddChild("giftBox").Sized(BoxRoom);
+  Node& room = sheet.AddChild("giftBoxAnimator").Sized(BoxRoom);
   Node& burst = kit::Picture(room, "burst", "Host/gift_burst").Owner().Hidden();
   Node& box = kit::Picture(room, "box", "Host/gift_box").Owner();
   Animate(room.Add<GiftBoxAnimator>(), box, burst);
@@ -71,13 +71,13 @@ Node& MakeGiftCodeRewardDialog(Node& parent) {
   dialog.rewardText->color = kit::art::LabelEdge(kit::Gold);
   dialog.rewardText->alignment = anchor::Left;  // Beside the coin, however many digits.
 
-  Node& buttons = kit::Row(sheet);
+  Node& buttons = kit::Row(sheet, "rewardButton");
   AnimatedButton& collect = kit::WideButton(buttons, "OnCollect", "COLLECT", kit::Green);
   collect.onClick.Add(dialog, [&dialog] { dialog.Close(); });
   dialog.rewardButton = buttons;
   buttons.Hidden();
 
-  kit::CloseButton(sheet).onClick.Add(dialog, [&dialog] { dialog.Close(); });
+  kit::CloseButton(sheet, "Close").onClick.Add(dialog, [&dialog] { dialog.Close(); });
   return layer;
 }
 

@@ -73,12 +73,12 @@ Node& MakeRateUsDialog(Node& parent) {
 
   Node& buttons = middle.AddChild("rectButtons").At({0, ButtonsAt});
   dialog.rectButtons = buttons;
-  dialog.back = kit::Button(buttons, "OnBackClick", "NO, THANKS", kit::Violet, 420);
+  dialog.back = kit::Button(buttons, "back", "NO, THANKS", kit::Violet, 420);
 
   Node& four =
       ChoicePanel(buttons, "fourPanel", "What kept it from five stars? Tell us, and we'll fix it.");
   dialog.fourPanel = four;
-  dialog.submit = kit::WideButton(four, "OnSubmitClick", "TELL US", kit::Green);
+  dialog.submit = kit::WideButton(four, "submit", "TELL US", kit::Green);
 
   Node& five = ChoicePanel(buttons, "fivePanel", "Thank you!\nWould you say so in the store?");
   five.Hidden();
@@ -86,7 +86,7 @@ Node& MakeRateUsDialog(Node& parent) {
   kit::WideButton(five, "RateUsFiveStar", "RATE 5 STARS", kit::Gold)
       .onClick.Add(dialog, &RateUsDialog::RateUsFiveStar);
 
-  AnimatedButton& close = kit::IconButton(paper, "OnCloseClick", "Kit/icon_close", kit::Rose, 124);
+  AnimatedButton& close = kit::IconButton(paper, "close", "Kit/icon_close", kit::Rose, 124);
   close.Owner().Pin(anchor::TopRight, {-6, -6}).pivot = anchor::Center;
   close.onClick.Add(dialog, &RateUsDialog::OnCloseClick);
   dialog.close = close;
