@@ -7,10 +7,13 @@
 #include "engine/core/time.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
+#include "foundation/events/event_name.h"
 #include "foundation/events/game_events.h"
+#include "foundation/events/reg.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/time_util.h"
+#include "foundation/widgets/animated_button.h"
 #include "foundation/widgets/effects.h"
 #include "play/catalog.h"
 
@@ -46,9 +49,28 @@ void BottomBar::OnStart() {
   GameEvents::Current().OpeningOutEvent.Add(*this, [this] {
     if (RectMask* mask = viewportMask) mask->SetEnabled(true);
   });
+  // The in-play more-time button stays hidden, but keeps its state as the videos report.
+  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  bus.AddEventListener<AppEvent<std::string>>(
+      EventName::MORE_TIME_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
+  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this,
+                                   [this](const AppEvent<>&) { isRewarded = false; });
+  bus.AddEventListener<AppEvent<>>(
+      EventName::MORE_TIME_VIDEO_LOADED, *this, [this](const AppEvent<>&) {
+        Node* button = moreTime;
+        AnimatedButton* press = button ? button->Get<AnimatedButton>() : nullptr;
+        if (press && !isClickVideoBtn && !isRewarded) press->interactable = true;
+      });
 }
 
-void BottomBar::OnDestroy() { GameEvents::Current().OpeningOutEvent.Remove(*this); }
+void BottomBar::OnDestroy() {
+  GameEvents::Current().OpeningOutEvent.Remove(*this);
+  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  bus.RemoveEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this);
+  bus.RemoveEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this);
+  bus.RemoveEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this);
+}
 
 void BottomBar::OnUpdate() {
   if (isPause) return;

@@ -149,6 +149,8 @@ void PictureArea::ChangeToGrayMode() {
   }
 }
 
+void PictureArea::AddEffects(Node& parent) { InstantiateAt("Prefabs/CorrectParticle", parent); }
+
 void PictureArea::ShowAutoHint(Vec2 hintPosition) {
   if (Node* effect = InstantiateAt("Prefabs/Effects/AutoHint", Picture())) effect->At(hintPosition);
 }

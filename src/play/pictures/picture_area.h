@@ -65,6 +65,8 @@ class PictureArea : public Component, public ClickHandler {
   void BlockClick(bool isBlock) { blocked = isBlock; }
   bool IsBlocked() const { return blocked; }
   void ChangeToGrayMode();
+  // A burst of sparks under `parent`.
+  static void AddEffects(Node& parent);
   const std::vector<Ref<Node>>& GetCorrects() const { return corrects; }
 
   virtual void OnAnswerMatched(int answerOrder);
