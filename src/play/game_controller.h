@@ -12,7 +12,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "foundation/scenes/base_controller.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 #include "play/play_records.h"
 
 namespace mirelune {

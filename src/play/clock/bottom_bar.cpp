@@ -15,7 +15,7 @@
 #include "foundation/time/time_util.h"
 #include "foundation/widgets/animated_button.h"
 #include "foundation/widgets/effects.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "foundation/events/game_events.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 

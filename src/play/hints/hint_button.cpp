@@ -1,7 +1,7 @@
 #include "play/hints/hint_button.h"
 
 #include "engine/tween/tweens.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 

@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/guides/tutorial_panel.h"
 #include "foundation/settings/player_prefs.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 #include "play/play_records.h"
 
 namespace mirelune {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/dialogs/dialog.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
-#include "play/catalog.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 
