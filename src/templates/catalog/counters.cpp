@@ -12,7 +12,7 @@ namespace {
 
 constexpr float CounterWidth = 300;
 constexpr Vec2 IconSize{96, 96};
-constexpr float InfinitySize = 72;
+constexpr float InfinitySize = 84;
 
 Template FlyingIcon(const char* picture) {
   return [picture](Node& parent) -> Node& {
@@ -64,8 +64,9 @@ EnergyGroup& HeartCounter(Node& parent) {
   group.energyCount = value;
   group.infinteLiveBgImage = pill.Get<Image>();
   group.infinteLivesBg = group.normalLives = pill.Get<Image>()->sprite;
-  Text& infinity =
-      kit::Lettering(pill, "infinteLiveImage", "\u221e", InfinitySize, kit::palette::RibbonEdge);
+  // Light on the dark pill, as the coin counter's number is.
+  Text& infinity = kit::Label(pill, "infinteLiveImage", "\u221e",
+                              {InfinitySize, kit::Ground::Night, CounterWidth});
   infinity.Owner().Fill(110, 8, 24, 8);
   group.infinteLiveImage = infinity.Owner();
   Text& time = kit::Label(pill, "energyTime", "", {kit::type::Small, kit::Ground::Night});
