@@ -205,7 +205,9 @@ Screen::News Screen::PumpEvents(Input& input) {
     input.WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
   news.closed |= TakeStopSignal();
-  news.minimised = SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+  // Some desktops hide a minimised window rather than mark it; neither is drawn.
+  news.minimised = offscreenScale == 0 &&
+                   (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
   return news;
 }
 

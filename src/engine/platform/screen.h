@@ -13,7 +13,7 @@ class Screen {
   struct News {
     bool closed = false;  // By the player, or by SIGTERM.
     bool lostFocus = false;
-    bool minimised = false;
+    bool minimised = false;  // Or hidden: either way nothing is seen.
   };
 
   // A resizable window that fits the desktop.
