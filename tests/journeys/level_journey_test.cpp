@@ -19,6 +19,11 @@
 namespace mirelune {
 namespace {
 
+class FirstStart : public testing::Test {
+ protected:
+  ScratchFolder folder;
+};
+
 class LevelJourney : public testing::Test {
  protected:
   static constexpr float ScreenHeight = 1920;
@@ -70,6 +75,48 @@ class LevelJourney : public testing::Test {
   ScratchFolder folder;
   Player player;
 };
+
+TEST_F(FirstStart, TheGuidedFirstLevelLeadsThroughItsResultToTheNextLevel) {
+  Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
+  player.Wait(2.5);
+  if (player.Sees("Close")) player.Tap("Close");  // The day's reward.
+  player.Wait(2);
+  player.Tap("playButton");
+  player.Wait(2);
+  GameController* playing = Stage::Current().SceneRoot().GetInChildren<GameController>();
+  ASSERT_NE(playing, nullptr);
+  GameController& game = *playing;
+  PictureArea& area = *game.gameArea->downArea;
+  // The chapter's opening plays first; the player skips it.
+  for (int i = 0; i < 40 && area.IsBlocked(); ++i) {
+    if (player.Sees("OnSkip")) player.Tap("OnSkip");
+    player.Wait(0.5);
+  }
+  ASSERT_EQ(game.gameState, GameState::Ready);
+  EXPECT_TRUE(player.Sees("HandGuide"));  // The hand points at a difference on the lower picture.
+  int finds = 0;
+  for (PictureAnswer* answer : std::vector(area.answers)) {
+    const Node& picture = area.Owner();
+    const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
+    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
+    player.Tap(Vec2(screen.x, 1920 - screen.y));
+    player.Wait(0.3);
+    // After the first find the pinch sign takes the hand's place.
+    if (++finds == 1) {
+      EXPECT_TRUE(player.Sees("PinchGuide"));
+    }
+  }
+  EXPECT_FALSE(player.Sees("PinchGuide"));
+  player.Wait(3.5);
+  player.Tap("OnNextClick");
+  player.Wait(1);
+  ASSERT_TRUE(player.Settle());
+  player.Wait(3);
+  GameController* next = Stage::Current().SceneRoot().GetInChildren<GameController>();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->level, 2);
+  EXPECT_EQ(next->gameState, GameState::Ready);
+}
 
 TEST_F(LevelJourney, AWonLevelLeadsToTheNextAndIsRememberedAfterARestart) {
   Enter(1, 1);
