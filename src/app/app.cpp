@@ -4,8 +4,8 @@
 #include "desktop/desktop_host.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
-#include "story/chapter_story_plugs.h"
 #include "host/foundation_plugs.h"
+#include "story/chapter_story_plugs.h"
 #include "templates/templates.h"
 
 namespace mirelune {
