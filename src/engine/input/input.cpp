@@ -59,6 +59,11 @@ void Input::Unfocus() {
   }
 }
 
+void Input::HoldBack(const Object& holder, Action onBack) {
+  backHolder = holder;
+  onHeldBack = std::move(onBack);
+}
+
 void Input::Step() {
   back = false;
   if (IsHidden(focus)) Unfocus();
@@ -75,7 +80,11 @@ void Input::Step() {
     const auto touch = std::ranges::find(touches, event.finger, &Touch::finger);
     const bool isDown = touch != touches.end();
     if (event.kind == InputEvent::Kind::Back) {
-      back = true;
+      if (backHolder) {
+        Run(Action(onHeldBack));
+      } else {
+        back = true;
+      }
     } else if (event.kind == InputEvent::Kind::Wheel) {
       Wheel(event);
     } else if (event.kind == InputEvent::Kind::Type || event.kind == InputEvent::Kind::Key) {

@@ -50,6 +50,10 @@ class Input {
   // Whether the keyboard should be open.
   bool WantsText() const { return focus != nullptr; }
 
+  // While `holder` lives, the back key goes to `onBack` alone and the game does not see it: a
+  // window of the device's own, over the game.
+  void HoldBack(const Object& holder, Action onBack);
+
   void Post(const InputEvent& event) { queue.push_back(event); }
   void Step();
 
@@ -65,6 +69,8 @@ class Input {
   std::vector<Touch> touches;
   bool back = false;
   Ref<Component> focus;
+  Ref<const Object> backHolder;
+  Action onHeldBack;
   double lastTapAt = -1;
   Vec2 lastTapPosition;
   int lastTapCount = 0;
