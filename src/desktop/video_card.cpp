@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/tasks.h"
+#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 
@@ -14,6 +15,8 @@ void VideoCard::OnCreate() {
 
 void VideoCard::OnStart() {
   startedAt = Time::Now(TimeKind::Real);
+  // As over a phone's own video, the back key closes the video and never reaches the game.
+  Input::Current().HoldBack(*this, [this] { CloseEarly(); });
   // The game stands still while a video plays, so the card keeps real time.
   Tasks::After(
       *this, VideoSeconds, [this] { End(onWatched); }, TimeKind::Real);

@@ -141,6 +141,22 @@ TEST_F(Desktop, AVideoSendsItsMessagesInTheOrderThatListenersRelyOn) {
                                                "AndroidAdBridge.OnVideoClosed()"}));
 }
 
+TEST_F(Desktop, TheBackKeyClosesAVideoAndNeverReachesTheGame) {
+  Call(AdBridge, "loadAd", {9});
+  Call(AdBridge, "showAd", {9});
+  Heard();
+  engine->input.Post({InputEvent::Kind::Back});
+  Step();
+  EXPECT_FALSE(engine->input.BackPressed());
+  Step();
+  EXPECT_FALSE(host->IsVideoShowing());
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"AndroidAdBridge.OnAdClosed(9)",
+                                               "AndroidAdBridge.OnVideoClosed()"}));
+  engine->input.Post({InputEvent::Kind::Back});
+  Step();
+  EXPECT_TRUE(engine->input.BackPressed());
+}
+
 TEST_F(Desktop, AVideoThatIsNotLoadedFails) {
   Call(AdBridge, "showAd", {7});
   EXPECT_FALSE(host->IsVideoShowing());
