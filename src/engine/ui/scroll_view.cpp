@@ -23,14 +23,15 @@ Rect ScrollView::ContentBox() const {
 Vec2 ScrollView::Allowed(Vec2 offset) const {
   const Rect view = Owner().LocalRect();
   const Rect box = ContentBox();
-  // Content longer than the view keeps its near edges outside the view's; shorter content stays
-  // where its template put it.
-  const auto keep = [](float move, float low, float high, float viewLow, float viewHigh) {
-    if (high - low <= viewHigh - viewLow) return 0.f;
+  // Content longer than the view keeps its near edges outside the view's; shorter content rests
+  // at the top, or at the left.
+  const auto keep = [](float move, float low, float high, float viewLow, float viewHigh,
+                       bool atLow) {
+    if (high - low <= viewHigh - viewLow) return atLow ? viewLow - low : viewHigh - high;
     return std::clamp(move, viewHigh - high, viewLow - low);
   };
-  return {horizontal ? keep(offset.x, box.min.x, box.max.x, view.min.x, view.max.x) : 0,
-          vertical ? keep(offset.y, box.min.y, box.max.y, view.min.y, view.max.y) : 0};
+  return {horizontal ? keep(offset.x, box.min.x, box.max.x, view.min.x, view.max.x, true) : 0,
+          vertical ? keep(offset.y, box.min.y, box.max.y, view.min.y, view.max.y, false) : 0};
 }
 
 void ScrollView::MoveBy(Vec2 offset) {

@@ -1,6 +1,5 @@
 // Moves its content within its node, which clips it: dragged by a finger, flung on with inertia
-// that dies away, and turned by the wheel. Content longer than the view never leaves a gap at
-// either end; shorter content does not move.
+// that dies away, and turned by the wheel. The content never leaves a gap at either end.
 #pragma once
 
 #include "engine/core/event.h"

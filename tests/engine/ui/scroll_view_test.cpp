@@ -75,10 +75,9 @@ TEST_F(Scrolling, TheContentNeverLeavesAGap) {
   Step();
   EXPECT_NEAR(Offset(), 0, 0.01);
 
-  view->content->Sized({400, 100});  // Shorter than the view: it stays where it was put.
-  view->content->anchoredPosition.y = -30;
+  view->content->Sized({400, 100});  // Shorter than the view: it rests at the top.
   Swipe(200);
-  EXPECT_NEAR(Offset(), -30, 0.01);
+  EXPECT_NEAR(Offset(), 0, 0.01);
 }
 
 TEST_F(Scrolling, TheWheelTurnsTheListByNotches) {
