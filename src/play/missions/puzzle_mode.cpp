@@ -94,10 +94,10 @@ void PuzzleMode::Init(Sprite picture, Action onComplete) {
   }
 
   std::vector<Ref<PuzzleItem>> shuffled = allTiles;
+  if (shuffled.size() < 2) return;
   Rng().Shuffle(shuffled);
   // Fewer than two displaced tiles could never be solved, and there are only so many tiles.
   const int n = std::clamp(randomCount, 2, static_cast<int>(shuffled.size()));
-  if (static_cast<int>(shuffled.size()) < 2) return;
   puzzleList.assign(shuffled.begin(), shuffled.begin() + n);
 
   for (int k = 0; k < n / 2; ++k) {
@@ -122,6 +122,11 @@ void PuzzleMode::StartAt(PuzzleItem& tile, Vec2 position) {
 }
 
 void PuzzleMode::Show() {
+  // Without a picture to cut, or tiles to swap, there is nothing to solve.
+  if (puzzleList.empty()) {
+    Run(OnComplete);
+    return Owner().Destroy();
+  }
   SetActive(true);
   if (!isGuide || puzzleList.empty()) return;
   PuzzleItem* first = puzzleList[Rng().Range(0, static_cast<int>(puzzleList.size()))];
