@@ -325,6 +325,13 @@ void RegisterPlayTemplates() {
       paths = {base};
       sources = {StoryAssetsManager::GetPictureAreaPrefab(level->Id)};
     }
+    // The screen's own art, which the first level of a run would otherwise decode as it is built.
+    for (const char* art : {"bar_fill", "bar_fill_warning", "bar_track", "clock", "clock_hand",
+                            "clock_hand_short", "correct_mark", "hint_button", "hint_glow",
+                            "hint_icon", "opinion_button", "slot", "slot_filled", "sparkle", "star",
+                            "video_mark", "warning_edge", "wrong_left", "wrong_right"}) {
+      paths.push_back(std::string("Play/") + art);
+    }
     for (const auto& source : sources) {
       if (!source) continue;
       for (const DiffItemTemplate& item : source->diffItems) {
