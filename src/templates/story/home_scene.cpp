@@ -52,8 +52,9 @@ void Lights(Node& backdrop) {
   }
 }
 
-// The title under its lightning; on the first visit of a run it drops in with a flash.
-void Title(Node& backdrop, HomeController& home) {
+// The title under its lightning; on the first visit of a run it drops in with a flash, and the way
+// out comes in with the controls.
+void Title(Node& backdrop, HomeController& home, Node& wayOut) {
   Node& group = backdrop.AddChild("titleGroup").At(OnBackdrop(TitleAt));
   Image& lightning = kit::Picture(group, "lightning", "Home/lightning");
   lightning.Owner().At({0, 40});
@@ -62,20 +63,24 @@ void Title(Node& backdrop, HomeController& home) {
   auto& intro = group.Add<HomeAnim>();
   intro.lightning = lightning;
   // On real time, so that it plays on behind a dialog that stops the game.
-  auto& animation = group.Add<Animation>([&home, &intro, &title, &lightning](Sequence& timeline) {
-    home.AnimInit();
-    lightning.color.a = 0;
-    title.scale = {0.4f, 0.4f};
-    FadeGroup& titleFade = title.GetOrAdd<FadeGroup>();
-    titleFade.alpha = 0;
-    timeline.AppendInterval(0.3f)
-        .Append(DoFade(titleFade, 1, 0.35f))
-        .Join(DoScale(title, 1, 0.7f).SetEase(Ease::OutBack))
-        .Append(DoFade(lightning, 1, 0.12f).SetEase(Ease::OutFlash))
-        .Append(DoFade(lightning, 0.2f, 0.18f))
-        .Append(DoFade(lightning, 1, 0.1f))
-        .AppendCallback([&intro] { intro.OnAnimEnd(); });
-  });
+  auto& animation =
+      group.Add<Animation>([&home, &intro, &title, &lightning, &wayOut](Sequence& timeline) {
+        home.AnimInit();
+        FadeGroup& wayOutFade = wayOut.GetOrAdd<FadeGroup>();
+        wayOutFade.alpha = 0;
+        lightning.color.a = 0;
+        title.scale = {0.4f, 0.4f};
+        FadeGroup& titleFade = title.GetOrAdd<FadeGroup>();
+        titleFade.alpha = 0;
+        timeline.AppendInterval(0.3f)
+            .Append(DoFade(titleFade, 1, 0.35f))
+            .Join(DoScale(title, 1, 0.7f).SetEase(Ease::OutBack))
+            .Append(DoFade(lightning, 1, 0.12f).SetEase(Ease::OutFlash))
+            .Append(DoFade(lightning, 0.2f, 0.18f))
+            .Append(DoFade(lightning, 1, 0.1f))
+            .AppendCallback([&intro] { intro.OnAnimEnd(); })
+            .Append(DoFade(wayOutFade, 1, HomeController::ControlFadeSeconds));
+      });
   animation.realtime = true;
 }
 
@@ -121,7 +126,6 @@ Node& MakeHomeScene(Node& parent) {
 
   Node& backdrop = kit::Picture(screen, "backdrop", "HomeBackdrop").Owner();
   Lights(backdrop);
-  Title(backdrop, home);
 
   Node& detective = kit::Picture(screen, "detective", "Characters/wren", {300, 407}).Owner();
   detective.Pin(anchor::BottomLeft, {-30, -40});
@@ -153,6 +157,7 @@ Node& MakeHomeScene(Node& parent) {
   settings.onClick.Add(home, &HomeController::OnSettingsClicked);
   home.settingsButton = settings;
 
+  Title(backdrop, home, leave.Owner());
   home.playButton = PlayButton(screen, home);
   return screen;
 }
