@@ -124,7 +124,9 @@ void ClueRoad::RevealInTheNextChapter(bool clueLast) {
   FindAll(clueLast);
   WaitFor("FindAnswerDialog");
   EXPECT_TRUE(ClueRecodeManager::IsShowAnswer(1));
-  if (!clueLast) EXPECT_EQ(Find<GameController>()->gameState, GameState::Pause);
+  if (!clueLast) {
+    EXPECT_EQ(Find<GameController>()->gameState, GameState::Pause);
+  }
 
   player->Tap("OnViewClicked");
   WaitFor("ChapterPuzzleOptions");
