@@ -9,6 +9,7 @@
 #include "story/truth/find_answer_dialog.h"
 #include "templates/story/clue_dialogs.h"
 #include "templates/story/clue_effects.h"
+#include "templates/story/endings.h"
 #include "templates/story/mini_game_sheet.h"
 #include "templates/story/openings.h"
 #include "templates/story/truth_dialogs.h"
@@ -23,6 +24,7 @@ void RegisterChapterStoryTemplates() {
   };
 
   RegisterOpenings();
+  RegisterEndings();
   templates.Add(story::ClueFireworksAnim::TemplatePath, MakeClueFireworks);
   templates.Add(story::ClueCollection::TemplatePath, MakeClueCollection);
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);
