@@ -333,6 +333,10 @@ TEST_F(LevelJourney, TheGamesLastLevelIsReportedByItsOwnNumber) {
   FindAll();
   EXPECT_EQ(levels.CurrentChapter(), 1);  // The story starts over.
   player.Wait(2.5);
+  // The chapter's ending plays before the dialog.
+  for (int i = 0; i < 40 && !Stage::Current().SceneRoot().GetInChildren<WinDialog>(); ++i) {
+    player.Wait(0.5);
+  }
   auto* dialog = Stage::Current().SceneRoot().GetInChildren<WinDialog>();
   ASSERT_NE(dialog, nullptr);
   const int number = levels.GetLevelOrderInGame(levels.ChapterCount(), last);
