@@ -54,12 +54,12 @@ const Json* Json::Find(std::string_view key) const {
   return found == members.rend() ? nullptr : &found->second;
 }
 
-const Json& Json::operator[](std::string_view key) const {
+const Json& Json::operator[](std::string_view key) const& {
   const Json* found = Find(key);
   return found ? *found : Absent();
 }
 
-const Json& Json::operator[](std::size_t index) const {
+const Json& Json::operator[](std::size_t index) const& {
   return index < items.size() ? items[index] : Absent();
 }
 

@@ -60,12 +60,18 @@ class Json {
   bool AsBool() const;
   std::string AsString() const;
 
-  const Json& operator[](std::string_view key) const;
-  const Json& operator[](std::size_t index) const;
+  // On a temporary these give copies, so that `Reply()["list"].Items()` can be looped over
+  // without reaching into a tree that is already gone.
+  const Json& operator[](std::string_view key) const&;
+  const Json& operator[](std::size_t index) const&;
+  Json operator[](std::string_view key) && { return std::as_const(*this)[key]; }
+  Json operator[](std::size_t index) && { return std::as_const(*this)[index]; }
   bool Has(std::string_view key) const;
   std::size_t Size() const { return items.size() + members.size(); }
-  const std::vector<Json>& Items() const { return items; }
-  const std::vector<Member>& Members() const { return members; }  // In the order added.
+  const std::vector<Json>& Items() const& { return items; }
+  std::vector<Json> Items() && { return std::move(items); }
+  const std::vector<Member>& Members() const& { return members; }  // In the order added.
+  std::vector<Member> Members() && { return std::move(members); }
 
   // Set turns any other kind of node into an object, and Add into an array. Both return *this.
   Json& Set(std::string_view key, Json value);
