@@ -101,6 +101,14 @@ void GameController::OnStart() {
         *this);
   }
 
+  if (UserStrategy::IsShowInHouseAdInFinal()) {
+    if (Promotions* offers = Plugged<Promotions>()) {
+      offers->PrepareFinalOffer();
+      inHouseAdLargeImg = true;
+    }
+  }
+  floatVideoAd = Plugged<Promotions>() != nullptr;
+
   coinMode = UserStrategy::ShouldHintCostCoin();
   if (Node* coins = coinGroupButton) coins->SetActive(coinMode);
   if (Node* video = freeHintButton) video->SetActive(coinMode && levels.GetDisplayLevel() > 2);
@@ -419,8 +427,10 @@ void GameController::Win(float timeDelayToShowDialog) {
 void GameController::UpdateUserData() { LevelManager::Instance().Win(); }
 
 void GameController::ShowWinDialog(bool isFirstPass, bool chapterEnd) {
-  DialogUtil::ShowDialogWithContext(
-      "WinDialog", WinDialogContext(chapter, level, isFirstPass, chapterEnd, collectClues));
+  WinDialogContext context(chapter, level, isFirstPass, chapterEnd, collectClues);
+  context.FloatVideoAd = floatVideoAd;
+  context.InHouseAdLargeImg = inHouseAdLargeImg;
+  DialogUtil::ShowDialogWithContext("WinDialog", std::move(context));
 }
 
 void GameController::OnTimeout() { OnFail(); }

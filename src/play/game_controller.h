@@ -12,8 +12,8 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
 #include "foundation/scenes/base_controller.h"
-#include "play/play_services.h"
 #include "play/play_records.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 
@@ -70,6 +70,9 @@ class GameController : public BaseController {
   std::vector<std::shared_ptr<Clue>> collectClues;
   Ref<PuzzleMode> puzzleMode;
   bool isPuzzleMode = false;
+  bool floatVideoAd = false;  // A floating video offer is at hand for the level-complete page.
+  bool inHouseAdLargeImg =
+      false;  // The full-screen offer is loading for the game's very last level.
 
   // Hints.
   float waitToShowHintBtnAnim = TIME_WAIT_SHOW_HINT_BTN_ANIM;

@@ -1,6 +1,8 @@
-// What the level screen needs from the story side, which lies above it. Each has a plain
-// default, so that a level can be played when nothing is plugged in.
+// What the level screen needs from the story side and the promotions, which lie above it. Each
+// has a plain default, so that a level can be played when nothing is plugged in.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
@@ -22,6 +24,19 @@ class StoryScenes {
   virtual void ShowClueFireworks(Vec2 from, Vec2 to, Action onComplete) = 0;
   // The prompt of a chapter's truth puzzle; `onClose` runs once, when its dialogs are gone.
   virtual void ShowFindAnswer(int chapter, Action onClose) = 0;
+};
+
+// The maker's own offers of other apps, which the level-complete dialog shows. Empty: no offers.
+class Promotions {
+ public:
+  virtual ~Promotions() = default;
+
+  // The floating video offer, at one of the anchors; false when there is none to show.
+  virtual bool ShowFloatingVideo(const std::vector<Node*>& anchors) = 0;
+  // The full-screen picture offer after the game's very last level, loaded while it is played.
+  virtual void PrepareFinalOffer() = 0;
+  virtual bool IsFinalOfferLoaded() const = 0;
+  virtual void ShowFinalOffer() = 0;
 };
 
 namespace Opening {

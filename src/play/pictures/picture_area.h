@@ -9,8 +9,8 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
-#include "play/play_services.h"
 #include "play/play_records.h"
+#include "play/play_services.h"
 
 namespace mirelune {
 

@@ -10,6 +10,7 @@
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
+#include "play/ports.h"
 #include "play/results/story_contexts.h"
 
 namespace mirelune {
@@ -124,6 +125,13 @@ void WinDialog::Show() {
   }
 
   FirebaseAnalyticsUtil::recordUserBehavior("Finish_show", WonLevelNumber());
+  if (Promotions* offers = Plugged<Promotions>(); offers && dialogContext.FloatVideoAd) {
+    std::vector<Node*> anchors;
+    for (Node* anchor : floatVideoAdPositions) {
+      if (anchor) anchors.push_back(anchor);
+    }
+    offers->ShowFloatingVideo(anchors);
+  }
   Timer::Schedule(
       InHouseAdDelay, [this] { ShowInHouseAd(); }, *this);
 }
@@ -313,7 +321,16 @@ void WinDialog::UnRegisterAdCallBack() {
 
 void WinDialog::OnDestroy() { UnRegisterAdCallBack(); }
 
-bool WinDialog::ShowInHouseAd() { return false; }
+bool WinDialog::ShowInHouseAd() {
+  Promotions* offers = Plugged<Promotions>();
+  if (isInHouseAdShown || !dialogContext.InHouseAdLargeImg || !offers ||
+      !offers->IsFinalOfferLoaded()) {
+    return false;
+  }
+  offers->ShowFinalOffer();
+  isInHouseAdShown = true;
+  return true;
+}
 
 void WinDialog::OnNextClick() {
   SoundManager::ClickSound();

@@ -33,6 +33,8 @@ struct WinDialogContext : DialogContext {
   bool IsFirstPass = false;
   bool IsChapterEnd = false;
   std::vector<std::shared_ptr<Clue>> CollectClues;
+  bool FloatVideoAd = false;       // The level prepared the floating video offer.
+  bool InHouseAdLargeImg = false;  // The full-screen offer after the game's very last level.
 };
 
 // One cell of the clue board.
@@ -79,6 +81,7 @@ class WinDialog : public Dialog<WinDialogContext> {
   Ref<Button> adButton;
   Ref<Node> adLoading;
   Ref<FadeGroup> rewardGroup;
+  std::vector<Ref<Node>> floatVideoAdPositions;
   Ref<Text> adRewardCoinText;
 
   std::vector<std::shared_ptr<Clue>> clueList;

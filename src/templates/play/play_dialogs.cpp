@@ -254,6 +254,11 @@ Node& MakeWinDialog(Node& parent) {
   AnimatedButton& on = kit::WideButton(buttons, "OnNextClick", "NEXT", kit::Green);
   On(on, dialog, &WinDialog::OnNextClick);
   dialog.btn2 = on.Owner().Add<FadeGroup>();
+  for (Vec2 corner : {anchor::Left, anchor::Right}) {
+    Node& anchor =
+        dialog.panel->AddChild("floatVideoAdPosition").Pin(corner, {corner.x > 0.5f ? 60 : -60, 0});
+    dialog.floatVideoAdPositions.emplace_back(anchor);
+  }
   Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
   character.Pin(anchor::Top, {0, 300});
   character.SetSiblingIndex(0);
