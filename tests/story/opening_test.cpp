@@ -50,7 +50,8 @@ TEST_F(Openings, AChapterWithoutAnOpeningShowsNothing) {
 
 TEST_F(Openings, LeftAloneItReadsForTenSecondsAfterItsTitleAndBoxArrive) {
   ASSERT_TRUE(Opening::Show(*canvas, 5, 1, [&] { ++completed; }));
-  // Three characters who stay: 0.35 s of fade, then 0.45 s in and 3 s of stay each; then title and box.
+  // Three characters who stay: 0.35 s of fade, then 0.45 s in and 3 s of stay each; then the title
+  // and the box.
   player->Wait(10.6);
   EXPECT_FALSE(canvas->FindBelow("titleRectT")->IsActive());
   player->Wait(0.2);
