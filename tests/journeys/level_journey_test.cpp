@@ -60,8 +60,12 @@ class LevelJourney : public testing::Test {
   void FindAll(bool onLower = false) {
     GameController& game = *Controller();
     PictureArea& area = onLower ? *game.gameArea->downArea : *game.gameArea->upArea;
-    for (PictureAnswer* answer : std::vector(area.answers)) {
-      player.Tap(OnScreen(area, answer->Position));
+    // Where they are is read first: a find may end the level, and the answers with it.
+    std::vector<Vec2> spots;
+    for (const PictureAnswer* answer : area.answers)
+      spots.push_back(OnScreen(area, answer->Position));
+    for (const Vec2 spot : spots) {
+      player.Tap(spot);
       player.Wait(0.3);
     }
   }
