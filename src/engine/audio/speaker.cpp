@@ -108,15 +108,19 @@ void Speaker::Send(Order order) {
 }
 
 void Speaker::Serve(std::stop_token stop) {
-  Mixer mixer;
-  while (!stop.stop_requested()) {
-    std::unique_lock lock(mutex);
-    ordered.wait(lock, stop, [this] { return !orders.empty(); });
-    const std::deque<Order> taken = std::exchange(orders, {});
-    lock.unlock();
-    if (!mixer.IsOpen()) continue;
-    for (const Order& order : taken) order(mixer);
+  {
+    Mixer mixer;
+    while (!stop.stop_requested()) {
+      std::unique_lock lock(mutex);
+      ordered.wait(lock, stop, [this] { return !orders.empty(); });
+      const std::deque<Order> taken = std::exchange(orders, {});
+      lock.unlock();
+      if (!mixer.IsOpen()) continue;
+      for (const Order& order : taken) order(mixer);
+    }
   }
+  // SDL keeps its error text for each thread, and frees it by itself only for its own threads.
+  SDL_TLSCleanup();
 }
 
 }  // namespace mirelune
