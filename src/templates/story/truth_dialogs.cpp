@@ -205,6 +205,7 @@ Node& MakeChapterPuzzleNote(Node& parent) {
   kit::Label(tips, "signature", "T. F.", {kit::type::Heading, kit::Ground::Paper, 300});
   note.tips = tips;
   whole.SetActive(false);
+  note.note2 = whole;
 
   // The places of the scraps on the note, and where each scrap waits in the tray below it.
   constexpr std::array<Vec2, 3> Places{{{-200, 78}, {38, -46}, {278, 86}}};
@@ -222,6 +223,7 @@ Node& MakeChapterPuzzleNote(Node& parent) {
     Node& key =
         kit::Picture(board, "key" + std::to_string(i + 1), picture, {200, 160}).Owner().At(Tray[i]);
     note.keys.emplace_back(key.Add<DragChipCell>());
+    key.SetActive(false);  // The scraps come out to play; an answered note is whole.
   }
   return dialog.Owner();
 }
@@ -262,7 +264,7 @@ Node& MakeChapterPuzzlePhone(Node& parent) {
   entry.SetActive(false);
   puzzle.passwordGroup = entry;
 
-  Node& answered = kit::Card(screen, "selected", {380, 260}).Owner().Pin(anchor::Bottom, {0, 150});
+  Node& answered = kit::Card(screen, "selected", {380, 260}).Owner().Pin(anchor::Bottom, {0, 30});
   kit::Paragraph(answered, "words",
                  "Unlocked! The message is still loading. Look for proof in the next chapter.",
                  {kit::type::Small, kit::Ground::Paper, 340})
@@ -329,7 +331,7 @@ void Tunnel(Node& parent, std::string name, Vec2 from, Vec2 to, float thickness,
 
 Node& MakeChapterPuzzleMaze(Node& parent) {
   auto [dialog, body] = TruthSheet(parent);
-  Node& area = body.AddChild("maze").Sized({MapSize.x, MapSize.y + 20});
+  Node& area = body.AddChild("maze").Sized({MapSize.x, MapSize.y + 170});
   MazeGame& maze = area.Add<MazeGame>();
   dialog.puzzleContents.emplace_back(maze);
 
@@ -338,7 +340,10 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
   RecordingPen& pen = penView.Add<RecordingPen>();
   kit::Picture(penView, "pen", "Truth/pen", {260, 260});
   Node& voice = kit::Column(penView, "voice", 12);
-  pen.voice = kit::Picture(voice, "waves", "Truth/voice", {300, 140});
+  Image& recording = voice.Add<Image>();  // The whole recording, which the answer replaces.
+  recording.color.a = 0;
+  pen.voice = recording;
+  kit::Picture(voice, "waves", "Truth/voice", {300, 140});
   kit::Paragraph(voice, "words",
                  "\"Finch here. If you want the lantern, follow the tunnel to... krrzzt!\"",
                  {kit::type::Body, kit::Ground::Paper, 680});
@@ -355,7 +360,7 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
   pen.answerGroup = penAnswer;
   maze.recordingPen = pen;
 
-  Node& map = kit::Picture(area, "map", "Truth/maze_floor", MapSize).Owner();
+  Node& map = kit::Picture(area, "map", "Truth/maze_floor", MapSize).Owner().Pin(anchor::Bottom);
   for (std::size_t i = 0; i < Tunnels.size(); ++i) {
     const auto [from, to] = Tunnels[i];
     Tunnel(map, "tunnel" + std::to_string(i), PlaceOf(Waypoints()[from].pos),
@@ -389,7 +394,7 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
   map.SetActive(false);
   maze.map = map;
 
-  Node& answered = kit::Card(area, "selectGroup", {700, 150}).Owner().Pin(anchor::Top, {0, 10});
+  Node& answered = kit::Card(area, "selectGroup", {760, 150}).Owner().Pin(anchor::Top);
   kit::Paragraph(answered, "words",
                  "The tunnel ends at the water. Look for proof in the next chapter.",
                  {kit::type::Small, kit::Ground::Paper, 640})
