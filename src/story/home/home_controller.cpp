@@ -23,6 +23,7 @@
 #include "host/config/config_controller.h"
 #include "host/platform_utils.h"
 #include "host/videos/app_reward_ad.h"
+#include "play/challenge/challenge_controller.h"
 #include "story/home/home_anim.h"
 
 namespace mirelune {
@@ -124,6 +125,7 @@ void HomeController::OnSettingsClicked() {
 
 void HomeController::OnChallengeClick() {
   SoundManager::ClickSound();
+  ChallengeController::challengeType() = ConfigController::GetChallengeTypeConfig();
   SceneNavigator::GotoChallenge();
   PlatformUtils::ReportEvent(
       "home", "btn", "challenge_" + std::to_string(ConfigController::GetChallengeTypeConfig()));

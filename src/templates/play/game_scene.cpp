@@ -19,6 +19,7 @@
 #include "play/hints/hint_effects.h"
 #include "play/missions/special_level_controller.h"
 #include "play/pictures/game_area.h"
+#include "templates/play/challenge/challenge_templates.h"
 #include "templates/play/play_templates.h"
 
 namespace mirelune {
@@ -310,6 +311,7 @@ void RegisterPlayTemplates() {
   RegisterPictureEffects();
   RegisterMissionTemplates();
   RegisterPlayDialogs();
+  RegisterChallengeTemplates();
   // The level's pictures are decoded behind the scene change, once for both halves.
   Scenes::Current().SetPictures(SceneNavigator::Game, [] {
     std::vector<std::string> paths;

@@ -159,6 +159,12 @@ Node& MakeHomeScene(Node& parent) {
 
   Title(backdrop, home, leave.Owner());
   home.playButton = PlayButton(screen, home);
+  AnimatedButton& challenge =
+      kit::PriceButton(screen, "challengeButton", "CHALLENGE", "Kit/stopwatch", "", kit::Gold, 420);
+  challenge.Owner().Pin(anchor::BottomRight, {-40, PlayRise + 190}).pivot = anchor::BottomRight;
+  challenge.Owner().Add<FadeGroup>();
+  challenge.onClick.Add(home, &HomeController::OnChallengeClick);
+  home.challengeButton = challenge;
   return screen;
 }
 

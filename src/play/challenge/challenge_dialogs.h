@@ -1,0 +1,89 @@
+// The challenge's dialogs: the end of a run, with its score, revive, bought time, heart reward
+// and ways on, and the unlocking of the challenge's hint.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog.h"
+#include "play/challenge/challenge_rules.h"
+#include "play/play_services.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+
+struct ChallengeTimeOutDialogContext : DialogContext {
+  ChallengeTimeOutDialogContext() = default;
+  explicit ChallengeTimeOutDialogContext(int chapter) : Chapter(chapter) {}
+  int Chapter = 1;
+  bool IsStart = false;
+  bool CanRevive = true;
+  bool PlayHintOnFail = false;
+  std::function<void(Vec2)> RewardCallBack;
+  mirelune::ChallengeScore ChallengeScore;
+};
+
+class ChallengeTimeOutDialog final : public Dialog<ChallengeTimeOutDialogContext> {
+ public:
+  static constexpr const char* TemplateName = "ChallengeTimeOutDialog";
+  static constexpr float BackgroundAlpha = 0.6f;
+  static constexpr float ReviveCloseDelay = 1;
+  static constexpr const char* ShareText =
+      "I got {} score on the 'Mirelune' challenge, come and beat me. ";
+
+  Ref<AnimatedButton> consumeCoinButton;
+  Ref<Node> videoButton, videoLoading;
+  Ref<Text> scoreText, bestScore;
+  Ref<AnimatedButton> rewardBtn, reviveBtn;
+  const ChapterInfo* chapterInfo = nullptr;
+  bool isRewarded = false;
+  bool isClickVideoBtn = false;
+  bool hasShared = false;
+
+  void Show() override;
+  bool HandleBackEvent() override { return true; }
+  float GetBackgroundAlpha() override { return BackgroundAlpha; }
+
+  void OnReviveButtonClick();
+  void OnRewardClick();
+  void OnAddTime();
+  void OnWatchAdClicked();
+  void GoToFailDialog();
+  void OnRetryClick();
+  void OnCloseClick();
+  void OnHomeClick();
+
+ private:
+  void OnDestroy() override;
+  void ShowLoading(bool loading);
+  void CloseAndAddTime();
+  bool leaving = false;
+};
+
+struct UnlockHintDialogContext : DialogContext {
+  std::function<void()> OnHintUnlocked;
+};
+
+class UnlockHintDialog final : public Dialog<UnlockHintDialogContext> {
+ public:
+  static constexpr const char* TemplateName = "UnlockHintDialog";
+  static constexpr float BackgroundAlpha = 0.6f;
+
+  Ref<Node> videoButton, videoLoading;
+  bool isRewarded = false;
+  bool isClickVideoBtn = false;
+
+  void Show() override;
+  float GetBackgroundAlpha() override { return BackgroundAlpha; }
+  void OnCoinClicked();
+  void OnVideoAdClicked();
+
+ private:
+  void OnDestroy() override;
+  void ShowLoading(bool loading);
+  void Unlock();
+  bool unlocked = false;
+};
+
+}  // namespace mirelune
