@@ -252,6 +252,9 @@ void RegisterChallengeTemplates() {
     context.ChallengeScore = {24, 31, 22};
     DialogUtil::ShowDialogWithContext(ChallengeTimeOutDialog::TemplateName, context);
   });
+  samples.Add("ChallengePauseDialog", [] {
+    DialogUtil::ShowDialogWithContext("ChallengePauseDialog", PauseDialogContext());
+  });
   samples.Add(UnlockHintDialog::TemplateName, [] {
     DialogUtil::ShowDialogWithContext(UnlockHintDialog::TemplateName, UnlockHintDialogContext());
   });

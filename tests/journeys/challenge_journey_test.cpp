@@ -1,0 +1,157 @@
+// Challenge runs of both kinds played through the real input path: finds, misses, the clock
+// running out, the share revive, bought time and the best score kept over a restart.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "catalog/wallet/wallet_manager.h"
+#include "drive/player.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "host/config/config_controller.h"
+#include "play/challenge/challenge_board.h"
+#include "play/challenge/challenge_controller.h"
+#include "play/challenge/challenge_timer.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+class ChallengeJourney : public testing::TestWithParam<ChallengeType> {
+ protected:
+  static constexpr float ScreenHeight = 1920;
+
+  ChallengeJourney() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) {
+    player.Wait(1.5);
+  }
+
+  int Type() const { return static_cast<int>(GetParam()); }
+
+  void Enter() {
+    ChallengeController::challengeType() = Type();
+    SceneNavigator::GotoChallenge();
+    player.Wait(1);
+    ASSERT_TRUE(player.Settle());
+    player.Wait(0.5);
+    ASSERT_NE(Controller(), nullptr);
+  }
+
+  ChallengeController* Controller() {
+    return Stage::Current().SceneRoot().GetInChildren<ChallengeController>();
+  }
+  ChallengeInitItems& Board() { return *Controller()->challengeInitItems; }
+  ChallengeTimer& Clock() { return *Controller()->challengeTimer; }
+
+  // A place on the board, from the screen's top left.
+  Vec2 OnScreen(Vec2 local) {
+    const Vec2 screen = Camera::Main().WorldToScreen(Board().content->LocalToWorld(local));
+    return {screen.x, ScreenHeight - screen.y};
+  }
+
+  void Find() {
+    player.Tap(OnScreen(Board().answer->anchoredPosition));
+    player.Wait(3);
+  }
+
+  // The board's corner farthest from the odd item.
+  void Miss() {
+    const Vec2 odd = Board().answer->anchoredPosition;
+    const Vec2 half = Board().content->Size() / 2 - Vec2(30, 30);
+    Vec2 far = half;
+    for (Vec2 corner : {Vec2(-half.x, half.y), Vec2(half.x, -half.y), Vec2(-half.x, -half.y)}) {
+      if (Distance(corner, odd) > Distance(far, odd)) far = corner;
+    }
+    player.Tap(OnScreen(far));
+  }
+
+  std::string TopDialog() {
+    const auto dialogs = player.Tree()["dialogs"].Items();
+    return dialogs.empty() ? "" : dialogs.back().AsString();
+  }
+
+  ScratchFolder folder;
+  Player player;
+};
+
+TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsBest) {
+  Enter();
+  const ChallengeInitItems* first = &Board();
+  Find();
+  EXPECT_EQ(Controller()->score, 1);
+  EXPECT_NE(&Board(), first) << "a find brings a new board";
+  if (GetParam() == ChallengeType::Timing) {
+    EXPECT_GT(Clock().SecondsLeft(), 58) << "two seconds come back with each find";
+  } else {
+    EXPECT_GT(Clock().SecondsLeft(), 17) << "each board starts a full clock";
+  }
+
+  // A miss flashes the odd item, and only then ends the run; pausing meanwhile opens nothing.
+  Miss();
+  player.Wait(1);
+  player.Back();
+  player.Tap("OnPauseClick");
+  EXPECT_EQ(TopDialog(), "");
+  player.Wait(2.5);
+  EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog");
+  EXPECT_TRUE(player.Sees("OnReviveButtonClick"));
+  player.Back();
+  EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog") << "the back key is swallowed";
+
+  // Sharing revives the run once, with its score and a full clock on a new board.
+  player.Tap("OnReviveButtonClick");
+  player.Wait(2.5);
+  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(Controller()->gameState, GameState::Ready);
+  EXPECT_EQ(Controller()->score, 1);
+  Find();
+  EXPECT_EQ(Controller()->score, 2);
+
+  // The clock runs out; no second revive is offered.
+  player.Wait(Clock().SecondsLeft() + 4);
+  EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog");
+  EXPECT_FALSE(player.Sees("OnReviveButtonClick"));
+
+  // Bought time carries the run on with its score, a new board and the seconds bought.
+  const int coins = WalletManager::Instance().Coins();
+  ASSERT_GE(coins, 200);
+  player.Tap("OnAddTime");
+  player.Wait(1.5);
+  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(WalletManager::Instance().Coins(), coins - 200);
+  EXPECT_EQ(Controller()->gameState, GameState::Ready);
+  EXPECT_GT(Clock().SecondsLeft(), 55);
+  Find();
+  EXPECT_EQ(Controller()->score, 3);
+
+  // The best score outlives the app; a retry starts a new run from nothing.
+  player.Restart();
+  player.Wait(1.5);
+  Enter();
+  EXPECT_EQ(Controller()->bestScore, 3);
+  EXPECT_EQ(Controller()->score, 0);
+}
+
+TEST_P(ChallengeJourney, TheUnlockedHintCostsItsCoinsAndCirclesTheOddItem) {
+  Enter();
+  const int coins = WalletManager::Instance().Coins();
+  player.Tap("OnHintClick");
+  player.Wait(1);
+  ASSERT_EQ(TopDialog(), "UnlockHintDialog");
+  player.Tap("OnCoinClicked");
+  player.Wait(1);
+  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(WalletManager::Instance().Coins(), coins - 100);
+  Node* mark = Board().content->FindChild("hintMark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_LT(Distance(mark->anchoredPosition, Board().answer->anchoredPosition), 1);
+  player.Tap("OnHintClick");
+  player.Wait(1);
+  EXPECT_EQ(TopDialog(), "") << "the hint is bought once a run";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, ChallengeJourney,
+                         testing::Values(ChallengeType::Diminishing, ChallengeType::Timing));
+
+}  // namespace
+}  // namespace mirelune
