@@ -12,6 +12,7 @@ constexpr float RibbonHeight = 150;
 constexpr float RibbonRise = 56;    // How far the ribbon stands above the frame.
 constexpr float LetterWidth = 46;   // A title letter at its size, for the ribbon's length.
 constexpr float PortraitSink = 40;  // How far above the frame a portrait's cut edge lies.
+constexpr float ScreenMargin = 40;  // Kept clear above and below the tallest sheet.
 // Room at each end of the ribbon for the close button in the corner.
 constexpr float CornerRoom = 2 * 120;
 
@@ -24,8 +25,15 @@ float RibbonWidth(const std::string& title, float sheetWidth) {
 
 void SheetFrame::OnLayout() {
   if (!column) return;
-  const float top = Owner().FindChild("ribbon") ? measure::SheetTop : measure::SheetPadding;
-  Owner().Sized({Owner().Width(), top + column->Height() + measure::SheetPadding + LipHeight});
+  Node& panel = Owner();
+  const bool ribbon = panel.FindChild("ribbon");
+  const float top = ribbon ? measure::SheetTop : measure::SheetPadding;
+  panel.Sized({panel.Width(), top + column->Height() + measure::SheetPadding + LipHeight});
+
+  // A sheet taller than the screen shrinks as a whole, ribbon included, rather than leave it.
+  const float room = panel.Parent()->Height() - 2 * ScreenMargin - (ribbon ? RibbonRise : 0);
+  const float shrink = room > 0 ? std::min(1.f, room / panel.Height()) : 1;
+  panel.scale = {shrink, shrink};
 }
 
 Image& Portrait(Node& sheet, std::string_view path) {
@@ -38,7 +46,8 @@ Image& Portrait(Node& sheet, std::string_view path) {
 }
 
 Node& Layer(Node& parent, std::string name, SortingLayer layer, int order) {
-  Node& node = parent.AddChild(std::move(name));
+  // Inside another canvas a layer covers it; on its own its canvas fits it to the screen.
+  Node& node = parent.AddChild(std::move(name)).Fill();
   Canvas& canvas = node.Add<Canvas>();
   canvas.sortingLayer = layer;
   canvas.sortingOrder = order;

@@ -73,6 +73,19 @@ TEST_F(Kit, SheetGrowsRoundWhatItHoldsAndNothingSpills) {
   }
 }
 
+TEST_F(Kit, ASheetTallerThanTheScreenShrinksToStayOnIt) {
+  Ref<Node> panel;
+  Build([&](Node& parent) {
+    auto [dialog, sheet] = kit::Sheet<Sheeted>(parent, "A LONG LIST");
+    kit::Space(sheet, {600, 2400});
+    panel = dialog.panel;
+  });
+  Step();
+  EXPECT_LT(panel->scale.x, 1);
+  EXPECT_TRUE(Within(*panel->FindChild("ribbon"), *canvas));
+  EXPECT_TRUE(Within(*panel, *canvas));
+}
+
 TEST_F(Kit, EveryButtonIsABigEnoughTargetWithReadableWords) {
   const std::vector<std::function<AnimatedButton&(Node&)>> makers = {
       [](Node& at) -> AnimatedButton& { return kit::Button(at, "OnGo", "CONTINUE", kit::Green); },
