@@ -15,10 +15,6 @@ void FillMiniGameSheet(MiniGameDialog& dialog, Node& sheet, Node& play, Node* so
   kit::CloseButton(sheet).onClick.Add(dialog, [&dialog] { dialog.Close(); });
 }
 
-}  // namespace mirelune
-
-namespace mirelune {
-
 std::shared_ptr<Clue> FirstClueFor(const std::string& dialog) {
   for (const ChapterInfo* chapter : LevelManager::Instance().Chapters()) {
     for (const LevelInfo& slot : chapter->LevelList) {

@@ -45,10 +45,6 @@ requires std::derived_from<T, MiniGameDialog> MiniGameSheetOf<T> MiniGameSheet(
   }
 }
 
-}  // namespace mirelune
-
-namespace mirelune {
-
 // The first clue of the story whose mini-game is `dialog`; none when no clue names it.
 std::shared_ptr<Clue> FirstClueFor(const std::string& dialog);
 // Opens the mini-game `dialog` as a player would from that clue, for a look at it; a solve is

@@ -419,10 +419,6 @@ Node& MakeFindAnswerDialog(Node& parent) {
   return dialog.Owner();
 }
 
-}  // namespace mirelune
-
-namespace mirelune {
-
 void ShowSampleTruth(int chapter) {
   const ChapterInfo* info = LevelManager::Instance().GetChapter(chapter);
   if (!info) return;

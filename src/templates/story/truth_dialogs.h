@@ -12,10 +12,6 @@ Node& MakeChapterPuzzlePhone(Node& parent);
 Node& MakeChapterPuzzleMaze(Node& parent);
 Node& MakeFindAnswerDialog(Node& parent);
 
-}  // namespace mirelune
-
-namespace mirelune {
-
 // Opens the truth puzzle of a chapter as its level list would.
 void ShowSampleTruth(int chapter);
 
