@@ -11,6 +11,7 @@
 #include "templates/story/clue_effects.h"
 #include "templates/story/endings.h"
 #include "templates/story/mini_game_sheet.h"
+#include "templates/story/minigames/lock_games.h"
 #include "templates/story/openings.h"
 #include "templates/story/truth_dialogs.h"
 
@@ -25,6 +26,8 @@ void RegisterChapterStoryTemplates() {
 
   RegisterOpenings();
   RegisterEndings();
+  RegisterLockGames();
+  RegisterRotationGames();
   templates.Add(story::ClueFireworksAnim::TemplatePath, MakeClueFireworks);
   templates.Add(story::ClueCollection::TemplatePath, MakeClueCollection);
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);

@@ -1,0 +1,145 @@
+// The turning locks: gears dragged round to their marks (some drive others), tiles that turn by
+// their own step when tapped, and pipes turned a quarter at a time until the water runs through.
+#pragma once
+
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "story/minigames/mini_game_dialog.h"
+
+namespace mirelune {
+
+// A piece's angle about the axis facing the viewer, in [0, 360).
+float AngleOf(const Node& node);
+// The angle, counter-clockwise positive and in [-180, 180], from `from` to `to`.
+float SignedAngle(Vec2 from, Vec2 to);
+
+class GearItem final : public Component, public PressHandler {
+ public:
+  static constexpr float Tolerance = 5;
+
+  Ref<Node> gear;
+  Ref<Node> target;
+  std::vector<Ref<GearItem>> connectGear;
+  std::function<void(GearItem&)> beginDrag;
+  float startAngle = 0;
+  float offsetAngle = 0;
+
+  void Init(std::function<void(GearItem&)> onBeginDrag);
+  void OnPointerDown(const PointerEvent& event) override;
+  void Rotate(Vec2 screenPos);
+  void Rotate(float angle);
+  bool IsMatched() const;
+  float Angle() const;
+
+ private:
+  float PointerAngle(Vec2 screenPos) const;
+};
+
+class GearLockerGame final : public Component, public DragHandler {
+ public:
+  std::vector<Ref<GearItem>> gearItems;
+  Ref<GearItem> operationGear;
+  Action finish;
+
+  void Init(Action onFinish) { finish = std::move(onFinish); }
+  void OnBeginDrag(GearItem& gear) { operationGear = gear; }
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void CheckFinish();
+  void GameFinish() { Run(finish); }
+
+ protected:
+  void OnCreate() override;
+};
+
+class GearLockerDialog : public CMiniGameDialog {
+ public:
+  Ref<GearLockerGame> gearLockerGame;
+  Ref<Node> chest;
+  Ref<Node> ticket;
+  Ref<Node> clueImg;
+
+  void ReadyPlay() override;
+  void OpenChest();
+  void OnCollectClick();
+
+ private:
+  bool collecting = false;
+};
+
+class HiddenBoxCell final : public Component, public ClickHandler {
+ public:
+  static constexpr float TurnSeconds = 0.25f;
+
+  int eulerAngles = 90;
+  int answerAngles = 0;
+  int rotation = 0;
+  bool IsAnimating = false;
+  std::function<void(HiddenBoxCell&)> clickEvent;
+
+  void Init(std::function<void(HiddenBoxCell&)> onClick);
+  void OnPointerClick(const PointerEvent& event) override;
+  void Rotate(Action onComplete);
+  void Rotate(int to, Action onComplete);
+  bool IsMatch() const { return rotation == answerAngles; }
+};
+
+class HiddenBoxDialog : public CMiniGameDialog {
+ public:
+  std::vector<Ref<HiddenBoxCell>> cells;
+  Ref<Node> openBtn;
+
+  void ReadyPlay() override;
+  void CellClickEvent(HiddenBoxCell& cell);
+  void CheckFinish();
+  void OnOpenClick() { GameFinish(); }
+};
+
+class WaterPipeCell final : public Component, public ClickHandler {
+ public:
+  static constexpr float TurnSeconds = 0.25f;
+
+  bool isSource = false;
+  bool isUseless = false;
+  bool isRight = false;
+  int matchAngle = 0;
+  Ref<Node> seed;
+  int rotation = 0;
+  bool isAnimating = false;
+  Action checkFinish;
+  std::function<void(WaterPipeCell&)> onPointerClick;
+
+  void Setup(int to, std::function<void(WaterPipeCell&)> onClick, Action onTurned);
+  void OnPointerClick(const PointerEvent& event) override;
+  void Rotate();
+  void Rotate(int to);
+  bool IsMatch() const;
+};
+
+class WaterPipeMap final : public Component {
+ public:
+  std::vector<Ref<WaterPipeCell>> cells;
+  std::vector<Ref<WaterPipeCell>> matchList;
+  std::vector<Ref<WaterPipeCell>> unMatchList;
+  Action gameFinish;
+
+  void Init(Action onFinish);
+  void Allocation(WaterPipeCell& cell);
+  void Allocation(WaterPipeCell& cell, bool lastMatch);
+  void OnPointerClick(WaterPipeCell& cell);
+  void CheckFinish();
+};
+
+class WaterPipeDialog : public CMiniGameDialog {
+ public:
+  Ref<WaterPipeMap> waterPipeMap;
+  Ref<Node> box;
+  Ref<Node> clothes;
+
+  void ReadyPlay() override;
+  void OpenBox();
+  void OnCollectClothes() { GameFinish(); }
+};
+
+}  // namespace mirelune
