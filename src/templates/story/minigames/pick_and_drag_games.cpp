@@ -121,14 +121,14 @@ Node& MakeChooseSocketDialog(Node& parent) {
 
 Node& MakeCompleteWordDialog(Node& parent) {
   auto [dialog, sheet, play, solved] = MiniGameSheet<CompleteWordDialog>(parent);
-  dialog.answerContent = kit::Picture(play, "answerContent", "Toys/gazette", {700, 440});
+  dialog.answerContent = kit::Picture(play, "answerContent", "Toys/gazette", {640, 402});
   dialog.answerSprite = kit::Art("Toys/gazette_answer");
   Node& words = kit::Grid(play, "chooseGame", 2, {24, 20});
   ChooseGame& game = words.Add<ChooseGame>();
   game.answer = 1;
   constexpr std::array<const char*, 4> Words{"LIFEGUARD", "LAMPLIGHTER", "BEEKEEPER", "BANDMASTER"};
   for (const char* word : Words) {
-    Image& card = kit::Picture(words, word, "Toys/word_card", {330, 110});
+    Image& card = kit::Picture(words, word, "Toys/word_card", {330, 124});
     kit::Label(card.Owner(), "word", word, {kit::type::Small, kit::Ground::Paper, 310});
     CompleteWordCell& cell = card.Owner().Add<CompleteWordCell>();
     cell.optionImg = card;
