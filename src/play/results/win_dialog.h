@@ -18,6 +18,7 @@ namespace mirelune {
 
 template <class... T>
 struct AppEvent;
+class LevelRecorder;
 
 struct WinDialogContext : DialogContext {
   WinDialogContext() = default;
@@ -35,6 +36,7 @@ struct WinDialogContext : DialogContext {
   std::vector<std::shared_ptr<Clue>> CollectClues;
   bool FloatVideoAd = false;       // The level prepared the floating video offer.
   bool InHouseAdLargeImg = false;  // The full-screen offer after the game's very last level.
+  std::shared_ptr<mirelune::LevelRecorder> LevelRecorder;  // A score-mode play's record.
 };
 
 // One cell of the clue board.

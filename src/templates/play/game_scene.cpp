@@ -21,6 +21,7 @@
 #include "play/pictures/game_area.h"
 #include "templates/play/challenge/challenge_templates.h"
 #include "templates/play/play_templates.h"
+#include "templates/play/score/score_templates.h"
 
 namespace mirelune {
 namespace {
@@ -253,10 +254,12 @@ void NightBetween(Node& pictures, float frameCentre) {
   strip("nightMiddle", {0, 0.5f}, {1, 0.5f}, anchor::Center, {0, 2 * PictureGap});
 }
 
-Node& MakeGameScene(Node& parent) {
+}  // namespace
+
+Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController) {
   Node& screen = kit::Screen(parent);
   NightAroundThePictures(screen);
-  GameController& controller = screen.Add<GameController>();
+  GameController& controller = addController(screen);
   controller.canvas = screen;
 
   Node& pictures = screen.AddChild("pictures").Fill(0, BottomBarHeight, 0, TopBarHeight);
@@ -304,6 +307,13 @@ Node& MakeGameScene(Node& parent) {
   return screen;
 }
 
+namespace {
+
+Node& MakeGameScene(Node& parent) {
+  return MakeLevelScene(
+      parent, [](Node& screen) -> GameController& { return screen.Add<GameController>(); });
+}
+
 }  // namespace
 
 void RegisterPlayTemplates() {
@@ -312,6 +322,7 @@ void RegisterPlayTemplates() {
   RegisterMissionTemplates();
   RegisterPlayDialogs();
   RegisterChallengeTemplates();
+  RegisterScoreTemplates();
   // The level's pictures are decoded behind the scene change, once for both halves.
   Scenes::Current().SetPictures(SceneNavigator::Game, [] {
     std::vector<std::string> paths;

@@ -1,14 +1,20 @@
 // Makes the level screen, its dialogs and its effects known under their content paths.
 #pragma once
 
+#include <functional>
+
 namespace mirelune {
 
+class GameController;
 class Node;
 class PictureArea;
 class WinDialogNewClue;
 struct PictureTemplate;
 
 void RegisterPlayTemplates();
+
+// The level screen around the controller that `addController` puts on the screen's node.
+Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController);
 
 // One of a level's two pictures, built from the level's template under its container.
 PictureArea* MakeLevelPicture(Node& container, const PictureTemplate& source, bool findSame);

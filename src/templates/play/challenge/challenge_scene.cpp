@@ -181,7 +181,7 @@ Node& MakeChallengeTimeOutDialog(Node& parent) {
   dialog.bestScore =
       kit::Label(best, "bestScore", "BEST: ", {kit::type::Body, kit::Ground::Paper, 300});
 
-  AnimatedButton& revive = kit::PriceButton(sheet, "OnReviveButtonClick", "SHARE & GO ON",
+  AnimatedButton& revive = kit::PriceButton(sheet, "OnReviveButtonClick", "REVIVE",
                                             "Kit/icon_share", "ONCE", kit::Green);
   On(revive, dialog, &ChallengeTimeOutDialog::OnReviveButtonClick);
   dialog.reviveBtn = revive;

@@ -1,0 +1,333 @@
+#include <memory>
+
+#include "catalog/counters/coin_group.h"
+#include "catalog/progress/chapter_progress_bar.h"
+#include "catalog/progress/chapter_progress_manager.h"
+#include "engine/scene/samples.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog_util.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "foundation/widgets/animated_button.h"
+#include "foundation/widgets/effects.h"
+#include "foundation/widgets/progress_bar.h"
+#include "kit/kit.h"
+#include "play/clock/bottom_bar.h"
+#include "play/results/win_stars.h"
+#include "play/score/flexible_game_controller.h"
+#include "play/score/flexible_widgets.h"
+#include "play/score/score_dialogs.h"
+#include "play/score/score_ports.h"
+#include "story/lists/unlock_chapter_dialog.h"
+#include "templates/catalog/chapter_bar.h"
+#include "templates/play/play_templates.h"
+#include "templates/play/score/score_templates.h"
+
+namespace mirelune {
+namespace {
+
+constexpr float StarBarWidth = 560;
+constexpr Vec2 MarkerSize{84, 84};
+constexpr Color Dim = Color::Hex(0x3a2a5a);
+
+template <class D>
+void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
+  button.onClick.Add(dialog, [&dialog, handler] { (dialog.*handler)(); });
+}
+
+CollectedStar& StarMarker(Node& track, int index) {
+  Node& marker = track.AddChild("star" + std::to_string(index)).Pin(anchor::Left).Sized(MarkerSize);
+  CollectedStar& star = marker.Add<CollectedStar>();
+  kit::Picture(marker, "slot", "Kit/slot", MarkerSize);
+  star.collectedImg = kit::Picture(marker, "collectedImg", "Kit/star", MarkerSize * 0.9f);
+  Particles& burst = marker.AddChild("particle").Sized({10, 10}).Add<Particles>();
+  star.particle = burst;
+  return star;
+}
+
+// The score mode's bar: the stars won so far on a bar, the finds and the wrong taps left, and
+// the Done button.
+void MakeFlexibleBar(Node& screen, FlexibleGameController& controller) {
+  if (BottomBar* clock = controller.bottomBar) {
+    // The level clock keeps its count for leaving the level, but is neither seen nor heard.
+    for (Node* part : clock->Owner().Children()) part->SetActive(false);
+    if (Image* warning = clock->warningBg) warning->Owner().SetActive(false);
+    clock->warningBg = nullptr;
+  }
+  controller.reduceTimerPrefab = nullptr;
+
+  Node& bar = screen.AddChild("flexibleBottomBar").Pin(anchor::Bottom, {0, 14});
+  bar.pivot = anchor::Bottom;
+  bar.Sized({1040, 246});
+  bar.Add<Image>(kit::Art("Kit/card", kit::art::CardRim)).color = Color{1, 1, 1, 0.96f};
+  FlexibleBottomBar& counts = bar.Add<FlexibleBottomBar>();
+  controller.flexibleBottomBar = counts;
+
+  // The star bar.
+  Node& track = bar.AddChild("starProBar").Pin(anchor::TopLeft, {60, -70});
+  track.pivot = anchor::Left;
+  track.Sized({StarBarWidth, 40});
+  track.Add<Image>(kit::Art("Play/bar_track", 20));
+  Node& fill = track.AddChild("progress").Pin(anchor::Left, {4, 0});
+  fill.pivot = anchor::Left;
+  fill.Sized({StarBarWidth - 8, 32});
+  fill.Add<Image>(kit::Art("Play/bar_fill", 16));
+  ProgressBar& progress = track.Add<ProgressBar>();
+  progress.progressImg = fill;
+  progress.progressMinSize = 0;
+  progress.progressMaxSize = StarBarWidth - 8;
+  CollectStarProBar& stars = bar.Add<CollectStarProBar>();
+  stars.starProBar = progress;
+  for (int i = 0; i < 3; ++i) stars.stars.emplace_back(StarMarker(track, i));
+  stars.stars.back()->Owner().anchoredPosition.x = StarBarWidth;
+  controller.collectStarProBar = stars;
+
+  // The finds and the three wrong taps allowed.
+  Node& found = bar.AddChild("found").Pin(anchor::BottomLeft, {60, 30}).Sized({260, 90});
+  found.pivot = anchor::BottomLeft;
+  kit::Picture(found, "icon", "Play/star", {80, 80}).Owner().Pin(anchor::Left);
+  Text& count = kit::Label(found, "wrongTxt", "x 0", {kit::type::Heading, kit::Ground::Paper, 170});
+  count.Owner().Fill(90, 0, 0, 0);
+  counts.wrongTxt = count;
+  Node& misses = bar.AddChild("wrongImgs").Pin(anchor::BottomLeft, {360, 30}).Sized({260, 90});
+  misses.pivot = anchor::BottomLeft;
+  for (int i = 0; i < 3; ++i) {
+    Node& cell =
+        misses.AddChild("wrong" + std::to_string(i)).Pin(anchor::Left, {45 + 85.0f * i, 0});
+    cell.Sized({76, 76});
+    kit::Picture(cell, "slot", "Kit/slot", {76, 76});
+    Node& cross = kit::Picture(cell, "mark", "Challenge/wrong_mark", {60, 60}).Owner();
+    counts.wrongImgs.emplace_back(cross);
+  }
+
+  // The page dots of the picture-after-picture variant.
+  Node& dots = bar.AddChild("dotParent").Pin(anchor::Top, {0, -14}).Sized({160, 20});
+  dots.SetActive(false);
+  for (int i = 0; i < FlexibleGameController::totalPage; ++i) {
+    Node& spot = dots.AddChild("dot" + std::to_string(i)).Pin(anchor::Left, {20 + 40.0f * i, 0});
+    spot.Sized({16, 16}).Add<Image>(kit::Art("Kit/spot")).color = Dim;
+  }
+  Node& selected = dots.Child(0).AddChild("selectDot").Sized({20, 20});
+  selected.Add<Image>(kit::Art("Kit/spot"));
+  counts.dotParent = dots;
+  counts.selectDot = selected;
+
+  // Done.
+  AnimatedButton& done = kit::Button(bar, "OnDoneClickEvent", "DONE", kit::Violet, 300);
+  done.Owner().Pin(anchor::Right, {-40, 0}).pivot = anchor::Right;
+  done.onClick.Add(controller, [&controller] { controller.OnDoneClickEvent(); });
+  controller.doneBtn = done;
+  controller.doneBtnImage = done.Owner().Get<Image>();
+  controller.lightBtnSprite = kit::Art(kit::art::ButtonPicture(kit::Green), kit::art::ButtonRim);
+}
+
+template <class G>
+Node& Guide(Node& parent, const char* name, const char* words, G*& made) {
+  Node& guide = parent.AddChild(name).Pin(anchor::Bottom, {0, 300}).Sized({900, 220});
+  guide.Add<HitArea>();
+  guide.Add<Image>(kit::Art("Play/tip_bubble", 60));
+  made = &guide.Add<G>();
+  Text& text = kit::Paragraph(guide, "words", words, {kit::type::Body, kit::Ground::Paper, 800});
+  text.Owner().Fill(50, 40, 50, 40);
+  return guide;
+}
+
+void MakeGuides(Node& screen, FlexibleGameController& controller) {
+  Node& layer = screen.AddChild("guides").Fill();
+  FlexibleGuideController& guides = layer.Add<FlexibleGuideController>();
+  guides.canvas = layer;
+  guides.doneGuide = [](Node& at) -> Node& {
+    FlexibleDoneGuide* guide = nullptr;
+    Node& node = Guide(at, "FlexibleDoneGuide",
+                       "Stop whenever you like: tap DONE to keep the stars you have found.", guide);
+    Node& arrow = kit::Picture(node, "arrow", "Kit/icon_back", {80, 80}).Owner();
+    arrow.Pin(anchor::BottomRight, {-140, -50}).Turned(90);
+    guide->arrow = arrow;
+    return node;
+  };
+  guides.noMoreDiffGuide = [](Node& at) -> Node& {
+    FlexibleGuide* guide = nullptr;
+    return Guide(at, "FlexibleGuide", "Every difference here is found. Tap DONE for your stars.",
+                 guide);
+  };
+  controller.guideController = guides;
+}
+
+Node& MakeFlexibleGameScene(Node& parent) {
+  FlexibleGameController* made = nullptr;
+  Node& screen = MakeLevelScene(parent, [&made](Node& at) -> GameController& {
+    made = &at.Add<FlexibleGameController>();
+    return *made;
+  });
+  MakeFlexibleBar(screen, *made);
+  MakeGuides(screen, *made);
+  return screen;
+}
+
+// Dialogs.
+
+Node& MakeGameFailDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<GameFailDialog>(parent, "OUT OF TRIES");
+  dialog.levelTxt = kit::Heading(sheet, "levelTxt", "LEVEL 1");
+  kit::Picture(sheet, "detective", "Characters/wren_sad", {240, 326});
+  kit::Paragraph(sheet, "Three wrong taps end the search. Look again with fresh eyes?");
+  Node& buttons = kit::Row(sheet);
+  On(kit::Button(buttons, "OnCloseEvent", "LEVELS", kit::Violet), dialog,
+     &GameFailDialog::OnCloseEvent);
+  AnimatedButton& retry = kit::Button(buttons, "OnRetryClickEvent", "RETRY", kit::Green);
+  On(retry, dialog, &GameFailDialog::OnRetryClickEvent);
+  dialog.retryBtn = retry;
+  return dialog.Owner();
+}
+
+Node& MakeNoReachStandardDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<NoReachStandardDialog>(parent, "CHAPTER GOAL");
+  kit::Paragraph(sheet,
+                 "The next chapter opens once this one's stars reach their goal. Replay its "
+                 "levels and find more differences to earn them.");
+  dialog.chapterProgressBar = ChapterBar(sheet, 560, false);
+  On(kit::WideButton(sheet, "OnCloseClick", "TO THE LEVELS", kit::Green), dialog,
+     &NoReachStandardDialog::OnCloseClick);
+  return dialog.Owner();
+}
+
+Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
+  Node& group = kit::Row(sheet, "starGroup", 20);
+  for (int i = 0; i < 3; ++i) {
+    const float size = i == 1 ? 170 : 140;
+    Node& slot = group.AddChild("slot" + std::to_string(i)).Sized({size, size});
+    kit::Picture(slot, "frame", "Kit/slot", {size, size});
+    Node& star = slot.AddChild("star").Sized({size, size});
+    animation.stars.emplace_back(star.Add<Image>(kit::Art("Kit/star")));
+    WinStarAnim& anim = star.Add<WinStarAnim>();
+    anim.star = star.Get<Image>();
+    Node& glow = star.AddChild("glow").Sized({size * 1.4f, size * 1.4f});
+    anim.starFrame = glow.Add<Image>(kit::Art("Play/hint_glow"));
+    glow.SetSiblingIndex(0);
+    animation.starAnim.emplace_back(anim);
+  }
+  return group;
+}
+
+Node& MakeFlexibleWinDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<FlexibleWinDialog>(parent, "LEVEL");
+  dialog.panel->Add<FadeGroup>();
+  dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
+  WinDialogAnimation& animation = sheet.Add<WinDialogAnimation>();
+  dialog.winDialogAnimation = animation;
+  dialog.starGroup = StarGroup(sheet, animation);
+  animation.tileGroup = dialog.panel;
+
+  Node& tip = sheet.AddChild("findTip").Sized({700, 110});
+  Text& hidden =
+      kit::Paragraph(tip, "words", "Some differences are still hiding. Replay for more stars!",
+                     {kit::type::Small, kit::Ground::Paper, 680});
+  hidden.color = kit::palette::Muted;
+  hidden.Owner().Fill();
+  tip.SetActive(false);
+  dialog.findTip = tip;
+
+  kit::Heading(sheet, "heading", "Clues so far");
+  Node& board = kit::Grid(sheet, "clues", 3);
+  for (int i = 0; i < ClueBoardCells; ++i) dialog.clues.emplace_back(MakeClueCell(board, 200));
+  dialog.cluePicturePrefab = MakeCluePicture;
+
+  Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170}).Hidden();
+  dialog.rewardGroup = gift.Add<FadeGroup>();
+  AnimatedButton& video =
+      kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
+  video.onClick.Add(dialog, [&d = dialog] { d.OnRewardVideoClicked(); });
+  dialog.adButton = video.Owner().Get<Button>();
+  dialog.adRewardCoinText =
+      video.Owner().FindBelow("price") ? video.Owner().FindBelow("price")->Get<Text>() : nullptr;
+  dialog.coinContainer =
+      kit::Picture(gift, "coinContainer", "Kit/coin", {90, 90}).Owner().Pin(anchor::Left);
+  dialog.spinContainer =
+      kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
+
+  Node& buttons = kit::Row(sheet);
+  AnimatedButton& replay =
+      kit::Button(buttons, "OnLevelListBtnClicked", "REPLAY", kit::Violet, 300);
+  replay.onClick.Add(dialog, [&d = dialog] { d.OnLevelListBtnClicked(); });
+  dialog.btn1 = replay.Owner().Add<FadeGroup>();
+  AnimatedButton& next = kit::WideButton(buttons, "OnNextClick", "NEXT", kit::Green);
+  next.onClick.Add(dialog, [&d = dialog] { d.OnNextClick(); });
+  dialog.btn2 = next.Owner().Add<FadeGroup>();
+  AnimatedButton& back =
+      kit::IconButton(*dialog.panel, "OnBackBtnClicked", "Kit/icon_list", kit::Violet, 120);
+  back.Owner().Pin(anchor::TopLeft, {40, -40});
+  back.onClick.Add(dialog, [&d = dialog] { d.OnBackBtnClicked(); });
+
+  // The chapter's bar waits above the screen's top edge until it slides in.
+  Node& layer = dialog.Owner();
+  Node& top = layer.AddChild("chapterBar").Pin(anchor::Top).Sized({1080, 220});
+  top.pivot = anchor::Bottom;
+  top.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
+  ChapterProgressBar& chapterBar = ChapterBar(top, 700, false);
+  dialog.chapterProgressBar = chapterBar;
+  animation.proStarPos = chapterBar.Owner();
+  top.SetActive(false);
+
+  // The one-time guide to the chapter's goal.
+  Node& guide = layer.AddChild("doneGameGuide").Fill();
+  guide.Add<HitArea>();
+  DoneGameGuide& goal = guide.Add<DoneGameGuide>();
+  AnimatedButton& tap = guide.Add<AnimatedButton>();
+  tap.onClick.Add(goal, [&goal] { goal.OnClickEvent(); });
+  Node& card = guide.AddChild("panel").Pin(anchor::Top, {0, -300}).Sized({900, 300});
+  card.pivot = anchor::Top;
+  card.Add<Image>(kit::Art("Play/tip_bubble", 60));
+  kit::Paragraph(card, "words",
+                 "Stars fill the chapter's bar. Reach its goal to open the next chapter.",
+                 {kit::type::Body, kit::Ground::Paper, 600})
+      .Owner()
+      .Fill(40, 30, 220, 30);
+  Node& total = card.AddChild("goal").Pin(anchor::Right, {-40, 0}).Sized({160, 160});
+  kit::Picture(total, "star", "Kit/star", {150, 150});
+  goal.totalTxt = kit::Lettering(total, "totalTxt", "0", kit::type::Body, kit::palette::RibbonEdge);
+  goal.totalTxt->Owner().Fill(10, 24, 10, 10);
+  Node& arrow = kit::Picture(guide, "arrow", "Kit/icon_back", {90, 90}).Owner();
+  arrow.Pin(anchor::Top, {0, -240}).Turned(-90);
+  goal.arrow = arrow;
+  goal.rectTransform = card;
+  guide.SetActive(false);
+  dialog.doneGameGuide = goal;
+  return dialog.Owner();
+}
+
+// The lists' announcement that a chapter has opened, for the result page.
+class UnlockChapterNoticeFromLists final : public ChapterUnlockNotice {
+ public:
+  void Show(Action goPlay, Action onClose) override {
+    UnlockChapterDialog::ShowDialog(std::move(goPlay), std::move(onClose));
+  }
+};
+
+}  // namespace
+
+void RegisterScoreTemplates() {
+  Templates& templates = Templates::Current();
+  templates.Add("Scenes/FlexibleGame", MakeFlexibleGameScene);
+  templates.Add("Dialogs/GameFailDialog", MakeGameFailDialog);
+  templates.Add("Dialogs/NoReachStandardDialog", MakeNoReachStandardDialog);
+  templates.Add("Dialogs/FlexibleWinDialog", MakeFlexibleWinDialog);
+  Plug<ChapterUnlockNotice>(std::make_shared<UnlockChapterNoticeFromLists>());
+
+  Samples& samples = Samples::Current();
+  samples.Add("GameFailDialog", [] { GameFailDialog::ShowDialog(); });
+  samples.Add("NoReachStandardDialog", [] { NoReachStandardDialog::ShowDialog(); });
+  samples.Add("FlexibleWinDialog", [] {
+    WinDialogContext context(1, 3, true, false, {});
+    DialogUtil::ShowDialogWithContext("FlexibleWinDialog", std::move(context));
+  });
+  samples.Add(SceneNavigator::FlexibleGame, [] {
+    const LevelManager& levels = LevelManager::Instance();
+    SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
+  });
+}
+
+}  // namespace mirelune
