@@ -1,0 +1,185 @@
+// Score-mode levels played as a player would: a chapter below its standard and then up to it,
+// and a play failed by its third wrong tap.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "catalog/levels/level_manager.h"
+#include "catalog/progress/chapter_progress_manager.h"
+#include "drive/player.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "play/pictures/game_area.h"
+#include "play/pictures/picture_area.h"
+#include "play/score/flexible_game_controller.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+std::string ScoreModeConfig(const ScratchFolder& folder) {
+  const std::string path = folder.Path() + "/host.json";
+  std::ofstream(path) << R"({"remote": {"score_mode": 1}})";
+  return path;
+}
+
+class ScoreJourney : public testing::Test {
+ protected:
+  static constexpr float ScreenHeight = 1920;
+
+  ScoreJourney()
+      : player({.options = {.data = folder.Path() + "/data", .hostConfig = ScoreModeConfig(folder)},
+                .scale = 0.25f}) {
+    player.Wait(1.5);
+  }
+
+  void Enter(int chapter, int level) {
+    SceneNavigator::GotoLevel(chapter, level);
+    player.Wait(1);
+    ASSERT_TRUE(player.Settle());
+    ASSERT_EQ(Scenes::Current().ActiveName(), SceneNavigator::FlexibleGame);
+    for (int i = 0; i < 40 && Controller() && Area().IsBlocked(); ++i) {
+      if (player.Sees("OnSkip")) player.Tap("OnSkip");
+      player.Wait(0.5);
+    }
+    ASSERT_NE(Controller(), nullptr);
+    ASSERT_EQ(Controller()->gameState, GameState::Ready);
+  }
+
+  FlexibleGameController* Controller() {
+    return Stage::Current().SceneRoot().GetInChildren<FlexibleGameController>();
+  }
+
+  PictureArea& Area() { return *Controller()->gameArea->upArea; }
+
+  Vec2 OnScreen(Vec2 place) {
+    const Node& picture = Area().Owner();
+    const Vec2 local = place - (picture.pivot - anchor::Center) * picture.Size();
+    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
+    return {screen.x, ScreenHeight - screen.y};
+  }
+
+  void Find(int count) {
+    std::vector<PictureAnswer*> answers = Area().answers;
+    for (int i = 0; i < count && i < static_cast<int>(answers.size()); ++i) {
+      player.Tap(OnScreen(answers[i]->Position));
+      player.Wait(0.4);
+    }
+  }
+
+  // A place of the picture as far as can be from every difference.
+  void Miss() {
+    const Vec2 size = Area().Owner().Size();
+    Vec2 best;
+    float bestGap = -1;
+    for (float x = -0.4f; x <= 0.41f; x += 0.1f) {
+      for (float y = -0.4f; y <= 0.41f; y += 0.1f) {
+        const Vec2 at{x * size.x, y * size.y};
+        float gap = 1e9f;
+        for (PictureAnswer* answer : Area().answers)
+          gap = std::min(gap, Distance(at, answer->Position));
+        if (gap > bestGap) bestGap = gap, best = at;
+      }
+    }
+    player.Tap(OnScreen(best));
+    player.Wait(0.4);
+  }
+
+  std::string TopDialog() {
+    const auto dialogs = player.Tree()["dialogs"].Items();
+    return dialogs.empty() ? "" : dialogs.back().AsString();
+  }
+
+  // The result page asks for a rating now and then; the player declines.
+  // A chapter's last slot plays the chapter's ending first, which the player skips.
+  std::string ResultPage() {
+    for (int i = 0; i < 80 && TopDialog() != "FlexibleWinDialog"; ++i) {
+      if (TopDialog() == "RateUsDialog") player.Back();
+      if (player.Sees("OnSkip")) player.Tap("OnSkip");
+      player.Wait(0.5);
+    }
+    return TopDialog();
+  }
+
+  // Next on the result page, through the chapter bar and the one-time guide.
+  void Next() {
+    player.Wait(2.5);  // The page's buttons come in.
+    player.Tap("OnNextClick");
+    for (int i = 0; i < 20; ++i) {
+      player.Wait(0.5);
+      if (player.Sees("doneGameGuide")) player.Tap("doneGameGuide");
+      const std::string top = TopDialog();
+      if (top == "UnlockChapterDialog" || top == "NoReachStandardDialog") return;
+      if (top.empty() && !Scenes::Current().Busy()) return;
+    }
+  }
+
+  ScratchFolder folder;
+  Player player;
+};
+
+TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
+  ChapterProgressManager& progress = ChapterProgressManager::Instance();
+  const int slots = static_cast<int>(LevelManager::Instance().GetChapter(1)->LevelList.size());
+
+  // One find and Done on every slot: one star each, below the standard.
+  for (int slot = 1; slot <= slots; ++slot) {
+    Enter(1, slot);
+    Find(1);
+    EXPECT_TRUE(player.Sees("OnDoneClickEvent"));
+    player.Tap("OnDoneClickEvent");
+    player.Wait(1.5);
+    ASSERT_EQ(ResultPage(), "FlexibleWinDialog") << "slot " << slot;
+    EXPECT_EQ(Controller()->levelRecorder->collectStar, 1);
+    if (slot < slots) Next();
+  }
+  EXPECT_FALSE(progress.IsReachStandard(1));
+  EXPECT_EQ(LevelManager::Instance().CurrentChapter(), 1);
+  EXPECT_EQ(LevelManager::Instance().CurrentLevel(), slots) << "the chapter is not left";
+  Next();
+  EXPECT_EQ(TopDialog(), "NoReachStandardDialog");
+  EXPECT_EQ(progress.GetChapterAnswerCount(1), slots);
+
+  // Every difference of the other slots: the standard is reached before the last slot, and the
+  // next chapter is announced.
+  bool announced = false;
+  for (int slot = 1; slot < slots; ++slot) {
+    Enter(1, slot);
+    Find(3);
+    EXPECT_TRUE(Controller()->isDone) << "finding everything ends the play";
+    player.Wait(2.5);
+    ASSERT_EQ(ResultPage(), "FlexibleWinDialog") << "slot " << slot;
+    EXPECT_EQ(Controller()->levelRecorder->collectStar, 3);
+    Next();
+    if (TopDialog() == "UnlockChapterDialog") {
+      announced = true;
+      break;
+    }
+  }
+  EXPECT_TRUE(progress.IsReachStandard(1));
+  EXPECT_TRUE(announced);
+  EXPECT_GE(LevelManager::Instance().PassedChapter() + 1, 2) << "the next chapter is open";
+}
+
+TEST_F(ScoreJourney, TheThirdWrongTapFailsThePlayAndRecordsNothing) {
+  Enter(1, 2);
+  Find(1);
+  Miss();
+  Miss();
+  EXPECT_EQ(TopDialog(), "");
+  Miss();
+  player.Wait(1);
+  EXPECT_EQ(TopDialog(), "GameFailDialog");
+  EXPECT_EQ(Controller()->gameState, GameState::GameOver);
+  EXPECT_EQ(ChapterProgressManager::Instance().GetLevelCollectGoalCount(1, 2), 0);
+  player.Tap("OnRetryClickEvent");
+  player.Wait(1);
+  Enter(1, 2);
+  EXPECT_EQ(Controller()->level, 2);
+  EXPECT_FALSE(Controller()->isDone);
+}
+
+}  // namespace
+}  // namespace mirelune
