@@ -15,6 +15,7 @@
 namespace mirelune {
 
 class Component;
+class Node;
 
 // The level catalogue: where the player is. Empty: chapter 1, level 1, no records.
 class LevelCataloguePort {
@@ -82,6 +83,31 @@ class CommunityPort {
  public:
   virtual ~CommunityPort() = default;
   virtual std::unique_ptr<PhotoGameLoader> MakeLoader() = 0;
+};
+
+// Where the game server answers. Empty: FallbackBaseUrl.
+class GameServerPort {
+ public:
+  static constexpr const char* FallbackBaseUrl = "http://127.0.0.1:8517";
+
+  virtual ~GameServerPort() = default;
+  // Starts the server first when the game runs its own.
+  virtual std::string BaseUrl() = 0;
+};
+
+// The identity that the host sends with every server request. Empty: none is sent.
+class HttpHeaderPort {
+ public:
+  virtual ~HttpHeaderPort() = default;
+  virtual std::string GetHttpHeader() const = 0;
+};
+
+// The identity provider's login, on the community side. Empty: there is no session to end.
+class SocialLoginPort {
+ public:
+  virtual ~SocialLoginPort() = default;
+  // Puts the provider's login component on `object` and ends the provider's session.
+  virtual void Logout(Node& object) = 0;
 };
 
 }  // namespace mirelune

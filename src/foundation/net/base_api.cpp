@@ -1,0 +1,76 @@
+#include "foundation/net/base_api.h"
+
+#include "engine/core/services.h"
+#include "engine/data/json.h"
+#include "engine/data/log.h"
+#include "engine/scene/node.h"
+#include "foundation/graphic_util.h"
+#include "foundation/net/simple_cache.h"
+#include "foundation/ports.h"
+
+namespace mirelune {
+
+BaseAPI::~BaseAPI() {
+  if (httpClient) httpClient->Remove();
+}
+
+std::string BaseAPI::GetCacheFileName(const HttpClientBuilder& builder) {
+  return GraphicUtil::Md5Sum(builder.Build());
+}
+
+void BaseAPI::SendRequest(HttpClientBuilder builder) {
+  cacheKey = GetCacheFileName(builder);
+  if (IsSaveCache && !ForceRequest) {
+    const std::optional<std::string> cached = SimpleCache::Instance().ReadCache(cacheKey);
+    if (cached && !cached->empty()) {
+      HandleCacheRestore(*cached);
+      return;
+    }
+  }
+  if (const HttpHeaderPort* host = Plugged<HttpHeaderPort>()) {
+    if (std::string identity = host->GetHttpHeader(); !identity.empty()) {
+      builder.Header("Basic-Info", std::move(identity));
+    }
+  }
+  if (!gameObject) return;
+  httpClient = HttpClient::Create(*gameObject, std::move(builder));
+  httpClient->OnError = [this] { OnHttpError(); };
+  httpClient->OnSuccess = [this] { OnHttpSuccess(); };
+  httpClient->OnPost = [this] { OnHttpPost(); };
+  httpClient->Request();
+}
+
+void BaseAPI::HandleCacheRestore(const std::string& text) {
+  Log("CacheRestore>>>>>>>{}", text);
+  if (OnCacheRestore) OnCacheRestore(text);
+}
+
+void BaseAPI::Fail(const std::string& text) {
+  if (OnError) OnError(text);
+}
+
+void BaseAPI::OnHttpError() {
+  Log("Error>>>>>>>{}", httpClient->ErrorMsg());
+  Fail(httpClient->ErrorMsg());
+}
+
+void BaseAPI::OnHttpPost() {
+  if (OnPost) OnPost();
+}
+
+void BaseAPI::OnHttpSuccess() {
+  const std::string text = httpClient->Data().value_or("");
+  Log("Success>>>>>>>{}", text);
+  if (text.empty()) return Fail("Data is empty!");
+  // A sign-in page or a proxy's notice may come with a status of 200; it is no reply of ours.
+  const std::optional<Json> reply = Json::Parse(text);
+  if (!reply || !reply->IsObject()) return Fail(UnreadableReply);
+  if ((*reply)["code"].AsInt() > 0) return Fail((*reply)["msg"].AsString());
+  if (IsSaveCache) {
+    SimpleCache::Instance().SaveCache(cacheKey, text,
+                                      Expired > 0 ? Expired : SimpleCache::DEFAULT_CACHE_TIME);
+  }
+  if (OnSuccess) OnSuccess(text);
+}
+
+}  // namespace mirelune

@@ -1,0 +1,53 @@
+// The base of the game server's requests: the identity header, the rules of the server's JSON
+// replies and the reply cache. The object must outlive its request; dropping it ends the request
+// without a report.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "foundation/net/http_client.h"
+#include "foundation/net/http_client_builder.h"
+
+namespace mirelune {
+
+class Node;
+
+class BaseAPI {
+ public:
+  using TextAction = std::function<void(const std::string&)>;
+  static constexpr const char* UnreadableReply = "The server's answer could not be read.";
+
+  explicit BaseAPI(Node& gameObject) : gameObject(gameObject) {}
+  ~BaseAPI();
+  BaseAPI(const BaseAPI&) = delete;
+  BaseAPI& operator=(const BaseAPI&) = delete;
+
+  TextAction OnSuccess;
+  TextAction OnError;
+  TextAction OnCacheRestore;
+  Action OnPost;
+
+  bool IsSaveCache = false;
+  int Expired = 0;
+  bool ForceRequest = false;
+
+  void SendRequest(HttpClientBuilder builder);
+  static std::string GetCacheFileName(const HttpClientBuilder& builder);
+
+  Ref<Node> gameObject;
+  Ref<HttpClient> httpClient;
+
+ protected:
+  void HandleCacheRestore(const std::string& text);
+  void OnHttpError();
+  void OnHttpSuccess();
+  void OnHttpPost();
+  void Fail(const std::string& text);
+
+ private:
+  std::string cacheKey;
+};
+
+}  // namespace mirelune
