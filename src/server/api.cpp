@@ -71,7 +71,7 @@ class Desk {
     Json records = Json::array();
     for (const Id id : Ids()) records.push_back(Record(id));
     if (records.empty()) throw Invalid("id");
-    return {{"lists", records}};
+    return records;
   }
 
   Json Count() {

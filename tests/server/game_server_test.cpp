@@ -93,7 +93,7 @@ TEST_F(Server, UploadsArePagedNewestFirstAndOutliveARestart) {
   EXPECT_EQ(Get("/level/lists?userId=0&type=1&page=2")["lists"].Size(), 1u);
   EXPECT_EQ(Get("/level/lists?type=2&page=1&userId=" + user)["lists"].Size(), 9u);
   EXPECT_EQ(Get("/level/localLists?id=3,999,21")["lists"].Size(), 2u);
-  EXPECT_EQ(Get("/level/levelLists?id=3,21")["lists"][1]["ext"].ToString(), OnePair);
+  EXPECT_EQ(Get("/level/levelLists?id=3,21")[1]["ext"].ToString(), OnePair);
   EXPECT_EQ(Get("/user/match?userId=1")["lists"][2]["userId"].AsString(), user);
 }
 
