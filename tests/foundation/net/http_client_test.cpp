@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -9,7 +10,9 @@
 #include "foundation/net/base_api.h"
 #include "foundation/net/content_type_util.h"
 #include "foundation/net/loopback_server.h"
+#include "foundation/net/server_requests.h"
 #include "foundation/net/simple_cache.h"
+#include "foundation/ports.h"
 #include "support/engine_fixture.h"
 
 namespace mirelune {
@@ -137,7 +140,47 @@ TEST_F(NetTest, ServesAFreshCachedReplyWithoutTheNetworkUntilForced) {
   EXPECT_NE(server.Heads()[0].find("GET /ok?id=1 "), std::string::npos);
 }
 
+class Identity : public HttpHeaderPort {
+ public:
+  std::string GetHttpHeader() const override { return "device=7"; }
+};
+
+class Address : public GameServerPort {
+ public:
+  explicit Address(std::string url) : url(std::move(url)) {}
+  std::string BaseUrl() override { return url + "/"; }
+  std::string url;
+};
+
+TEST_F(NetTest, AnonymousRequestsSendTheirParametersInOrder) {
+  Plug<GameServerPort>(std::make_shared<Address>(server.url));
+  auto feed = std::make_unique<ApiLevelFeed>(*canvas);
+  feed->Request(1, 2, false);
+  auto daily = std::make_unique<ApiDailyChallenge>(*canvas);
+  daily->Request(3, false);
+  auto list = std::make_unique<ApiLevelList>(*canvas);
+  list->Request({"a", "b", "c"});
+  auto count = std::make_unique<ApiUserLogUpload>(*canvas);
+  count->Request(ApiUserLogUpload::Play, "9 9");
+  auto match = std::make_unique<ApiMatch>(*canvas);
+  match->Request();
+  for (int frame = 0; server.Heads().size() < 5 && frame < 20000; ++frame) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::vector<std::string> targets;
+  for (const std::string& head : server.Heads())
+    targets.push_back(head.substr(0, head.find(" HTTP")));
+  std::sort(targets.begin(), targets.end());
+  EXPECT_EQ(targets,
+            (std::vector<std::string>{
+                "GET /counter/upload?id=9%209&type=2", "GET /level/dailyLists?userId=0&page=3",
+                "GET /level/lists?userId=0&type=1&page=2&sortType=0",
+                "GET /level/localLists?userId=0&id=a,b,c", "GET /user/match?userId=1"}));
+}
+
 TEST_F(NetTest, SendsHeadersBodyAndFormInOrder) {
+  Plug<HttpHeaderPort>(std::make_shared<Identity>());
   TestApi api(*canvas);
   bool done = false;
   api.OnSuccess = [&](const std::string&) { done = true; };
@@ -152,7 +195,8 @@ TEST_F(NetTest, SendsHeadersBodyAndFormInOrder) {
   ASSERT_TRUE(done);
   const std::string head = server.Heads().at(0);
   EXPECT_NE(head.find("POST /ok "), std::string::npos);
-  EXPECT_LT(head.find("A: 1"), head.find("Content-Type: application/json"));
+  EXPECT_LT(head.find("A: 1"), head.find("Basic-Info: device=7"));
+  EXPECT_LT(head.find("Basic-Info: device=7"), head.find("Content-Type: application/json"));
 }
 
 TEST_F(NetTest, ADestroyedHostHearsNothing) {
