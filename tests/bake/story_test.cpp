@@ -3,23 +3,70 @@
 namespace mirelune::bake {
 namespace {
 
+// Every mini-game of the story, and the important clue.
+constexpr const char* StoryDialogs[] = {
+    "NecklaceDialog",       "CleanBearDialog",    "PicturePuzzleDialog",
+    "ImportantClueDialog",  "CompleteWordDialog", "FindBusinessCardDialog",
+    "ArithmeticDialog",     "LoginEmailDialog",   "PuzzleGameDialog",
+    "BookrackDialog",       "WardrobeCodeDialog", "OpenZipperDialog",
+    "GestureCodeDialog",    "PunchbagCodeDialog", "CleanBaseballDialog",
+    "FindShoeprintsDialog", "MatchLockDialog",    "ElectricityBoxDialog",
+    "ChooseSocketDialog",   "WaterPipeDialog",    "GearLockerDialog",
+    "BalanceDialog",        "HiddenBoxDialog",    "TwentyFourPointDialog",
+    "ColorGradationDialog", "PuzzleGameDialog2"};
+
+// A sound story in seven chapters: levels 201 to 206 lead to the mini-games, 207 in each chapter
+// after the first reveals the answer before, and the last chapter holds three levels of each
+// mission on the clueless 208 and the Same pair 102.
 class Story : public Kitchen {
  protected:
   Story() {
     Write("levels/101.svg", Level(FairFirst));
-    for (const char* picture :
-         {"Clues/key", "StoryCovers/story_cover_01", "StoryUI/clue_001", "StoryUI/fail_001"}) {
+    std::string levels = R"({"id": 101, "clues": [
+      {"order": 1, "key": "key", "puzzleDialog": "Lock"}, {"order": 2, "key": "key"},
+      {"order": 3, "key": "key", "puzzleDialog": "None"}]})";
+    std::string templates = R"(Add("Dialogs/Lock");)";
+    for (int i = 0; const char* dialog : StoryDialogs) {
+      const int id = 201 + i / 5;
+      if (i % 5 == 0) levels += fmt::format(R"(, {{"id": {}, "clues": [)", id);
+      levels += fmt::format(R"({}{{"order": {}, "key": "key", "puzzleDialog": "{}"}})",
+                            i % 5 == 0 ? "" : ", ", i % 5 + 1, dialog);
+      if (i % 5 == 4 || i + 1 == std::ssize(StoryDialogs)) levels += "]}";
+      templates += fmt::format(R"( Add("Dialogs/{}");)", dialog);
+      ++i;
+    }
+    levels += R"(, {"id": 207, "clues": [
+      {"order": 1, "key": "key", "puzzleDialog": "None", "answer": 1}]}, {"id": 208}, {"id": 102})";
+    for (int id = 201; id <= 207; ++id) Write(fmt::format("levels/{}.svg", id), Level(FairFirst));
+    Write("documents/levels.json", R"({"levels": [)" + levels + "]}");
+
+    std::string chapters =
+        R"({"story": 1, "puzzle": "Lock", "levels": [[0, 101], [0, 208], [0, 208], [5, 101]]})";
+    for (int number = 2; number <= 7; ++number) {
+      const int clues = number == 2 ? 206 : 198 + number;  // The second chapter shows four.
+      chapters += fmt::format(R"(, {{"story": {}, "levels": [[0, {}], [0, 207])", number, clues);
+      if (number == 7) {
+        chapters +=
+            ", [1, 208], [1, 208], [1, 208], [2, 102], [2, 102], [2, 102], [3, 208], "
+            "[3, 208], [3, 208], [4, 208], [4, 208], [4, 208], [5, 208], [5, 208]";
+      }
+      chapters += "]}";
+    }
+    Write("documents/chapters.json", R"({"chapters": [)" + chapters + "]}");
+
+    std::vector<std::string> pictures = {"Clues/key", "Pictures/Pic_208", "Pictures/Pic_102a"};
+    for (int story = 1; story <= 7; ++story) {
+      pictures.push_back(fmt::format("StoryCovers/story_cover_{:02}", story));
+      pictures.push_back(fmt::format("StoryUI/clue_{:03}", story));
+      pictures.push_back(fmt::format("StoryUI/fail_{:03}", story));
+    }
+    for (const std::string& picture : pictures) {
       Write(fmt::format("art/{}.svg", picture), "<svg width='8' height='8'/>");
     }
-    Write("templates/all.cpp", R"(Add("Dialogs/Lock"); Add("NewModeLevels/Level_048");
+    Write("templates/all.cpp", templates + R"( Add("NewModeLevels/Level_048");
       Add("NewModeLevels/Level_049"); Add("NewModeLevels/Level_050");
       Add("NewModeLevels/Level_066");)");
     Write("documents/authors.json", R"([{"level": 101}])");
-    Write("documents/levels.json", R"({"levels": [{"id": 101, "clues": [
-      {"order": 1, "key": "key", "puzzleDialog": "Lock"}, {"order": 2, "key": "key"},
-      {"order": 3, "key": "key", "puzzleDialog": "None"}]}]})");
-    Write("documents/chapters.json",
-          R"({"chapters": [{"story": 1, "puzzle": "Lock", "levels": [[0, 101], [5, 101]]}]})");
     Write("documents/newmode_levels.json", R"({"levels": [
       {"id": 48, "type": 2, "options": ["a", "b"], "answer": 2}, {"id": 49, "type": 3},
       {"id": 50, "type": 1, "answer": 1}, {"id": 66, "type": 3}]})");
@@ -41,11 +88,17 @@ TEST_F(Story, EachSlipInASoundStoryIsFound) {
       {"levels", R"("clues": [)", R"("clues": [{"order": 4, "key": "key"},)",
        "than its play shows"},
       {"chapters", "[5, 101]", "[5, 101], [0, 101]", "has 9 clues, and the board 6 cells"},
-      {"chapters", "[5, 101]", "[5, 102]", "level 102 is not in levels.json"},
+      {"chapters", "[0, 101], [0, 208]", "[0, 101], [1, 208]",
+       "level 208 is among the game's first 3 and has a mission"},
+      {"chapters", "[3, 208], ", "", "the Night mission appears 2 times, fewer than 3"},
+      {"chapters", "[5, 101]]", "[5, 101], [0, 207]]", "chapter 1 hides 1 answer clues"},
+      {"levels", R"("answer": 1)", R"("answer": 0)", "chapter 2 hides 0 answer clues of chapter 1"},
+      {"levels", "BalanceDialog", "Lock", "no clue shown leads to BalanceDialog"},
+      {"chapters", "[5, 101]", "[5, 109]", "level 109 is not in levels.json"},
       {"chapters", "[5, 101]", "[2, 101]", "where a play shows fewer than five"},
       {"chapters", "[5, 101]", "[2, 101]", "is a Same level, and has a clue"},
       {"chapters", "[5, 101]", "[2, 101]", "no picture Pictures/Pic_101a"},
-      {"chapters", R"("story": 1)", R"("story": 2)", "no picture StoryCovers/story_cover_02"},
+      {"chapters", R"("story": 1)", R"("story": 8)", "no picture StoryCovers/story_cover_08"},
       {"authors", "101", "7", "level 7 is not in levels.json"},
       {"newmode_levels", R"("answer": 2)", R"("answer": 3)", "3 names no choice"},
       {"newmode_levels", "66", "67", "no template NewModeLevels/Level_067"},

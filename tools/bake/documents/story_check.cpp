@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "bake/documents/document.h"
 
@@ -16,6 +17,20 @@ constexpr int FullPlay = 5;
 constexpr int SameMission = 2;
 constexpr int LastMission = 5;
 constexpr int QuestionLevels[] = {48, 50, 66, 49};
+constexpr const char* MissionNames[] = {"", "Battle", "Same", "Night", "Turns", "Gray"};
+constexpr int LeastMissions = 3;       // of each kind, over the story
+constexpr int PlainOpeningLevels = 3;  // the game's first levels, which play without a mission
+// Every mini-game of the story, and the important clue, each met on the way.
+constexpr const char* StoryDialogs[] = {
+    "NecklaceDialog",       "CleanBearDialog",    "PicturePuzzleDialog",
+    "ImportantClueDialog",  "CompleteWordDialog", "FindBusinessCardDialog",
+    "ArithmeticDialog",     "LoginEmailDialog",   "PuzzleGameDialog",
+    "BookrackDialog",       "WardrobeCodeDialog", "OpenZipperDialog",
+    "GestureCodeDialog",    "PunchbagCodeDialog", "CleanBaseballDialog",
+    "FindShoeprintsDialog", "MatchLockDialog",    "ElectricityBoxDialog",
+    "ChooseSocketDialog",   "WaterPipeDialog",    "GearLockerDialog",
+    "BalanceDialog",        "HiddenBoxDialog",    "TwentyFourPointDialog",
+    "ColorGradationDialog", "PuzzleGameDialog2"};
 
 Json ListOf(const Json& object, const char* key) { return object.value(key, Json::array()); }
 
@@ -57,7 +72,11 @@ class StoryCheck {
       subject = fmt::format("{}: level {}", file, id);
       const Json clues = ListOf(level, "clues");
       clueCounts[id] = std::ssize(clues);
-      for (const Json& clue : clues) CheckClue(clue, inventory.MarksOf(fmt::format("{:03}", id)));
+      for (const Json& clue : clues) {
+        CheckClue(clue, inventory.MarksOf(fmt::format("{:03}", id)));
+        if (clue.value("answer", 0) != 0) ++answerClues[id];
+        clueDialogs[id].push_back(clue.value("puzzleDialog", ""));
+      }
     }
   }
 
@@ -76,6 +95,32 @@ class StoryCheck {
     for (int number = 1; const Json& chapter : document.at("chapters")) {
       CheckChapter(number++, chapter);
     }
+    CheckWholeStory();
+  }
+
+  // What the story as a whole must hold: each mission kind often enough and none in the first
+  // levels, each mini-game met, and each chapter after the first hiding its predecessor's answer.
+  void CheckWholeStory() {
+    subject = file;
+    for (int mission = 1; mission <= LastMission; ++mission) {
+      const int times = missionCounts[mission];
+      Require(times >= LeastMissions, fmt::format("the {} mission appears {} times, fewer than {}",
+                                                  MissionNames[mission], times, LeastMissions));
+    }
+    for (const char* dialog : StoryDialogs) {
+      Require(dialogsMet.contains(dialog), fmt::format("no clue shown leads to {}", dialog));
+    }
+    for (int number = 1; number <= std::ssize(answersHidden); ++number) {
+      const int hidden = answersHidden[number - 1];
+      const int wanted = number == 1 ? 0 : 1;
+      Require(hidden == wanted,
+              number == 1 ? fmt::format("chapter 1 hides {} answer clues, and has no chapter "
+                                        "before it",
+                                        hidden)
+                          : fmt::format("chapter {} hides {} answer clues of chapter {}, and "
+                                        "should hide one",
+                                        number, hidden, number - 1));
+    }
   }
 
   void CheckChapter(int number, const Json& chapter) {
@@ -89,12 +134,24 @@ class StoryCheck {
 
     const std::vector<int> clueSlots = ListOf(chapter, "clue_levels");
     int clues = 0;
+    int answers = 0;
     for (int order = 1; const Json& slot : ListOf(chapter, "levels")) {
       const bool showsClues = clueSlots.empty() || std::ranges::count(clueSlots, order) > 0;
-      const int inSlot = CheckSlot(slot.at(0), slot.at(1), DifferencesShown(number, chapter));
-      if (showsClues) clues += inSlot;
+      const int mission = slot.at(0), id = slot.at(1);
+      const int inSlot = CheckSlot(mission, id, DifferencesShown(number, chapter));
+      if (mission >= 1 && mission <= LastMission) ++missionCounts[mission];
+      if (++slotsSeen <= PlainOpeningLevels) {
+        Require(mission == 0, fmt::format("level {} is among the game's first {} and has a mission",
+                                          id, PlainOpeningLevels));
+      }
+      if (showsClues) {
+        clues += inSlot;
+        answers += answerClues[id];
+        for (const std::string& dialog : clueDialogs[id]) dialogsMet.insert(dialog);
+      }
       ++order;
     }
+    answersHidden.push_back(answers);
     Require(clues <= ClueBoardCells,
             fmt::format("has {} clues, and the board {} cells", clues, ClueBoardCells));
   }
@@ -152,8 +209,14 @@ class StoryCheck {
   const Path& documents;
   const Inventory& inventory;
   std::string file;
-  std::string subject;            // what a problem found now is blamed on
-  std::map<int, int> clueCounts;  // by level id
+  std::string subject;             // what a problem found now is blamed on
+  std::map<int, int> clueCounts;   // by level id
+  std::map<int, int> answerClues;  // by level id: the clues that reveal an earlier answer
+  std::map<int, std::vector<std::string>> clueDialogs;  // by level id
+  std::map<int, int> missionCounts;                     // by mission kind, over the story
+  std::set<std::string> dialogsMet;                     // by the clues of the slots shown
+  std::vector<int> answersHidden;                       // by chapter
+  int slotsSeen = 0;
   Problems problems;
 };
 
