@@ -6,6 +6,7 @@
 #include "engine/scene/samples.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/line.h"
@@ -112,7 +113,10 @@ Node& MakeLoginEmailDialog(Node& parent) {
   Image& field = kit::Card(screen, "inputField", {460, 96});
   field.takesHits = true;
   Text& typed = Ink44(field.Owner(), "digits", "", 430);
-  InputField& input = field.Owner().Add<InputField>();
+  // The field only shows the keys; a tap on it brings the keypad back.
+  typed.takesHits = false;
+  InputField& input = field.Owner().AddChild("input").Add<InputField>();
+  if (auto* area = input.Owner().Get<HitArea>()) area->takesHits = false;
   input.textView = typed;
   input.interactable = false;
   game.inputField = input;
