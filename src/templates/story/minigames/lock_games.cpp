@@ -107,10 +107,10 @@ Node& MakeLoginEmailDialog(Node& parent) {
         .color = Color::Hex(0xb82848);
   }
 
-  Node& laptop = kit::Picture(frame.play, "laptop", "Locks/laptop_screen", {660, 440}).Owner();
-  Node& screen = kit::Column(laptop, "screen", 14).Pin(anchor::Center, {0, 26});
+  Node& laptop = kit::Picture(frame.play, "laptop", "Locks/laptop_screen", {720, 480}).Owner();
+  Node& screen = kit::Column(laptop, "screen", 8).Pin(anchor::Center, {0, 26});
   kit::Label(screen, "heading", "Post book - Marlow", {kit::type::Small, kit::Ground::Night, 520});
-  Image& field = kit::Card(screen, "inputField", {460, 96});
+  Image& field = kit::Card(screen, "inputField", {460, 120});
   field.takesHits = true;
   Text& typed = Ink44(field.Owner(), "digits", "", 430);
   // The field only shows the keys; a tap on it brings the keypad back.
