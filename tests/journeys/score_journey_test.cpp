@@ -13,6 +13,7 @@
 #include "foundation/scenes/scene_navigator.h"
 #include "play/pictures/game_area.h"
 #include "play/pictures/picture_area.h"
+#include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
 #include "support/scratch_folder.h"
 
@@ -179,6 +180,43 @@ TEST_F(ScoreJourney, TheThirdWrongTapFailsThePlayAndRecordsNothing) {
   Enter(1, 2);
   EXPECT_EQ(Controller()->level, 2);
   EXPECT_FALSE(Controller()->isDone);
+}
+
+TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
+  player.Show("ScratchCard");
+  player.Wait(1);
+  EraserTexture* eraser = Stage::Current().Root().GetInChildren<EraserTexture>();
+  ASSERT_NE(eraser, nullptr);
+  const Rect foil = eraser->image->Owner().ScreenRect();
+  const auto at = [&](float x, float y) {
+    return Vec2(foil.min.x + x * foil.Width(), ScreenHeight - (foil.min.y + y * foil.Height()));
+  };
+  // A touch beside the card clears nothing.
+  player.Tap(at(-0.2f, 0.5f));
+  EXPECT_EQ(eraser->texRender.CountCleared(), 0);
+
+  // One stroke through the middle clears a band, not the card.
+  player.Down(0, at(0.2f, 0.5f));
+  for (float x = 0.2f; x <= 0.8f; x += 0.05f) player.Move(0, at(x, 0.5f));
+  player.Up(0);
+  EXPECT_GT(eraser->texRender.CountCleared(), 0);
+  EXPECT_FALSE(eraser->disableScratch);
+  const Bitmap& shown = eraser->image->sprite.texture->Pixels();
+  EXPECT_EQ(shown.At(shown.width / 2, shown.height / 2)[3], 0);
+  EXPECT_GT(shown.At(4, shown.height / 2)[3], 0);
+
+  // Rubbing the whole middle gives way to the whole card.
+  for (float y = 0.05f; y <= 0.96f && !eraser->disableScratch; y += 0.06f) {
+    player.Down(0, at(0.05f, y));
+    for (float x = 0.05f; x <= 0.96f; x += 0.04f) player.Move(0, at(x, y));
+    player.Up(0);
+  }
+  EXPECT_TRUE(eraser->disableScratch);
+  int left = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) left += shown.At(x, y)[3] > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(left, 0);
 }
 
 }  // namespace

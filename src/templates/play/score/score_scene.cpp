@@ -18,6 +18,7 @@
 #include "kit/kit.h"
 #include "play/clock/bottom_bar.h"
 #include "play/results/win_stars.h"
+#include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
 #include "play/score/flexible_widgets.h"
 #include "play/score/score_dialogs.h"
@@ -299,6 +300,28 @@ Node& MakeFlexibleWinDialog(Node& parent) {
   return dialog.Owner();
 }
 
+// A scratch card that shows the surface at work: coins wait under the foil.
+Node& MakeScratchCard(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<Dialog<>>(parent, "SCRATCH CARD");
+  kit::Paragraph(sheet, "Rub the foil to see what lies beneath.");
+  Node& card = sheet.AddChild("card").Sized({600, 320});
+  card.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
+  Node& prize = kit::Row(card, "prize", 20);
+  kit::Picture(prize, "coin", "Kit/coin", {160, 160});
+  kit::Lettering(prize, "amount", "+100", kit::type::Title, kit::palette::RibbonEdge)
+      .Owner()
+      .Sized({240, 140});
+  Node& foil = card.AddChild("foil").Sized({600, 320});
+  Image& surface = foil.Add<Image>(kit::Art("Scratch/foil"));
+  surface.takesHits = true;
+  EraserTexture& eraser = foil.Add<EraserTexture>();
+  eraser.image = surface;
+  eraser.brushScale = 70;
+  AnimatedButton& close = kit::CloseButton(sheet, "closeBtn");
+  close.onClick.Add(dialog, [&d = dialog] { d.Close(); });
+  return dialog.Owner();
+}
+
 // The lists' announcement that a chapter has opened, for the result page.
 class UnlockChapterNoticeFromLists final : public ChapterUnlockNotice {
  public:
@@ -315,9 +338,11 @@ void RegisterScoreTemplates() {
   templates.Add("Dialogs/GameFailDialog", MakeGameFailDialog);
   templates.Add("Dialogs/NoReachStandardDialog", MakeNoReachStandardDialog);
   templates.Add("Dialogs/FlexibleWinDialog", MakeFlexibleWinDialog);
+  templates.Add("Dialogs/ScratchCard", MakeScratchCard);
   Plug<ChapterUnlockNotice>(std::make_shared<UnlockChapterNoticeFromLists>());
 
   Samples& samples = Samples::Current();
+  samples.Add("ScratchCard", [] { DialogUtil::ShowDialog("ScratchCard"); });
   samples.Add("GameFailDialog", [] { GameFailDialog::ShowDialog(); });
   samples.Add("NoReachStandardDialog", [] { NoReachStandardDialog::ShowDialog(); });
   samples.Add("FlexibleWinDialog", [] {
