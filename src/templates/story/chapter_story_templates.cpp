@@ -12,6 +12,7 @@
 #include "templates/story/endings.h"
 #include "templates/story/mini_game_sheet.h"
 #include "templates/story/minigames/lock_games.h"
+#include "templates/story/minigames/arrangement_games.h"
 #include "templates/story/minigames/pick_and_drag_games.h"
 #include "templates/story/openings.h"
 #include "templates/story/truth_dialogs.h"
@@ -30,6 +31,7 @@ void RegisterChapterStoryTemplates() {
   RegisterLockGames();
   RegisterRotationGames();
   RegisterPickAndDragGames();
+  RegisterArrangementGames();
   templates.Add(story::ClueFireworksAnim::TemplatePath, MakeClueFireworks);
   templates.Add(story::ClueCollection::TemplatePath, MakeClueCollection);
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);
