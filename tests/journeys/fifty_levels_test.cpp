@@ -90,7 +90,6 @@ class FiftyLevels : public testing::Test {
             player.Wait(1);
             player.Tap("close");
             player.Wait(1);
-            ++ratingsAsked;
           }
           return TopDialog() == dialog;
         },
@@ -270,7 +269,6 @@ class FiftyLevels : public testing::Test {
   ScratchFolder folder;
   Player player{{.options = {.data = folder.Path()}, .scale = 0.25f}};
   std::set<int> revealed;  // chapters whose answers were shown a chapter later
-  int ratingsAsked = 0;
 };
 
 TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDifferences) {
