@@ -77,9 +77,12 @@ class ChallengeJourney : public testing::TestWithParam<ChallengeType> {
 TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsBest) {
   Enter();
   const ChallengeInitItems* first = &Board();
+  const int cells = ChallengeAssetManager::Instance().CreatedCount();
   Find();
   EXPECT_EQ(Controller()->score, 1);
   EXPECT_NE(&Board(), first) << "a find brings a new board";
+  EXPECT_EQ(ChallengeAssetManager::Instance().CreatedCount(), cells)
+      << "a board of the same size reuses the cells of the last";
   if (GetParam() == ChallengeType::Timing) {
     EXPECT_GT(Clock().SecondsLeft(), 58) << "two seconds come back with each find";
   } else {

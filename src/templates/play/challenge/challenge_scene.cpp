@@ -40,7 +40,7 @@ Node& MakeBoard(Node& parent) {
   board.Add<HitArea>();
   Image& back = board.Add<Image>(kit::Art("Challenge/Sprites/bg"));
   Node& content = board.AddChild("content").Fill();
-  content.Add<RectMask>();
+
   Node& answer = content.AddChild("answer").Sized({60, 60});
   ChallengeInitItems& items = board.Add<ChallengeInitItems>();
   items.backGround = back;
