@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "catalog/progress/clue_recode_manager.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/line.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
@@ -338,6 +339,55 @@ INSTANTIATE_TEST_SUITE_P(Locks, EachLock, testing::ValuesIn(Games()),
                          [](const testing::TestParamInfo<Game>& info) {
                            return std::string(info.param.dialog);
                          });
+
+TEST_F(LockGames, AShuffleNeverLeavesEveryCountedPipeInPlace) {
+  Open("WaterPipeDialog", 1);
+  // One counted bend, which a quarter of all shuffles would put straight in place.
+  Node& board = Stage::Current().SceneRoot().AddChild("pipes");
+  WaterPipeMap& map = board.Add<WaterPipeMap>();
+  Node& piece = board.AddChild("bend");
+  WaterPipeCell& bend = piece.Add<WaterPipeCell>();
+  bend.seed = piece.AddChild("seed");
+  map.cells.emplace_back(bend);
+  for (int shuffle = 0; shuffle < 40; ++shuffle) {
+    map.Init(nullptr);
+    ASSERT_EQ(map.unMatchList.size(), 1u) << "shuffle " << shuffle;
+    EXPECT_NE(bend.rotation, bend.matchAngle);
+    EXPECT_EQ(bend.seed->rotation.z, static_cast<float>(bend.rotation));
+  }
+}
+
+TEST_F(LockGames, ClosingInMidStrokeOrMidTurnLeavesTheClueToBePlayedAfresh) {
+  for (const char* dialog : {"GestureCodeDialog", "GearLockerDialog"}) {
+    SCOPED_TRACE(dialog);
+    Open(dialog, 1);
+    const bool gesture = std::string_view(dialog) == "GestureCodeDialog";
+    const Vec2 from = player->CentreOf(gesture ? "GestureCodeCell02" : "gear0");
+    const Vec2 to = gesture ? player->CentreOf("GestureCodeCell12") : from + Vec2{0, 60};
+    player->Down(0, from + Vec2{gesture ? 0.0f : 60.0f, 0});
+    for (int step = 1; step <= 4; ++step) player->Move(0, from + (to - from) * (step / 4.0f));
+    player->Back();
+    player->Move(0, to + Vec2{40, 40});
+    player->Up(0);
+    player->Wait(1);
+    EXPECT_EQ(Dialog<>::Top(), nullptr);
+    EXPECT_EQ(analysed, 0);
+    EXPECT_FALSE(ClueRecodeManager::IsClueAnalysed(*clue));
+
+    Reopen();
+    MiniGameDialog& again = Top<MiniGameDialog>();
+    EXPECT_FALSE(again.dialogContext.isMatched);
+    if (gesture) {
+      auto& lock = dynamic_cast<GestureCodeDialog&>(again);
+      EXPECT_FALSE(lock.operationStep.has_value());
+      EXPECT_FALSE(lock.nodes[0][2].isConnected);
+      Stroke({{0, 2}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 0}});
+    } else {
+      PlayGears(*this);
+    }
+    EXPECT_EQ(analysed, 1);
+  }
+}
 
 }  // namespace
 }  // namespace mirelune
