@@ -45,6 +45,11 @@ void FlexibleGameController::SetDoneButton(bool usable, const Sprite& look) {
   if (Image* image = doneBtnImage; image && look) image->sprite = look;
 }
 
+bool FlexibleGameController::HandleBackEvent() {
+  if (gameState == GameState::GameOver) return true;
+  return GameController::HandleBackEvent();
+}
+
 void FlexibleGameController::SetupBottomBar() {
   if (FlexibleBottomBar* bar = flexibleBottomBar) bar->Init();
   if (BottomBar* clock = bottomBar) clock->SetTotalTime(UnseenClockSeconds);

@@ -39,6 +39,8 @@ class FlexibleGameController final : public GameController {
   float collectClueTime = 0;
   bool isDone = false;
 
+  // Once the play is over, the back key opens no pause over the result on its way.
+  bool HandleBackEvent() override;
   void OnMatchedEvent(int answerOrder) override;
   void OnMatchedPositionEvent(const AnswerPosition& answerPosition) override;
   void OnWrongEvent() override;
