@@ -13,6 +13,7 @@
 #include "templates/story/mini_game_sheet.h"
 #include "templates/story/minigames/lock_games.h"
 #include "templates/story/minigames/arrangement_games.h"
+#include "templates/story/minigames/color_gradation_template.h"
 #include "templates/story/minigames/jigsaw_games.h"
 #include "templates/story/minigames/pick_and_drag_games.h"
 #include "templates/story/openings.h"
@@ -34,6 +35,7 @@ void RegisterChapterStoryTemplates() {
   RegisterPickAndDragGames();
   RegisterArrangementGames();
   RegisterJigsawGames();
+  RegisterColorGradationGame();
   templates.Add(story::ClueFireworksAnim::TemplatePath, MakeClueFireworks);
   templates.Add(story::ClueCollection::TemplatePath, MakeClueCollection);
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);
