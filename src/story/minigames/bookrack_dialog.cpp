@@ -108,6 +108,8 @@ void BookrackDialog::OnEndDrag(const PointerEvent& event) {
   dragging = false;
   if (operationBook) {
     if (Image* target = GetBookRect(event)) {
+      // Back in its own place first, so that the target's place is read as the shelf shows it.
+      operationBook->Owner().SetSiblingIndex(sourceIdx);
       ChangePos(*target);
     } else {
       operationBook->Owner().SetSiblingIndex(sourceIdx);

@@ -1,0 +1,302 @@
+// Every toy of the clue road played by a player's taps and drags: a wrong move first where the
+// game has one, then the way to its prize; the clue is analysed once and opens solved afterwards.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <optional>
+
+#include "catalog/progress/clue_recode_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog.h"
+#include "foundation/widgets/animated_button.h"
+#include "story/minigames/balance_dialog.h"
+#include "story/minigames/bookrack_dialog.h"
+#include "story/minigames/clean_tool_game.h"
+#include "story/minigames/color_gradation_dialog.h"
+#include "story/minigames/find_business_card_dialog.h"
+#include "story/minigames/picture_puzzle_dialog.h"
+#include "story/minigames/puzzle_map.h"
+#include "story/story_test.h"
+
+namespace mirelune {
+namespace {
+
+class ToyGames;
+struct Game {
+  const char* dialog;
+  bool shuffles;
+  std::function<void(ToyGames&)> play;  // A wrong move where there is one, then the solution.
+};
+
+class ToyGames : public StoryTest {
+ public:
+  void Open(const std::string& dialog, std::uint64_t seed) {
+    run.emplace();
+    LaunchOptions options;
+    options.data = run->Path();
+    player.reset();
+    player =
+        std::make_unique<Player>(Player::Setup{.options = options, .seed = seed, .scale = 0.25f});
+    player->Wait(Settling);
+    TakeReward();
+    player->Set("current_lvl", Json(2));
+    player->Restart();
+    player->Wait(Settling);
+    analysed = 0;
+    clue = std::make_shared<Clue>();
+    clue->LevelId = 104;
+    clue->Order = 9;
+    clue->Text = "A muddled thing.";
+    clue->TextAnswer = "What the toy kept.";
+    clue->PuzzleDialog = dialog;
+    clue->GameGuide = "Sort it out.";
+    Reopen();
+  }
+  void Reopen() {
+    ASSERT_TRUE(MiniGameDialog::OpenForClue(clue, [this] { ++analysed; }));
+    player->Wait(1);
+  }
+  template <class T>
+  T& Top() {
+    T* game = dynamic_cast<T*>(Dialog<>::Top());
+    if (!game) throw std::runtime_error("the game is not on top");
+    return *game;
+  }
+  // Where a node's middle is, as the player's fingers count.
+  static Vec2 At(const Node& node) {
+    const Vec2 centre = node.ScreenRect().Center();
+    return {centre.x, LaunchOptions{}.screen.y - centre.y};
+  }
+  void Tap(Vec2 at) {
+    player->Tap(at);
+    player->Wait(0.4);
+  }
+  void Tap(std::string_view name) { Tap(player->CentreOf(name)); }
+  void Drag(Vec2 from, Vec2 to) {
+    player->Down(0, from);
+    player->Move(0, from + Vec2{14, 0});
+    for (int step = 1; step <= 6; ++step) player->Move(0, from + (to - from) * (step / 6.0f));
+    player->Up(0);
+    player->Wait(0.1);
+  }
+  void Drag(std::string_view from, std::string_view to) {
+    Drag(player->CentreOf(from), player->CentreOf(to));
+  }
+
+  Player& Hand() { return *player; }
+
+  std::optional<ScratchFolder> run;
+  std::shared_ptr<Clue> clue;
+  int analysed = 0;
+};
+
+void PlayNecklace(ToyGames& t) {
+  // The things on top first, each as many times as it needs.
+  for (const auto& [item, taps] : std::vector<std::pair<const char*, int>>{
+           {"shawlCushion", 1}, {"goldCushion", 2}, {"knitting", 3}, {"books", 1}}) {
+    for (int i = 0; i < taps; ++i) t.Tap(item);
+  }
+  t.Tap("cushion");
+  EXPECT_TRUE(t.Hand().Sees("cushion")) << "the cushion takes two taps";
+  t.Tap("cushion");
+  EXPECT_EQ(t.analysed, 0);
+  t.Tap("necklace");
+}
+
+void PlaySocket(ToyGames& t) {
+  t.Tap("socket0");
+  t.Hand().Wait(0.5);
+  EXPECT_EQ(t.analysed, 0);
+  t.Tap("socket1");
+  EXPECT_EQ(t.analysed, 0) << "the lamp scene plays first";
+  t.Hand().Wait(6);
+}
+
+void PlayWord(ToyGames& t) {
+  t.Tap("LIFEGUARD");
+  EXPECT_EQ(t.analysed, 0);
+  t.Tap("LAMPLIGHTER");
+}
+
+void PlayBaseball(ToyGames& t) {
+  CleanBaseballDialog& game = t.Top<CleanBaseballDialog>();
+  t.Drag("paintbrush", "baseball");
+  EXPECT_TRUE(game.effects[1]->Owner().IsActive());
+  // A drag from the ball itself, after that press, moves and tests nothing.
+  t.Drag("baseball", "baseball");
+  EXPECT_EQ(t.analysed, 0);
+  t.Drag("sponge", "baseball");
+}
+
+void PlayBear(ToyGames& t) {
+  t.Drag("scissors", "stains");
+  t.Drag("broom", "stains");
+  EXPECT_EQ(t.analysed, 0);
+  t.Drag("soap", "stains");
+}
+
+void PlayShoeprints(ToyGames& t) {
+  t.Drag("shoe0", "print");
+  t.Hand().Wait(4.5);
+  EXPECT_EQ(t.analysed, 0);
+  t.Drag("shoe2", "print");
+  t.Hand().Wait(5.5);
+}
+
+void PlayBalance(ToyGames& t) {
+  BalanceDialog& game = t.Top<BalanceDialog>();
+  t.Drag("weight120", "leftPan");
+  // Dropped while the beam still tilts: the first tilt's check already counts 220.
+  t.Drag("weight100", "leftPan");
+  t.Hand().Wait(3);
+  EXPECT_EQ(game.totalWeight, 0) << "too much sends every weight back";
+  EXPECT_EQ(t.analysed, 0);
+  t.Drag("weight120", "leftPan");
+  t.Drag("weight80", "leftPan");
+  t.Hand().Wait(4);
+}
+
+// Low on a book's spine, where every book is drawn, however short.
+Vec2 Spine(const Node& book) {
+  const Vec2 point = book.ScreenRect().PointAt({0.5f, 0.2f});
+  return {point.x, LaunchOptions{}.screen.y - point.y};
+}
+
+void PlayBookrack(ToyGames& t) {
+  BookrackDialog& game = t.Top<BookrackDialog>();
+  bool dragged = false;
+  for (std::size_t i = 0; i < game.books.size(); ++i) {
+    Node& book = game.books[i]->Owner();
+    if (book.SiblingIndex() == static_cast<int>(i)) continue;
+    Node& there = game.bookRack->Child(static_cast<int>(i));
+    if (!dragged) {
+      t.Drag(Spine(book), Spine(there));
+      dragged = true;
+    } else {
+      t.Tap(Spine(there));
+      t.Tap(Spine(book));
+    }
+    ASSERT_EQ(book.SiblingIndex(), static_cast<int>(i));
+  }
+}
+
+void PlayPicture(ToyGames& t) {
+  PicturePuzzleDialog& game = t.Top<PicturePuzzleDialog>();
+  for (const Ref<PicturePuzzleClick>& tile : game.pieceList) {
+    if (tile->isMatched()) continue;
+    for (const Ref<PicturePuzzleClick>& other : game.pieceList) {
+      if (Distance(other->Owner().anchoredPosition, tile->originPos) < 1) {
+        t.Tap(ToyGames::At(tile->Owner()));
+        t.Tap(ToyGames::At(other->Owner()));
+        break;
+      }
+    }
+    ASSERT_TRUE(tile->isMatched());
+  }
+}
+
+void PlayBusinessCard(ToyGames& t) {
+  FindBusinessCardDialog& game = t.Top<FindBusinessCardDialog>();
+  t.Tap("card");
+  t.Hand().Wait(2.5);
+  EXPECT_EQ(t.analysed, 0) << "the card is still covered";
+  const Vec2 desk = t.Hand().CentreOf("desk");
+  for (std::size_t i = 0; i < game.cells.size(); ++i) {
+    const float side = i % 2 ? 1 : -1;
+    t.Drag(ToyGames::At(game.cells[i]->Owner()),
+           desk + Vec2{side * 280, (static_cast<float>(i / 2) - 1) * 160});
+  }
+  t.Tap("card");
+  t.Tap("card");
+  t.Hand().Wait(2.5);
+}
+
+void PlayTrayJigsaw(ToyGames& t) {
+  PuzzleMap& map = *t.Top<PuzzleGameDialog>().puzzleMap;
+  const Node& tray0 = map.mapChipInfos[0].answerChip->Owner();
+  t.Drag(ToyGames::At(tray0), ToyGames::At(tray0) + Vec2{40, 0});
+  EXPECT_FALSE(map.maps[0]->Owner().IsActive()) << "a piece let go over the tray goes back";
+  for (ChipInfo& info : map.mapChipInfos) {
+    const Vec2 place = info.boardChip->Owner().Parent()->LocalToScreen(info.pos);
+    t.Drag(ToyGames::At(info.answerChip->Owner()),
+           {place.x + 20, LaunchOptions{}.screen.y - place.y});
+    EXPECT_TRUE(info.isMatch);
+  }
+}
+
+void PlayPalette(ToyGames& t) {
+  ColorGradationMap& map = *t.Top<ColorGradationDialog>().map;
+  ASSERT_GE(map.availableNodes.size(), 2u);
+  int away = 0;
+  for (const ColorGradationNode* node : map.availableNodes) away += !node->isMatch();
+  EXPECT_GT(away, 0) << "the shuffle leaves something to do";
+  // A nudge of a tile puts it back.
+  ColorGradationNode& first = *map.availableNodes[0];
+  const Vec2 start = ToyGames::At(first.swapClass.cell->Owner());
+  t.Drag(start, start + Vec2{20, 0});
+  for (ColorGradationNode* home : map.availableNodes) {
+    if (home->isMatch()) continue;
+    for (ColorGradationNode* holder : map.availableNodes) {
+      if (holder->swapClass.currentId != home->sourceId) continue;
+      const Vec2 from = ToyGames::At(holder->swapClass.cell->Owner());
+      const Vec2 travel = home->sourcePos - holder->sourcePos;
+      t.Drag(from, from + Vec2{travel.x, -travel.y} * (LaunchOptions{}.screen.x / 1080));
+      break;
+    }
+    ASSERT_TRUE(home->isMatch());
+  }
+}
+
+std::vector<Game> Games() {
+  return {{"NecklaceDialog", false, PlayNecklace},
+          {"ChooseSocketDialog", false, PlaySocket},
+          {"CompleteWordDialog", false, PlayWord},
+          {"CleanBaseballDialog", false, PlayBaseball},
+          {"CleanBearDialog", false, PlayBear},
+          {"FindShoeprintsDialog", false, PlayShoeprints},
+          {"BalanceDialog", false, PlayBalance},
+          {"BookrackDialog", true, PlayBookrack},
+          {"PicturePuzzleDialog", false, PlayPicture},
+          {"FindBusinessCardDialog", false, PlayBusinessCard},
+          {"PuzzleGameDialog", false, PlayTrayJigsaw},
+          {"ColorGradationDialog", true, PlayPalette}};
+}
+
+class EachToy : public ToyGames, public testing::WithParamInterface<Game> {};
+
+TEST_P(EachToy, SolvesByPlayOnceAndThenStaysSolved) {
+  const Game& game = GetParam();
+  for (std::uint64_t seed :
+       game.shuffles ? std::vector<std::uint64_t>{1, 2, 3} : std::vector<std::uint64_t>{1}) {
+    SCOPED_TRACE(testing::Message() << game.dialog << " seed " << seed);
+    Open(game.dialog, seed);
+    MiniGameDialog& dialog = Top<MiniGameDialog>();
+    EXPECT_FALSE(dialog.okBtn->Owner().IsShown());
+    game.play(*this);
+    EXPECT_EQ(analysed, 1);
+    EXPECT_TRUE(ClueRecodeManager::IsClueAnalysed(*clue));
+    EXPECT_TRUE(dialog.okBtn->Owner().IsShown());
+    EXPECT_EQ(dialog.titleTxt->text, "What the toy kept.");
+
+    player->Tap("okBtn");
+    player->Wait(1);
+    EXPECT_EQ(Dialog<>::Top(), nullptr);
+    Reopen();
+    MiniGameDialog& solved = Top<MiniGameDialog>();
+    EXPECT_TRUE(solved.dialogContext.isMatched);
+    EXPECT_TRUE(solved.okBtn->Owner().IsShown());
+    if (auto* twoViews = dynamic_cast<CMiniGameDialog*>(&solved)) {
+      EXPECT_TRUE(twoViews->completeObj->IsShown());
+    }
+    EXPECT_EQ(analysed, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toys, EachToy, testing::ValuesIn(Games()),
+                         [](const testing::TestParamInfo<Game>& info) {
+                           return std::string(info.param.dialog);
+                         });
+
+}  // namespace
+}  // namespace mirelune
