@@ -1,5 +1,7 @@
 #include "story/minigames/puzzle_map.h"
 
+#include <algorithm>
+
 #include "engine/device.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/image.h"
@@ -80,6 +82,13 @@ void PuzzleBoard::EndDrag(const PointerEvent& event) {
   if (Distance(piece.LocalPosition(), info.pos) < SnapDistance) {
     info.isMatch = true;
     piece.SetLocalPosition(info.pos);
+    // A placed piece goes under every other piece, so none lies buried beneath the placed ones.
+    int lowest = piece.SiblingIndex();
+    for (const Ref<PuzzleBoardChip>& chip : maps) {
+      if (chip && chip->Owner().Parent() == piece.Parent())
+        lowest = std::min(lowest, chip->Owner().SiblingIndex());
+    }
+    piece.SetSiblingIndex(lowest);
   } else {
     info.isMatch = false;
     Missed(info, event);

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "catalog/progress/clue_recode_manager.h"
+#include "engine/scene/placement.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
@@ -225,6 +227,43 @@ void PlayTrayJigsaw(ToyGames& t) {
   }
 }
 
+// A point of the piece that a finger really grabs there (opaque and not under another piece),
+// in fingers' terms, or none.
+std::optional<Vec2> GrabPoint(const PuzzleBoardChip& chip) {
+  const std::vector<Placement> placed = PlaceAll(Stage::Current().Root());
+  const Rect box = chip.Owner().ScreenRect();
+  for (int row = 1; row < 10; ++row) {
+    for (int column = 1; column < 10; ++column) {
+      const Vec2 point = box.PointAt({column / 10.0f, row / 10.0f});
+      if (HitTest(placed, point) == chip.chipImg.Get())
+        return Vec2{point.x, LaunchOptions{}.screen.y - point.y};
+    }
+  }
+  return std::nullopt;
+}
+
+void PlayScatteredJigsaw(ToyGames& t) {
+  SimpleDragPuzzleMap& map = *t.Top<PuzzleGameDialog2>().puzzleMap;
+  // Loose pieces may lie under others: each round takes a piece that can be grabbed.
+  for (std::size_t round = 0; round < map.mapChipInfos.size(); ++round) {
+    bool moved = false;
+    for (ChipInfo& info : map.mapChipInfos) {
+      if (info.isMatch) continue;
+      const std::optional<Vec2> grab = GrabPoint(*info.boardChip);
+      if (!grab) continue;
+      const Node& piece = info.boardChip->Owner();
+      const Vec2 place = piece.Parent()->LocalToScreen(info.pos);
+      const Vec2 centre = piece.ScreenRect().Center();
+      const Vec2 travel{place.x - centre.x + 20, centre.y - place.y};
+      t.Drag(*grab, *grab + travel);
+      EXPECT_TRUE(info.isMatch);
+      moved = true;
+      break;
+    }
+    ASSERT_TRUE(moved) << "every loose piece is out of reach";
+  }
+}
+
 void PlayPalette(ToyGames& t) {
   ColorGradationMap& map = *t.Top<ColorGradationDialog>().map;
   ASSERT_GE(map.availableNodes.size(), 2u);
@@ -260,6 +299,7 @@ std::vector<Game> Games() {
           {"PicturePuzzleDialog", false, PlayPicture},
           {"FindBusinessCardDialog", false, PlayBusinessCard},
           {"PuzzleGameDialog", false, PlayTrayJigsaw},
+          {"PuzzleGameDialog2", true, PlayScatteredJigsaw},
           {"ColorGradationDialog", true, PlayPalette}};
 }
 
