@@ -64,6 +64,7 @@ void PuzzleBoard::BeginDrag(PuzzleBoardChip& chip, const PointerEvent& event) {
   if (!info) return;
   operationChip = chip;
   operationChipInfo = info;
+  startDragPos = chip.Owner().LocalPosition();
   startDragOffset =
       Camera::Main().ScreenToWorld(event.pressPosition) - chip.Owner().WorldPosition();
 }
@@ -183,6 +184,11 @@ void SimpleDragPuzzleMap::Init() {
         {static_cast<float>(Rng().Range(-150, 150)), static_cast<float>(Rng().Range(-150, 250))});
     piece.SetActive(true);
   }
+}
+
+void SimpleDragPuzzleMap::Missed(ChipInfo& info, const PointerEvent& event) {
+  if (gameArea && gameArea->ContainsScreenPoint(event.position)) return;
+  if (info.boardChip) info.boardChip->Owner().SetLocalPosition(startDragPos);
 }
 
 void PuzzleGameDialog::ShowDialog(bool isMatched, Action finishCallback, Action closeCallBack) {

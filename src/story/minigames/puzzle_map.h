@@ -70,6 +70,7 @@ class PuzzleBoard : public Component {
   Ref<PuzzleBoardChip> operationChip;
   ChipInfo* operationChipInfo = nullptr;
   Vec2 startDragOffset;
+  Vec2 startDragPos;  // Where the carried piece was picked up, in its board's terms.
   bool isMatched = false;
   Action finishCallback;
   std::vector<ChipInfo> mapChipInfos;
@@ -103,6 +104,10 @@ class SimpleDragPuzzleMap final : public PuzzleBoard {
  public:
   void Init(bool matched, Action onFinish);
   void Init();
+
+ protected:
+  // A piece let go off the board goes back to where it was picked up.
+  void Missed(ChipInfo& info, const PointerEvent& event) override;
 };
 
 // The jigsaw with a tray: it keeps one view, which shows the whole picture once solved.

@@ -338,5 +338,68 @@ INSTANTIATE_TEST_SUITE_P(Toys, EachToy, testing::ValuesIn(Games()),
                            return std::string(info.param.dialog);
                          });
 
+// Where each toy's first thing to carry or press lies, in fingers' terms.
+Vec2 Grip(ToyGames& t, std::string_view dialog) {
+  const std::vector<std::pair<std::string_view, const char*>> named = {
+      {"NecklaceDialog", "books"},         {"ChooseSocketDialog", "socket0"},
+      {"CompleteWordDialog", "LIFEGUARD"}, {"CleanBaseballDialog", "paintbrush"},
+      {"CleanBearDialog", "soap"},         {"FindShoeprintsDialog", "shoe2"},
+      {"BalanceDialog", "weight120"}};
+  for (const auto& [game, name] : named) {
+    if (game == dialog) return t.Hand().CentreOf(name);
+  }
+  if (dialog == "BookrackDialog") return Spine(t.Top<BookrackDialog>().books[0]->Owner());
+  if (dialog == "PicturePuzzleDialog")
+    return ToyGames::At(t.Top<PicturePuzzleDialog>().pieceList[0]->Owner());
+  if (dialog == "FindBusinessCardDialog")
+    return ToyGames::At(t.Top<FindBusinessCardDialog>().cells[0]->Owner());
+  if (dialog == "PuzzleGameDialog")
+    return ToyGames::At(t.Top<PuzzleGameDialog>().puzzleMap->mapChipInfos[0].answerChip->Owner());
+  if (dialog == "PuzzleGameDialog2")
+    return *GrabPoint(*t.Top<PuzzleGameDialog2>().puzzleMap->mapChipInfos[0].boardChip);
+  return ToyGames::At(
+      t.Top<ColorGradationDialog>().map->availableNodes[0]->swapClass.cell->Owner());
+}
+
+TEST_P(EachToy, StraysAndClosingMidDragLeaveTheClueToBePlayedAfresh) {
+  const Game& game = GetParam();
+  Open(game.dialog, 1);
+  const Vec2 outside{-200, LaunchOptions{}.screen.y + 300};
+
+  // Closed while a finger carries something.
+  Vec2 from = Grip(*this, game.dialog);
+  player->Down(0, from);
+  for (int step = 1; step <= 4; ++step) player->Move(0, from + Vec2{30.0f * step, 20.0f * step});
+  player->Back();
+  player->Move(0, outside);
+  player->Up(0);
+  player->Wait(1);
+  EXPECT_EQ(Dialog<>::Top(), nullptr);
+  EXPECT_EQ(analysed, 0);
+  EXPECT_FALSE(ClueRecodeManager::IsClueAnalysed(*clue));
+
+  Reopen();
+  MiniGameDialog& again = Top<MiniGameDialog>();
+  EXPECT_FALSE(again.dialogContext.isMatched);
+  // A second finger joins, and the first carries its thing out of the window and lets go there.
+  from = Grip(*this, game.dialog);
+  player->Down(0, from);
+  player->Move(0, from + Vec2{40, 0});
+  player->Down(1, from + Vec2{0, 150});
+  player->Move(1, from + Vec2{120, 300});
+  player->Move(0, (from + outside) * 0.5f);
+  player->Move(0, outside);
+  player->Up(0);
+  player->Move(1, from);
+  player->Up(1);
+  player->Wait(3);
+  EXPECT_EQ(Dialog<>::Top(), &again);
+  EXPECT_EQ(analysed, 0);
+  // Everything is still within reach: the game plays out from there.
+  game.play(*this);
+  EXPECT_EQ(analysed, 1);
+  EXPECT_TRUE(ClueRecodeManager::IsClueAnalysed(*clue));
+}
+
 }  // namespace
 }  // namespace mirelune
