@@ -15,7 +15,8 @@ void ChooseSocketOption::Wrong() {
       .Append(DoTurnTo(cell, WobbleDegrees, 0.05f))
       .Append(DoTurnTo(cell, -WobbleDegrees, 0.1f))
       .Append(DoTurnTo(cell, WobbleDegrees, 0.1f))
-      .Append(DoTurnTo(cell, 0, 0.05f));
+      .Append(DoTurnTo(cell, 0, 0.05f))
+      .SetRealtime();
 }
 
 void ChooseSocketLamp::Show(Action finishCallback) {
@@ -26,7 +27,9 @@ void ChooseSocketLamp::Show(Action finishCallback) {
   Owner().SetActive(true);
   lampImg->Owner().SetActive(true);
   if (mainTween) mainTween->Kill();
+  // The scene plays on real time, like the dialog it is in, even over a stopped game.
   Sequence& sequence = NewSequence(Owner());
+  sequence.SetRealtime();
   sequence.Append(DoFade(*lampImg, 1, 1))
       .AppendInterval(0.5f)
       .AppendCallback(Guard([this, finishCallback] { OpenLamp(finishCallback); }));
@@ -45,6 +48,7 @@ void ChooseSocketLamp::OpenLamp(Action finishCallback) {
   flying.SetActive(true);
   const Node& rest = *clueImg;
   Sequence& sequence = NewSequence(Owner());
+  sequence.SetRealtime();
   sequence.AppendInterval(0.5f).AppendCallback([&flying] { flying.SetAsLastSibling(); });
   sequence.Append(DoScale(flying, rest.scale, 3))
       .Join(DoTurnTo(flying, rest.rotation.z, 3))

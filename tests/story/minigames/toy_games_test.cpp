@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "catalog/progress/clue_recode_manager.h"
+#include "engine/core/time.h"
 #include "engine/scene/placement.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
@@ -399,6 +400,15 @@ TEST_P(EachToy, StraysAndClosingMidDragLeaveTheClueToBePlayedAfresh) {
   game.play(*this);
   EXPECT_EQ(analysed, 1);
   EXPECT_TRUE(ClueRecodeManager::IsClueAnalysed(*clue));
+}
+
+// A dialog that stops the game, as the daily reward does, may lie under the toy.
+TEST_F(ToyGames, TheLampScenePlaysWhileTheGameIsStopped) {
+  Open("ChooseSocketDialog", 1);
+  Time::SetScale(0);
+  PlaySocket(*this);
+  Time::SetScale(1);
+  EXPECT_EQ(analysed, 1);
 }
 
 }  // namespace
