@@ -13,7 +13,7 @@ namespace mirelune {
 App::App(Given given)
     : folder(given.options.data),
       engine(Platform{given.clock, given.random, given.screen, folder.Path(), given.host,
-                      given.scripted}) {
+                      given.scripted, given.contentFolder}) {
   LaunchOptions& options = LaunchOptions::Current();
   options = std::move(given.options);
   options.data = folder.Path();

@@ -21,6 +21,8 @@ class App {
     LaunchOptions options;
     // Silent, and repeatable frame by frame.
     bool scripted = false;
+    // Where the baked content lies; empty for the content beside the program.
+    std::string contentFolder;
   };
 
   // Throws std::runtime_error, with a line fit to show the player, when the data folder cannot be

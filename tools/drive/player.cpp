@@ -113,7 +113,8 @@ App& Player::Game() {
 
 void Player::Launch() {
   host = setup.withHost ? App::MakeHost(setup.options) : nullptr;
-  app = std::make_unique<App>(App::Given{clock, random, screen, host.get(), setup.options, true});
+  app = std::make_unique<App>(
+      App::Given{clock, random, screen, host.get(), setup.options, true, setup.content});
   // As a player would, the first command finds the first screen in place.
   Settle();
 }

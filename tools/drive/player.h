@@ -25,6 +25,8 @@ class Player {
     bool withHost = true;
     // The clock's wall time at the start; the real time when unset.
     std::optional<double> startsAt;
+    // Where the baked content lies; empty for the content beside the program.
+    std::string content;
   };
 
   struct Timing {

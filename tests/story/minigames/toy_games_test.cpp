@@ -2,6 +2,8 @@
 // game has one, then the way to its prize; the clue is analysed once and opens solved afterwards.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -409,6 +411,48 @@ TEST_F(ToyGames, TheLampScenePlaysWhileTheGameIsStopped) {
   PlaySocket(*this);
   Time::SetScale(1);
   EXPECT_EQ(analysed, 1);
+}
+
+// The palette's document missing or broken: the dialog says it cannot be played and closes.
+TEST_F(ToyGames, APaletteWithoutAPlayableGridSaysSoAndCloses) {
+  const std::filesystem::path baked =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  for (const char* document : {"", "{\"levels\": [", R"({"levels": [{"width": 2, "height": 2,
+      "colors": ["ff0000", "00ff00", "nocolour"], "init": [1, 1, 1]}]})"}) {
+    SCOPED_TRACE(document);
+    ScratchFolder content;
+    const std::filesystem::path root = content.Path();
+    for (const auto& entry : std::filesystem::directory_iterator(baked)) {
+      if (entry.path().filename() != "Config")
+        std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+    }
+    std::filesystem::create_directory(root / "Config");
+    for (const auto& entry : std::filesystem::directory_iterator(baked / "Config")) {
+      if (entry.path().filename() != "colorGradation.json")
+        std::filesystem::create_symlink(entry.path(), root / "Config" / entry.path().filename());
+    }
+    if (*document) std::ofstream(root / "Config/colorGradation.json") << document;
+    run.emplace();
+    LaunchOptions options;
+    options.data = run->Path();
+    player.reset();
+    player = std::make_unique<Player>(
+        Player::Setup{.options = options, .scale = 0.25f, .content = content.Path()});
+    player->Wait(Settling);
+    TakeReward();
+    clue = std::make_shared<Clue>();
+    clue->LevelId = 104;
+    clue->Order = 9;
+    clue->PuzzleDialog = "ColorGradationDialog";
+    Reopen();
+    EXPECT_TRUE(player->Sees("unplayable"));
+    EXPECT_FALSE(player->Sees("easel"));
+    player->Back();
+    player->Wait(1);
+    EXPECT_EQ(Dialog<>::Top(), nullptr);
+    EXPECT_EQ(analysed, 0);
+    player.reset();
+  }
 }
 
 }  // namespace
