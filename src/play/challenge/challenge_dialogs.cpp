@@ -12,6 +12,7 @@
 #include "foundation/time/timer.h"
 #include "foundation/widgets/animated_button.h"
 #include "play/challenge/challenge_controller.h"
+#include "play/results/more_time_video.h"
 #include "play/results/time_out_dialog.h"
 
 namespace mirelune {
@@ -33,34 +34,16 @@ void ChallengeTimeOutDialog::Show() {
   if (Text* best = bestScore) best->text += std::to_string(result.BestScore);
   chapterInfo = LevelManager::Instance().GetChapter(dialogContext.Chapter);
 
-  const bool loaded = AppRewardAd::MoreTime().IsLoaded();
-  ShowLoading(!loaded);
-  if (!loaded) AppRewardAd::MoreTime().LoadAd();
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(
-      EventName::MORE_TIME_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this,
-                                   [this](const AppEvent<>&) { ShowLoading(false); });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this,
-                                   [this](const AppEvent<>&) {
-                                     isClickVideoBtn = false;
-                                     if (isRewarded) CloseAndAddTime();
-                                     isRewarded = false;
-                                     ShowLoading(!AppRewardAd::MoreTime().IsLoaded());
-                                   });
+  OfferMoreTimeVideo(
+      *this, isRewarded, isClickVideoBtn, [this](bool loading) { ShowLoading(loading); },
+      [this] { CloseAndAddTime(); });
   PlatformUtils::ReportEvent(
       "challenge", std::to_string(ChallengeController::challengeType()),
       fmt::format("{}_{}", scoreText ? scoreText->text : std::to_string(result.Score),
                   bestScore ? bestScore->text : std::to_string(result.BestScore)));
 }
 
-void ChallengeTimeOutDialog::OnDestroy() {
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.RemoveEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this);
-}
+void ChallengeTimeOutDialog::OnDestroy() { StopHearingMoreTimeVideo(*this); }
 
 void ChallengeTimeOutDialog::ShowLoading(bool loading) {
   if (Node* spinner = videoLoading) spinner->SetActive(loading);

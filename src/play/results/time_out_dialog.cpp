@@ -11,6 +11,7 @@
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
+#include "play/results/more_time_video.h"
 
 namespace mirelune {
 namespace {
@@ -71,31 +72,13 @@ void RetryLevel() {
 void TimeOutDialog::Show() {
   Dialog::Show();
   chapterInfo = LevelManager::Instance().GetChapter(dialogContext.Chapter);
-  const bool loaded = AppRewardAd::MoreTime().IsLoaded();
-  ShowLoading(!loaded);
-  if (!loaded) AppRewardAd::MoreTime().LoadAd();
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(
-      EventName::MORE_TIME_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this,
-                                   [this](const AppEvent<>&) { ShowLoading(false); });
-  bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this,
-                                   [this](const AppEvent<>&) {
-                                     isClickVideoBtn = false;
-                                     if (isRewarded) CloseAndAddTime();
-                                     isRewarded = false;
-                                     ShowLoading(!AppRewardAd::MoreTime().IsLoaded());
-                                   });
+  OfferMoreTimeVideo(
+      *this, isRewarded, isClickVideoBtn, [this](bool loading) { ShowLoading(loading); },
+      [this] { CloseAndAddTime(); });
   FirebaseAnalyticsUtil::recordUserBehavior("Timeout_show");
 }
 
-void TimeOutDialog::OnDestroy() {
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.RemoveEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_CLOSED, *this);
-}
+void TimeOutDialog::OnDestroy() { StopHearingMoreTimeVideo(*this); }
 
 void TimeOutDialog::ShowLoading(bool loading) {
   if (Node* spinner = videoLoading) spinner->SetActive(loading);
