@@ -183,21 +183,10 @@ void MakeTopBar(Node& screen, GameController& controller) {
   video.onClick.Add(controller, [&controller] { controller.OnGetCoinsClick(); });
   controller.freeHintButton = video.Owner();
 
-  Node& hint = screen.AddChild("OnHintClick").Pin(anchor::TopRight, {-30, -28});
-  hint.pivot = anchor::TopRight;
-  hint.Sized({190, 160});
-  hint.Add<Image>(kit::Art("Play/hint_button")).takesHits = true;
-  hint.Add<AnimatedButton>().onClick.Add(controller, [&controller] { controller.OnHintClick(); });
-  HintButton& button = hint.Add<HintButton>();
-  Image& glow = kit::Picture(hint, "light", "Play/hint_glow");
-  glow.Owner().SetSiblingIndex(0);
-  button.light = glow;
-  button.hintImage =
-      kit::Picture(hint, "hintImage", "Play/hint_icon", {110, 110}).Owner().At({0, 10});
-  Node& price = hint.AddChild("coinContainer").Pin(anchor::Bottom, {0, 26}).Sized({150, 50});
-  Text& cost = kit::Lettering(price, "hintCoinText", "100", kit::type::Small, Color::Hex(0x8a4a1e));
-  cost.Owner().Fill(46, 0, 0, 0);
-  kit::Picture(price, "coin", "Kit/coin", {46, 46}).Owner().Pin(anchor::Left);
+  auto [button, cost] =
+      MakeHintButton(screen, controller, [&controller] { controller.OnHintClick(); });
+  Node& hint = button.Owner();
+  Node& price = *cost.Owner().Parent();
   controller.hintCoinText = cost;
   button.coinContainer = price;
   button.videoImage = kit::Picture(hint, "videoImage", "Play/video_mark", {60, 46})
@@ -255,6 +244,25 @@ void NightBetween(Node& pictures, float frameCentre) {
 }
 
 }  // namespace
+
+HintButtonParts MakeHintButton(Node& screen, const Object& owner, std::function<void()> onClick) {
+  Node& hint = screen.AddChild("OnHintClick").Pin(anchor::TopRight, {-30, -28});
+  hint.pivot = anchor::TopRight;
+  hint.Sized({190, 160});
+  hint.Add<Image>(kit::Art("Play/hint_button")).takesHits = true;
+  hint.Add<AnimatedButton>().onClick.Add(owner, std::move(onClick));
+  HintButton& button = hint.Add<HintButton>();
+  Image& glow = kit::Picture(hint, "light", "Play/hint_glow");
+  glow.Owner().SetSiblingIndex(0);
+  button.light = glow;
+  button.hintImage =
+      kit::Picture(hint, "hintImage", "Play/hint_icon", {110, 110}).Owner().At({0, 10});
+  Node& price = hint.AddChild("coinContainer").Pin(anchor::Bottom, {0, 26}).Sized({150, 50});
+  Text& cost = kit::Lettering(price, "hintCoinText", "100", kit::type::Small, Color::Hex(0x8a4a1e));
+  cost.Owner().Fill(46, 0, 0, 0);
+  kit::Picture(price, "coin", "Kit/coin", {46, 46}).Owner().Pin(anchor::Left);
+  return {button, cost};
+}
 
 Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController) {
   Node& screen = kit::Screen(parent);

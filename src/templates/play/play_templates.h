@@ -6,6 +6,9 @@
 namespace mirelune {
 
 class GameController;
+class HintButton;
+class Object;
+class Text;
 class Node;
 class PictureArea;
 class WinDialogNewClue;
@@ -24,6 +27,14 @@ PictureArea* MakeLevelPicture(Node& container, const PictureTemplate& source, bo
 inline constexpr int ClueBoardCells = 6;
 WinDialogNewClue& MakeClueCell(Node& parent, float size);
 Node& MakeCluePicture(Node& at);
+
+// The gold hint button at the screen's top right, with its glow, magnifier and coin price, which
+// the level screens and the challenge share. `owner` owns the click.
+struct HintButtonParts {
+  HintButton& button;
+  Text& cost;
+};
+HintButtonParts MakeHintButton(Node& screen, const Object& owner, std::function<void()> onClick);
 
 void RegisterPictureEffects();
 void RegisterMissionTemplates();

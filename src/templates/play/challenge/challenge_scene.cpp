@@ -19,6 +19,7 @@
 #include "play/hints/hint_button.h"
 #include "play/pause/pause_dialog.h"
 #include "templates/play/challenge/challenge_templates.h"
+#include "templates/play/play_templates.h"
 
 namespace mirelune {
 namespace {
@@ -123,21 +124,8 @@ void MakeTopBar(Node& screen, ChallengeController& controller) {
   counter.Pin(anchor::Top, {0, -75});
   counter.Add<CoinGroup>().text = coins;
 
-  Node& hint = screen.AddChild("OnHintClick").Pin(anchor::TopRight, {-30, -28});
-  hint.pivot = anchor::TopRight;
-  hint.Sized({190, 160});
-  hint.Add<Image>(kit::Art("Play/hint_button")).takesHits = true;
-  hint.Add<AnimatedButton>().onClick.Add(controller, [&controller] { controller.OnHintClick(); });
-  HintButton& button = hint.Add<HintButton>();
-  Image& glow = kit::Picture(hint, "light", "Play/hint_glow");
-  glow.Owner().SetSiblingIndex(0);
-  button.light = glow;
-  button.hintImage =
-      kit::Picture(hint, "hintImage", "Play/hint_icon", {110, 110}).Owner().At({0, 10});
-  Node& price = hint.AddChild("coinContainer").Pin(anchor::Bottom, {0, 26}).Sized({150, 50});
-  Text& cost = kit::Lettering(price, "hintCoinText", "100", kit::type::Small, Color::Hex(0x8a4a1e));
-  cost.Owner().Fill(46, 0, 0, 0);
-  kit::Picture(price, "coin", "Kit/coin", {46, 46}).Owner().Pin(anchor::Left);
+  auto [button, cost] =
+      MakeHintButton(screen, controller, [&controller] { controller.OnHintClick(); });
   controller.hintCoinText = cost;
   controller.hintButton = button;
 }
