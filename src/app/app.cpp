@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/embedded_game_server.h"
 #include "catalog/catalog_plugs.h"
 #include "desktop/desktop_host.h"
 #include "engine/device.h"
@@ -20,6 +21,7 @@ App::App(Given given)
 
   RegisterTemplates();
   PlugHostIntoFoundation();
+  PlugGameServer(engine.content.FilePath(""));
   if (Host* host = Host::Current()) host->OnLaunch();
   PlugCatalogue();
   PlugChapterStory();
