@@ -15,6 +15,8 @@ constexpr const char* StoryDialogs[] = {
     "BalanceDialog",        "HiddenBoxDialog",    "TwentyFourPointDialog",
     "ColorGradationDialog", "PuzzleGameDialog2"};
 
+constexpr std::string_view ImportantClue = "ImportantClueDialog";
+
 // A sound story in seven chapters: levels 201 to 206 lead to the mini-games, 207 in each chapter
 // after the first reveals the answer before, and the last chapter holds three levels of each
 // mission on the clueless 208 and the Same pair 102.
@@ -32,7 +34,8 @@ class Story : public Kitchen {
       levels += fmt::format(R"({}{{"order": {}, "key": "key", "puzzleDialog": "{}"}})",
                             i % 5 == 0 ? "" : ", ", i % 5 + 1, dialog);
       if (i % 5 == 4 || i + 1 == std::ssize(StoryDialogs)) levels += "]}";
-      templates += fmt::format(R"( Add("Dialogs/{}");)", dialog);
+      templates += dialog == ImportantClue ? R"( Add(ImportantClueDialog::TemplateName);)"
+                                           : fmt::format(R"( Add("Dialogs/{}");)", dialog);
       ++i;
     }
     levels += R"(, {"id": 207, "clues": [
@@ -66,6 +69,8 @@ class Story : public Kitchen {
     Write("templates/all.cpp", templates + R"( Add("NewModeLevels/Level_048");
       Add("NewModeLevels/Level_049"); Add("NewModeLevels/Level_050");
       Add("NewModeLevels/Level_066");)");
+    Write("story/important_clue_dialog.h",
+          R"(static constexpr const char* TemplateName = "ImportantClueDialog";)");
     Write("documents/authors.json", R"([{"level": 101}])");
     Write("documents/newmode_levels.json", R"({"levels": [
       {"id": 48, "type": 2, "options": ["a", "b"], "answer": 2}, {"id": 49, "type": 3},
@@ -80,34 +85,42 @@ TEST_F(Story, EachSlipInASoundStoryIsFound) {
   ASSERT_EQ(Bake(true), "");
 
   const struct {
-    const char *document, *right, *wrong, *complaint;
+    const char *source, *right, *wrong, *complaint;
   } slips[] = {
-      {"levels", R"("order": 3)", R"("order": 11)", "level 101: a clue names difference 11"},
-      {"levels", R"("key": "key")", R"("key": "lost")", "no picture Clues/lost"},
-      {"levels", "Lock", "Latch", "no template Dialogs/Latch"},
-      {"levels", R"("clues": [)", R"("clues": [{"order": 4, "key": "key"},)",
+      {"documents/levels.json", R"("order": 3)", R"("order": 11)",
+       "level 101: a clue names difference 11"},
+      {"documents/levels.json", R"("key": "key")", R"("key": "lost")", "no picture Clues/lost"},
+      {"documents/levels.json", "Lock", "Latch", "no template Dialogs/Latch"},
+      {"documents/levels.json", R"("clues": [)", R"("clues": [{"order": 4, "key": "key"},)",
        "than its play shows"},
-      {"chapters", "[5, 101]", "[5, 101], [0, 101]", "has 9 clues, and the board 6 cells"},
-      {"chapters", "[0, 101], [0, 208]", "[0, 101], [1, 208]",
+      {"documents/chapters.json", "[5, 101]", "[5, 101], [0, 101]",
+       "has 9 clues, and the board 6 cells"},
+      {"documents/chapters.json", "[0, 101], [0, 208]", "[0, 101], [1, 208]",
        "level 208 is among the game's first 3 and has a mission"},
-      {"chapters", "[3, 208], ", "", "the Night mission appears 2 times, fewer than 3"},
-      {"chapters", "[5, 101]]", "[5, 101], [0, 207]]", "chapter 1 hides 1 answer clues"},
-      {"levels", R"("answer": 1)", R"("answer": 0)", "chapter 2 hides 0 answer clues of chapter 1"},
-      {"levels", "BalanceDialog", "Lock", "no clue shown leads to BalanceDialog"},
-      {"chapters", "[5, 101]", "[5, 109]", "level 109 is not in levels.json"},
-      {"chapters", "[5, 101]", "[2, 101]", "where a play shows fewer than five"},
-      {"chapters", "[5, 101]", "[2, 101]", "is a Same level, and has a clue"},
-      {"chapters", "[5, 101]", "[2, 101]", "no picture Pictures/Pic_101a"},
-      {"chapters", R"("story": 1)", R"("story": 8)", "no picture StoryCovers/story_cover_08"},
-      {"authors", "101", "7", "level 7 is not in levels.json"},
-      {"newmode_levels", R"("answer": 2)", R"("answer": 3)", "3 names no choice"},
-      {"newmode_levels", "66", "67", "no template NewModeLevels/Level_067"},
-      {"Config/colorGradation", "ff0000", "#f00", "'#f00' is not six"},
-      {"Config/colorGradation", "[1, 1]", "[1]", "one entry for each tile"},
-      {"Config/colorGradation", "width", "wide", "'width' not found"},
+      {"documents/chapters.json", "[3, 208], ", "",
+       "the Night mission appears 2 times, fewer than 3"},
+      {"documents/chapters.json", "[5, 101]]", "[5, 101], [0, 207]]",
+       "chapter 1 hides 1 answer clues"},
+      {"documents/levels.json", R"("answer": 1)", R"("answer": 0)",
+       "chapter 2 hides 0 answer clues of chapter 1"},
+      {"documents/levels.json", "BalanceDialog", "Lock", "no clue shown leads to BalanceDialog"},
+      {"documents/chapters.json", "[5, 101]", "[5, 109]", "level 109 is not in levels.json"},
+      {"documents/chapters.json", "[5, 101]", "[2, 101]", "where a play shows fewer than five"},
+      {"documents/chapters.json", "[5, 101]", "[2, 101]", "is a Same level, and has a clue"},
+      {"documents/chapters.json", "[5, 101]", "[2, 101]", "no picture Pictures/Pic_101a"},
+      {"documents/chapters.json", R"("story": 1)", R"("story": 8)",
+       "no picture StoryCovers/story_cover_08"},
+      {"documents/authors.json", "101", "7", "level 7 is not in levels.json"},
+      {"documents/newmode_levels.json", R"("answer": 2)", R"("answer": 3)", "3 names no choice"},
+      {"documents/newmode_levels.json", "66", "67", "no template NewModeLevels/Level_067"},
+      {"documents/Config/colorGradation.json", "ff0000", "#f00", "'#f00' is not six"},
+      {"documents/Config/colorGradation.json", "[1, 1]", "[1]", "one entry for each tile"},
+      {"documents/Config/colorGradation.json", "width", "wide", "'width' not found"},
+      {"story/important_clue_dialog.h", "ImportantClueDialog", "ImportantClue",
+       "no template Dialogs/ImportantClueDialog"},
   };
   for (const auto& slip : slips) {
-    const std::string source = fmt::format("documents/{}.json", slip.document);
+    const std::string source = slip.source;
     const std::string sound = ReadFile(folder / "content" / source);
     const std::string_view right = slip.right;
     Write(source, std::string(sound).replace(sound.find(right), right.size(), slip.wrong));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "bake/documents/document.h"
 
@@ -12,6 +13,17 @@ Inventory::Inventory(Path bakedFolder, const Path& templates) : baked(std::move(
     // What lies between two literals is kept as well, and never looks like a name.
     std::istringstream text(ReadFile(source));
     for (std::string piece; std::getline(text, piece, '"');) literals.insert(piece);
+  }
+  // A template may be registered under its dialog's constant, which a header beside the rules
+  // declares.
+  constexpr std::string_view Declaration = "TemplateName = \"";
+  for (const Path& header : FilesUnder(templates.parent_path(), ".h")) {
+    const std::string text = ReadFile(header);
+    for (size_t at = text.find(Declaration); at != std::string::npos;
+         at = text.find(Declaration, at)) {
+      at += Declaration.size();
+      literals.insert(text.substr(at, text.find('"', at) - at));
+    }
   }
 }
 

@@ -10,7 +10,8 @@ namespace mirelune::bake {
 
 class Inventory {
  public:
-  // Templates are C++, registered under string literals in the sources of `templates`.
+  // Templates are C++, registered under string literals in the sources of `templates`, or under
+  // a `TemplateName` constant that a header in the folder above declares.
   Inventory(Path baked, const Path& templates);
 
   bool HasPicture(const std::string& path) const;

@@ -41,14 +41,14 @@ int DifferencesShown(int number, const Json& chapter) {
 
 class StoryCheck {
  public:
-  StoryCheck(const Path& documents, const Inventory& inventory)
-      : documents(documents), inventory(inventory) {}
+  StoryCheck(const Path& documents, const Inventory& inventory, bool questions)
+      : documents(documents), inventory(inventory), questions(questions) {}
 
   Problems Run() && {
     Read("levels.json", &StoryCheck::CheckLevels);
     Read("chapters.json", &StoryCheck::CheckChapters);
     Read("authors.json", &StoryCheck::CheckAuthors);
-    Read("newmode_levels.json", &StoryCheck::CheckQuestions);
+    if (questions) Read("newmode_levels.json", &StoryCheck::CheckQuestions);
     subject = documents / "Config/colorGradation.json";
     Require(inventory.HasDocument("Config/colorGradation"), "is missing");
     return std::move(problems);
@@ -208,6 +208,7 @@ class StoryCheck {
 
   const Path& documents;
   const Inventory& inventory;
+  const bool questions;
   std::string file;
   std::string subject;             // what a problem found now is blamed on
   std::map<int, int> clueCounts;   // by level id
@@ -222,8 +223,8 @@ class StoryCheck {
 
 }  // namespace
 
-Problems CheckStory(const Path& documents, const Inventory& inventory) {
-  return StoryCheck(documents, inventory).Run();
+Problems CheckStory(const Path& documents, const Inventory& inventory, bool questions) {
+  return StoryCheck(documents, inventory, questions).Run();
 }
 
 }  // namespace mirelune::bake

@@ -6,6 +6,7 @@
 
 namespace mirelune::bake {
 
-Problems CheckStory(const Path& documents, const Inventory& inventory);
+// Without `questions`, the question mode's levels are left unchecked.
+Problems CheckStory(const Path& documents, const Inventory& inventory, bool questions = true);
 
 }  // namespace mirelune::bake
