@@ -51,6 +51,7 @@ void RegisterFoundationTemplates() {
   templates.Add("Prefabs/SoundManager", MakeSoundManager);
   templates.Add("Prefabs/SyncTime", MakeSyncTime);
   templates.Add("Prefabs/CountDownCenter", MakeCountDownCenter);
+  templates.Add("Prefabs/WebImageDownloadManager", MakeWebImageDownloadManager);
 
   templates.Add("Prefabs/TipController", MakeTipController);
   templates.Add(TipController().tipTemplate, MakeTip);

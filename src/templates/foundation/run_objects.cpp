@@ -1,5 +1,6 @@
 #include "templates/foundation/run_objects.h"
 
+#include "foundation/net/web_image_download_manager.h"
 #include "foundation/scenes/dont_destroy_loader.h"
 #include "foundation/scenes/transition_helper.h"
 #include "foundation/sound/sound_manager.h"
@@ -16,10 +17,17 @@ std::string Clip(const std::string& name) { return "Sounds/" + name + ".ogg"; }
 Node& MakeDontDestroyLoader(Node& parent) {
   Node& node = parent.AddChild("DontDestroyLoader");
   node.Add<DontDestroyLoader>().templates = {
-      "Prefabs/TransitionHelper",   "Prefabs/SoundManager",   "Prefabs/SyncTime",
-      "Prefabs/CountDownCenter",    "Prefabs/TipController",  "Prefabs/AndroidAdBridge",
-      "Prefabs/GiftCodeMonitor",    "Prefabs/AppStartBridge", "Prefabs/DeepLink",
+      "Prefabs/TransitionHelper",
+      "Prefabs/SoundManager",
+      "Prefabs/SyncTime",
+      "Prefabs/CountDownCenter",
+      "Prefabs/TipController",
+      "Prefabs/AndroidAdBridge",
+      "Prefabs/GiftCodeMonitor",
+      "Prefabs/AppStartBridge",
+      "Prefabs/DeepLink",
       "Prefabs/StoryAssetsManager",
+      "Prefabs/WebImageDownloadManager",
   };
   return node;
 }
@@ -61,6 +69,12 @@ Node& MakeSyncTime(Node& parent) {
 Node& MakeCountDownCenter(Node& parent) {
   Node& node = parent.AddChild("CountDownCenter");
   node.Add<CountDownCenter>();
+  return node;
+}
+
+Node& MakeWebImageDownloadManager(Node& parent) {
+  Node& node = parent.AddChild("WebImageDownloadManager");
+  node.Add<WebImageDownloadManager>();
   return node;
 }
 

@@ -10,5 +10,6 @@ Node& MakeTransitionHelper(Node& parent);
 Node& MakeSoundManager(Node& parent);
 Node& MakeSyncTime(Node& parent);
 Node& MakeCountDownCenter(Node& parent);
+Node& MakeWebImageDownloadManager(Node& parent);
 
 }  // namespace mirelune
