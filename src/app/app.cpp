@@ -2,6 +2,7 @@
 
 #include "app/embedded_game_server.h"
 #include "catalog/catalog_plugs.h"
+#include "community/community_plugs.h"
 #include "desktop/desktop_host.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
@@ -25,6 +26,7 @@ App::App(Given given)
   if (Host* host = Host::Current()) host->OnLaunch();
   PlugCatalogue();
   PlugChapterStory();
+  PlugCommunity();
   StartUp::Begin();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "templates/catalog/catalog_templates.h"
+#include "templates/community/community_templates.h"
 #include "templates/foundation/foundation_templates.h"
 #include "templates/host/host_templates.h"
 #include "templates/play/play_templates.h"
@@ -17,6 +18,7 @@ void RegisterTemplates() {
   RegisterPlayTemplates();
   RegisterChapterStoryTemplates();
   RegisterStoryTemplates();
+  RegisterCommunityTemplates();
 }
 
 }  // namespace mirelune
