@@ -17,6 +17,7 @@
 #include "play/clock/bottom_bar.h"
 #include "play/hints/hint_button.h"
 #include "play/hints/hint_effects.h"
+#include "play/hints/hint_payment.h"
 #include "play/missions/puzzle_mode.h"
 #include "play/pause/pause_dialog.h"
 #include "play/pictures/game_area.h"
@@ -502,37 +503,17 @@ void GameController::OnHintClick() {
 }
 
 void GameController::OnHintClickedInCoinMode() {
-  if (UserStrategy::GetFreeHint() >= 1) {
-    UserStrategy::CosumeFreeHint();
-    ShowHint(false);
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
-  } else if (WalletManager::Instance().Coins() >= HintCoins) {
-    SoundManager::HintSound();
-    WalletManager::Instance().ConsumeCoins(HintCoins);
-    ShowHint(false);
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_coin");
-  }
+  const HintPaid paid = HintPayment::InCoinMode();
+  if (paid == HintPaid::None) return;
+  ShowHint(false);
+  FirebaseAnalyticsUtil::recordUserBehavior(HintPayment::EventName("Play_", paid));
 }
 
 void GameController::OnHintClickedInVideoMode() {
-  if (immediateHint) {
-    ShowHint(true);
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
-  } else if (UserStrategy::GetFreeHint() >= 1) {
-    immediateHint = true;
-    UserStrategy::CosumeFreeHint();
-    ShowHint(true);
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
-  } else if (AppRewardAd::Hint().IsLoadedWhenShow()) {
-    immediateHint = true;
-    ShowHint(true);
-    SetPlayHintVideoOnEnd();
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_adfill");
-  } else {
-    PlatformUtils::ShowToast(AdsUnavailable);
-    AppRewardAd::Hint().LoadAd();
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_adunfill");
-  }
+  const HintPaid paid = HintPayment::InVideoMode(immediateHint);
+  if (paid != HintPaid::None) ShowHint(true);
+  if (paid == HintPaid::OnCredit) SetPlayHintVideoOnEnd();
+  FirebaseAnalyticsUtil::recordUserBehavior(HintPayment::EventName("Play_", paid));
 }
 
 void GameController::SetPlayHintVideoOnEnd() {

@@ -16,6 +16,14 @@ namespace mirelune {
 class DifferencesListItem;
 class RotationPivot;
 
+// The segmented progress frame of a run of several levels, one segment a level, which the screen
+// of such a run puts in the bar.
+class BattleFrame : public Component {
+ public:
+  // The number of differences of each level, in the order of play.
+  virtual void Init(const std::vector<int>& diffCountList) = 0;
+};
+
 class BottomBar final : public Component {
  public:
   static constexpr float TIME_LEFT_TO_WARNING = 30;
@@ -41,6 +49,7 @@ class BottomBar final : public Component {
   Ref<Node> scrollViewContent;
   Ref<RectMask> viewportMask;
   float listSpacing = 0;
+  Ref<BattleFrame> battleFrame;  // Only on the screen of a run of levels.
 
   // State.
   float TIME_TOTAL = 120;
@@ -59,6 +68,9 @@ class BottomBar final : public Component {
   DifferencesListItem* Bingo(std::optional<Sprite> clueSprite, std::optional<float> delay = {});
   void Clear();
   void SetTotalTime(float totalTime);
+  void SetBattleFrame(const std::vector<int>& diffCountList) {
+    if (BattleFrame* frame = battleFrame) frame->Init(diffCountList);
+  }
   int GetElapsedTime() const { return static_cast<int>(TIME_TOTAL - timeLeft); }
   float GetTimeLeft() const { return timeLeft; }
   void Pause() { isPause = true; }

@@ -53,6 +53,8 @@ Node& PictureFrame(Node& screen, const std::string& name, float centreY) {
   return container;
 }
 
+}  // namespace
+
 Node& MakeHintTip(Node& parent) {
   Node& tip = parent.AddChild("HintTip").Pin(anchor::TopRight, {-40, -220});
   tip.pivot = anchor::TopRight;
@@ -79,6 +81,8 @@ Node& MakeReduceTimer(Node& parent) {
   return effect;
 }
 
+namespace {
+
 Node& MakeListSlot(Node& parent) {
   Node& slot = parent.AddChild("slot").Sized({136, 136});
   DifferencesListItem& item = slot.Add<DifferencesListItem>();
@@ -89,12 +93,13 @@ Node& MakeListSlot(Node& parent) {
   return slot;
 }
 
-void MakeBottomBar(Node& screen, GameController& controller) {
+}  // namespace
+
+BottomBar& MakeBottomBar(Node& screen) {
   Node& bar = screen.AddChild("bottomBar").Pin(anchor::Bottom, {0, 14});
   bar.pivot = anchor::Bottom;
   bar.Sized({1040, BottomBarHeight - 24});
   BottomBar& clock = bar.Add<BottomBar>();
-  controller.bottomBar = clock;
 
   Node& face =
       kit::Picture(bar, "clock", "Play/clock", {90, 104}).Owner().Pin(anchor::TopLeft, {62, -56});
@@ -156,7 +161,10 @@ void MakeBottomBar(Node& screen, GameController& controller) {
   edge.color.a = 0;
   warning.SetActive(false);
   clock.warningBg = edge;
+  return clock;
 }
+
+namespace {
 
 void MakeTopBar(Node& screen, GameController& controller) {
   AnimatedButton& pause = kit::IconButton(screen, "OnPauseClick", "Kit/icon_pause", kit::Violet);
@@ -264,17 +272,27 @@ HintButtonParts MakeHintButton(Node& screen, const Object& owner, std::function<
   return {button, cost};
 }
 
-Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController) {
+Node& MakeLevelScreen(Node& parent) {
   Node& screen = kit::Screen(parent);
   NightAroundThePictures(screen);
-  GameController& controller = addController(screen);
-  controller.canvas = screen;
+  return screen;
+}
 
+PicturePairParts MakePicturePair(Node& screen) {
   Node& pictures = screen.AddChild("pictures").Fill(0, BottomBarHeight, 0, TopBarHeight);
   const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + 8;
   NightBetween(pictures, half);
   Node& upContainer = PictureFrame(pictures, "upContainer", half);
   Node& downContainer = PictureFrame(pictures, "downContainer", -half);
+  return {pictures, upContainer, downContainer};
+}
+
+Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController) {
+  Node& screen = MakeLevelScreen(parent);
+  GameController& controller = addController(screen);
+  controller.canvas = screen;
+
+  auto [pictures, upContainer, downContainer] = MakePicturePair(screen);
 
   // Thrown blocks and the guide lie over both pictures.
   Node& pair = screen.AddChild("GameArea").Fill(0, BottomBarHeight, 0, TopBarHeight);
@@ -310,7 +328,7 @@ Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& 
   controller.blockModePrefab = prefab("Prefabs/Missions/BlockMode");
   controller.puzzleModePrefab = prefab("Prefabs/Missions/PuzzleMode");
 
-  MakeBottomBar(screen, controller);
+  controller.bottomBar = MakeBottomBar(screen);
   MakeTopBar(screen, controller);
   return screen;
 }

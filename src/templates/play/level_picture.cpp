@@ -15,7 +15,6 @@
 #include "templates/play/play_templates.h"
 
 namespace mirelune {
-namespace {
 
 Node& MakeCorrectMark(Node& parent) {
   Node& mark = parent.AddChild("correctMark").Sized({200, 200});
@@ -39,6 +38,8 @@ Node& MakeWrongMark(Node& parent) {
   }
   return mark;
 }
+
+namespace {
 
 // Sparks thrown out of a filled slot; the node goes when they have died down.
 Node& MakeSparkles(Node& parent) {

@@ -5,6 +5,7 @@
 
 namespace mirelune {
 
+class BottomBar;
 class GameController;
 class HintButton;
 class Object;
@@ -18,6 +19,23 @@ void RegisterPlayTemplates();
 
 // The level screen around the controller that `addController` puts on the screen's node.
 Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController);
+
+// The parts of the level screen that the community's play screens share: the screen with its
+// night round the pictures, the two framed picture places, the bar under them with its clock,
+// and the effects of a hint taken on credit and of a miss.
+struct PicturePairParts {
+  Node& pictures;
+  Node& upContainer;
+  Node& downContainer;
+};
+Node& MakeLevelScreen(Node& parent);
+PicturePairParts MakePicturePair(Node& screen);
+BottomBar& MakeBottomBar(Node& screen);
+Node& MakeHintTip(Node& parent);
+Node& MakeReduceTimer(Node& parent);
+// A found place's ring and a miss's cross, on a picture.
+Node& MakeCorrectMark(Node& parent);
+Node& MakeWrongMark(Node& parent);
 
 // One of a level's two pictures, built from the level's template under its container.
 PictureArea* MakeLevelPicture(Node& container, const PictureTemplate& source, bool findSame);

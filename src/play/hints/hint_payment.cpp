@@ -1,0 +1,53 @@
+#include "play/hints/hint_payment.h"
+
+#include "catalog/rewards/user_strategy.h"
+#include "catalog/wallet/wallet_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "host/platform_utils.h"
+#include "host/videos/app_reward_ad.h"
+
+namespace mirelune {
+
+HintPaid HintPayment::InCoinMode() {
+  if (UserStrategy::GetFreeHint() >= 1) {
+    UserStrategy::CosumeFreeHint();
+    return HintPaid::Free;
+  }
+  WalletManager& wallet = WalletManager::Instance();
+  if (wallet.Coins() < HintCoins) return HintPaid::None;
+  SoundManager::HintSound();
+  wallet.ConsumeCoins(HintCoins);
+  return HintPaid::Coins;
+}
+
+HintPaid HintPayment::InVideoMode(bool& immediateHint) {
+  if (immediateHint) return HintPaid::Free;
+  if (UserStrategy::GetFreeHint() >= 1) {
+    immediateHint = true;
+    UserStrategy::CosumeFreeHint();
+    return HintPaid::Free;
+  }
+  if (AppRewardAd::Hint().IsLoadedWhenShow()) {
+    immediateHint = true;
+    return HintPaid::OnCredit;
+  }
+  PlatformUtils::ShowToast(AdsUnavailable);
+  AppRewardAd::Hint().LoadAd();
+  return HintPaid::None;
+}
+
+std::string HintPayment::EventName(const std::string& prefix, HintPaid paid) {
+  switch (paid) {
+    case HintPaid::Free:
+      return prefix + "hint_free";
+    case HintPaid::Coins:
+      return prefix + "hint_coin";
+    case HintPaid::OnCredit:
+      return prefix + "hint_adfill";
+    case HintPaid::None:
+      break;
+  }
+  return prefix + "hint_adunfill";
+}
+
+}  // namespace mirelune
