@@ -192,6 +192,12 @@ Screen::News Screen::PumpEvents(Input& input) {
           Key(input, event.key.keysym);
         }
         break;
+      case SDL_DROPFILE:
+        if (event.drop.file) {
+          news.droppedFiles.emplace_back(event.drop.file);
+          SDL_free(event.drop.file);
+        }
+        break;
       case SDL_WINDOWEVENT:
         news.lostFocus |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
         break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@ class Screen {
     bool closed = false;  // By the player, or by SIGTERM.
     bool lostFocus = false;
     bool minimised = false;  // Or hidden: either way nothing is seen.
+    std::vector<std::string> droppedFiles;  // Dropped on the window, in the order dropped.
   };
 
   // A resizable window that fits the desktop.
@@ -32,7 +34,7 @@ class Screen {
   // Waits until what has been drawn is on the screen, so that a frame can be timed whole.
   void WaitForDrawing();
   // Hands on the mouse as a finger, the wheel, real touches, typing and pasting while a field has
-  // the focus, and Esc as the back key.
+  // the focus, and Esc as the back key; files dropped on the window come with the news.
   News PumpEvents(Input& input);
 
  private:
