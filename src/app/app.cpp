@@ -1,9 +1,12 @@
 #include "app/app.h"
 
 #include "app/embedded_game_server.h"
+#include "app/photo_picker_plug.h"
 #include "catalog/catalog_plugs.h"
 #include "community/community_plugs.h"
 #include "desktop/desktop_host.h"
+#include "desktop/photo_picker.h"
+#include "engine/core/services.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
 #include "host/foundation_plugs.h"
@@ -27,6 +30,7 @@ App::App(Given given)
   PlugCatalogue();
   PlugChapterStory();
   PlugCommunity();
+  PlugPhotoPicker(folder.Path(), given.scripted);
   StartUp::Begin();
 }
 
@@ -37,5 +41,9 @@ std::unique_ptr<Host> App::MakeHost(const LaunchOptions& options) {
 }
 
 void App::Save() { Settings().Save(); }
+
+void App::DropFile(const std::string& path) {
+  if (auto* picker = Services::Current().Find<DesktopPhotoPicker>()) picker->Drop(path);
+}
 
 }  // namespace mirelune

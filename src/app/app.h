@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/data/data_folder.h"
 #include "engine/engine.h"
@@ -40,6 +41,8 @@ class App {
   bool WantsToQuit() const { return engine.wantsToQuit; }
   // Writes the settings, as a phone game does when it leaves the screen.
   void Save();
+  // A file dropped on the window, which answers an open photo picker.
+  void DropFile(const std::string& path);
 
  private:
   DataFolder folder;

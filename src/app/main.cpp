@@ -30,6 +30,7 @@ int Play(const LaunchOptions& options) {
     const Screen::News news = screen.PumpEvents(app.GetEngine().input);
     if (news.closed) break;
     if (news.lostFocus) app.Save();
+    for (const std::string& file : news.droppedFiles) app.DropFile(file);
     if (news.minimised) {
       app.Frame(false);
       std::this_thread::sleep_for(MinimisedNap);

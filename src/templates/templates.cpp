@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "templates/catalog/catalog_templates.h"
 #include "templates/community/community_templates.h"
+#include "templates/community/editor/editor_templates.h"
 #include "templates/foundation/foundation_templates.h"
 #include "templates/host/host_templates.h"
 #include "templates/play/play_templates.h"
@@ -19,6 +20,7 @@ void RegisterTemplates() {
   RegisterChapterStoryTemplates();
   RegisterStoryTemplates();
   RegisterCommunityTemplates();
+  RegisterEditorTemplates();
 }
 
 }  // namespace mirelune

@@ -120,6 +120,11 @@ Json Driver::Run(std::string_view command, std::string_view rest) {
     player.Type(rest);
     return none;
   }
+  if (command == "pick") {
+    const std::string file = Trimmed(rest);
+    player.Pick(file.empty() ? std::nullopt : std::optional(file));
+    return none;
+  }
   if (command == "send") {
     const std::string receiver(Needed(rest, "RECEIVER METHOD"));
     const std::string method(Needed(rest, "RECEIVER METHOD"));

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "desktop/desktop_host.h"
+#include "desktop/photo_picker.h"
+#include "engine/core/services.h"
 #include "engine/data/files.h"
 #include "engine/input/pointer.h"
 #include "engine/picture/codec.h"
@@ -337,6 +339,14 @@ Json Player::Calls() {
 std::vector<std::string> Player::Toasts() const {
   const auto* desktop = dynamic_cast<const DesktopHost*>(host.get());
   return desktop ? desktop->Toasts() : std::vector<std::string>();
+}
+
+void Player::Pick(std::optional<std::string> file) {
+  Game();
+  auto* picker = Services::Current().Find<DesktopPhotoPicker>();
+  if (!picker) throw std::runtime_error("The game has no photo picker.");
+  picker->Pick(std::move(file));
+  Step();
 }
 
 void Player::Send(std::string receiver, std::string method, std::string text) {

@@ -92,6 +92,10 @@ class Player {
   // What the host has drawn as toasts, oldest first.
   std::vector<std::string> Toasts() const;
 
+  // The photo picker's next answer: a file, or none for a cancel. It answers at once when the
+  // picker is open, and otherwise the next time the game opens it.
+  void Pick(std::optional<std::string> file);
+
   // A message from the host to a receiver named after its class.
   void Send(std::string receiver, std::string method, std::string text = {});
 

@@ -1,0 +1,101 @@
+#include "community/editor/editor_dialogs.h"
+
+#include "engine/core/services.h"
+#include "engine/ui/text.h"
+#include "foundation/dialogs/dialog_util.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "foundation/widgets/animated_button.h"
+#include "host/platform_utils.h"
+
+namespace mirelune {
+namespace {
+
+struct EditorDialogState {
+  bool limitShowing = false;
+  Action onSend;
+};
+
+EditorDialogState& State() { return PerRun<EditorDialogState>(); }
+
+void Bind(const Ref<AnimatedButton>& button, Component& owner, Action action) {
+  if (button) button->onClick.Add(owner, std::move(action));
+}
+
+}  // namespace
+
+void UpperLimitDialog::ShowDialog() {
+  if (State().limitShowing) return;
+  State().limitShowing = true;
+  if (!DialogUtil::ShowDialog(TemplateName)) State().limitShowing = false;
+}
+
+bool UpperLimitDialog::IsShowing() { return State().limitShowing; }
+
+void UpperLimitDialog::OnStart() {
+  Bind(closeBtn, *this, [this] { Close(); });
+  Bind(okBtn, *this, [this] { Close(); });
+}
+
+void UpperLimitDialog::Close() {
+  Dialog<>::Close(nullptr);
+  State().limitShowing = false;
+}
+
+// A dialog that goes with its scene is never closed, and must not keep the next one away.
+void UpperLimitDialog::OnDestroy() { State().limitShowing = false; }
+
+void AffirmSendDialog::ShowDialog(Action onCompleted) {
+  State().onSend = std::move(onCompleted);
+  DialogUtil::ShowDialog(TemplateName);
+}
+
+void AffirmSendDialog::OnStart() {
+  Bind(sendBtn, *this, [this] { OnSendClick(); });
+  Bind(closeBtn, *this, [this] { OnCloseClick(); });
+  Bind(cancelBtn, *this, [this] { OnCancelClick(); });
+}
+
+// The action runs before the dialog closes, so the busy dialog is up when it has gone.
+void AffirmSendDialog::OnSendClick() {
+  if (!State().onSend) return;
+  Run(State().onSend);
+  Close();
+}
+
+void UploadResultDialog::ShowResult(std::optional<std::string> levelId,
+                                    std::optional<std::string> error, Action onRetry) {
+  UploadResultDialogContext context;
+  context.LevelId = std::move(levelId);
+  context.ErrorMsg = std::move(error);
+  context.OnRetry = std::move(onRetry);
+  DialogUtil::ShowDialogWithContext(TemplateName, std::move(context));
+}
+
+void UploadResultDialog::Show() {
+  Dialog<>::Show();
+  const bool failed = dialogContext.ErrorMsg.has_value();
+  if (successGroup) successGroup->SetActive(!failed);
+  if (failureGroup) failureGroup->SetActive(failed);
+  if (txtLevelId) txtLevelId->text = dialogContext.LevelId.value_or("");
+  if (txtMessage) txtMessage->text = dialogContext.ErrorMsg.value_or("");
+  if (btnShare) btnShare->Owner().SetActive(!failed && dialogContext.LevelId.has_value());
+  if (btnRetry) btnRetry->Owner().SetActive(failed && dialogContext.OnRetry != nullptr);
+}
+
+void UploadResultDialog::OnShareClick() {
+  const std::optional<std::string> levelId = dialogContext.LevelId;
+  Close([levelId] {
+    if (levelId) PlatformUtils::ShareContent(*levelId);
+    SceneNavigator::GotoBattleMain();
+  });
+}
+
+void UploadResultDialog::OnCloseClick() {
+  Close([] { SceneNavigator::GotoBattleMain(); });
+}
+
+void UploadResultDialog::OnRetryClick() {
+  Close([retry = dialogContext.OnRetry] { Run(retry); });
+}
+
+}  // namespace mirelune

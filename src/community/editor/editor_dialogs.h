@@ -1,0 +1,80 @@
+// The editor's small dialogs: the limit of five differences, the confirmation before a level is
+// sent, and the result of the upload.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "foundation/dialogs/dialog.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+class Text;
+
+// Shown when a sixth difference is asked for; one at a time.
+class UpperLimitDialog final : public Dialog<> {
+ public:
+  static constexpr const char* TemplateName = "UpperLimitDialog";
+
+  Ref<AnimatedButton> closeBtn;
+  Ref<AnimatedButton> okBtn;
+
+  static void ShowDialog();
+  static bool IsShowing();
+  void Close() override;
+  using Dialog<>::Close;
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+};
+
+// Asks before a level is sent; its send button runs the stored action.
+class AffirmSendDialog final : public Dialog<> {
+ public:
+  static constexpr const char* TemplateName = "AffirmSendDialog";
+
+  Ref<AnimatedButton> sendBtn;
+  Ref<AnimatedButton> closeBtn;
+  Ref<AnimatedButton> cancelBtn;
+
+  static void ShowDialog(Action onCompleted);
+  void OnSendClick();
+  void OnCloseClick() { Close(); }
+  void OnCancelClick() { Close(); }
+
+ protected:
+  void OnStart() override;
+};
+
+struct UploadResultDialogContext : DialogContext {
+  std::optional<std::string> LevelId;   // The new level's id after a success.
+  std::optional<std::string> ErrorMsg;  // Why the upload failed.
+  Action OnRetry;                       // The whole save again, after a failure.
+};
+
+// Tells how the upload went: the new id with Share after a success, the message with Retry after
+// a failure.
+class UploadResultDialog final : public Dialog<UploadResultDialogContext> {
+ public:
+  static constexpr const char* TemplateName = "UploadResultDialog";
+
+  Ref<AnimatedButton> btnPlay;
+  Ref<AnimatedButton> btnShare;
+  Ref<AnimatedButton> btnRetry;
+  Ref<Text> txtLevelId;
+  Ref<Text> txtMessage;
+  Ref<Node> successGroup;  // What only a success shows.
+  Ref<Node> failureGroup;  // What only a failure shows.
+
+  static void ShowResult(std::optional<std::string> levelId, std::optional<std::string> error,
+                         Action onRetry);
+  void Show() override;
+  using Dialog<>::Show;
+  void OnShareClick();
+  void OnCloseClick();
+  void OnRetryClick();
+};
+
+}  // namespace mirelune

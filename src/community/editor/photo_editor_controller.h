@@ -1,0 +1,54 @@
+// The controller of the level editor's scene: the step line, the send button and the way back to
+// the community hub. Nothing of the editor is kept when the scene ends.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/draw/sprite.h"
+#include "foundation/scenes/base_controller.h"
+
+namespace mirelune {
+
+class AnimatedButton;
+class AnswerBuild;
+class PhotoEditorGameArea;
+class Text;
+
+class PhotoEditorController final : public BaseController {
+ public:
+  // The host addresses its compression answers to this name.
+  static constexpr const char* ReceiverName = "PhotoEditorController";
+  static constexpr const char* NothingMarked = "Please mark the differences before saving levels";
+
+  Ref<PhotoEditorGameArea> photoEditorGameArea;
+  Ref<AnswerBuild> answerBuild;  // Its marker count drives the send button.
+  Ref<AnimatedButton> sendBtn;
+  Sprite sendEnableSprite;
+  Sprite sendStartSprite;
+  Ref<Text> stepNum;
+  Ref<Text> stepInfo;
+  std::array<std::string, 2> stepNums;
+  std::array<std::string, 2> stepInfos;
+
+  // The step switch that the work area calls; none while no editor is open.
+  static std::function<void(int)>& setStepInfo();
+
+  void SetStepInfo(int index);
+  void ShowSendBtn(Vec2 temp);
+  void RemoveAnswer(int i);
+  void OnSendClick();
+  void OnBackClick();
+  bool HandleBackEvent() override;
+  void OnCompressed(const std::string& path);
+
+ protected:
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void SetSendLook(const Sprite& sprite);
+};
+
+}  // namespace mirelune
