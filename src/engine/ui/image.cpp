@@ -22,6 +22,7 @@ void Image::DrawSliced(const Brush& brush) const {
   const float rim = std::min({sprite.border, box.Width() / 2, box.Height() / 2});
   Sprite part = sprite;
   for (int i = 0; i < 9; ++i) {
+    if (i == 4 && !fillCenter) continue;
     part.region = slice(sprite.region, sprite.border, i % 3, i / 3);
     brush.Quad(part, slice(box, rim, i % 3, i / 3), color);
   }

@@ -91,6 +91,8 @@ TEST_F(Drawing, NineSliceKeepsItsRimAndStretchesItsMiddle) {
   Sprite sliced = frame;
   sliced.border = 40;
   canvas->AddChild("sliced").Sized({600, 600}).At({0, 0}).Add<Image>(sliced);
+  // A frame without its middle leaves what lies behind it in sight.
+  canvas->AddChild("rim").Sized({300, 300}).At({0, -600}).Add<Image>(sliced).fillCenter = false;
 
   const Bitmap shot = Shot();
   EXPECT_TRUE(SameColor(PixelAt(shot, {-280, 280}), Red)) << "a corner keeps its size";
@@ -98,6 +100,8 @@ TEST_F(Drawing, NineSliceKeepsItsRimAndStretchesItsMiddle) {
   EXPECT_TRUE(SameColor(PixelAt(shot, {0, 280}), Green));
   EXPECT_TRUE(SameColor(PixelAt(shot, {-280, 0}), Green));
   EXPECT_TRUE(SameColor(PixelAt(shot, {0, 0}), Blue));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, -600}), Background)) << "the rim's middle is left out";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {0, -470}), Green)) << "its rim is drawn";
 }
 
 TEST_F(Drawing, FillsShowTheirShare) {
