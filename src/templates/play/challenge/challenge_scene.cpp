@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "catalog/counters/coin_group.h"
@@ -29,6 +30,56 @@ constexpr float BoardRim = 14;
 constexpr Color BoardRimColor = Color::Hex(0xfff4d8);
 constexpr Color ShadowColor = Color::Hex(0x1d1238);
 constexpr Color FlashRed = Color::Hex(0xff3a30);
+
+// The screen's night shows only around the board's frame, which hides the rest of it: four bands,
+// each with its own part of the picture, so that nothing is drawn twice under the board.
+class NightAroundFrame final : public Component {
+ public:
+  Ref<Node> frame;
+  float inset = 0;  // How far the bands reach under the frame, past its rounded corners.
+  Sprite night;
+  std::array<Ref<Image>, 4> bands;
+
+  void OnLayout() override {
+    Node* hole = frame;
+    if (!hole || !night) return;
+    const Rect whole = Owner().LocalRect();
+    const Rect inner = (Owner().ToWorld().Inverse() * hole->ToWorld())
+                           .Bounds(hole->LocalRect())
+                           .Grown(-inset)
+                           .Intersection(whole);
+    const std::array<Rect, 4> parts = {
+        Rect{{whole.min.x, inner.max.y}, whole.max},
+        Rect{whole.min, {whole.max.x, inner.min.y}},
+        Rect{{whole.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+        Rect{{inner.max.x, inner.min.y}, {whole.max.x, inner.max.y}},
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      Image* band = bands[i];
+      if (!band) continue;
+      const Rect& part = parts[i];
+      band->Owner().At(part.PointAt(anchor::Center) - whole.PointAt(anchor::Center));
+      band->Owner().Sized(part.Size());
+      band->sprite.region = {night.region.PointAt((part.min - whole.min) / whole.Size()),
+                             night.region.PointAt((part.max - whole.min) / whole.Size())};
+    }
+  }
+};
+
+void NightAround(Node& screen, Node& frame) {
+  Node* whole = screen.FindChild("night");
+  Image* picture = whole ? whole->Get<Image>() : nullptr;
+  if (!picture) return;
+  NightAroundFrame& around = whole->AddChild("bands").Fill().Add<NightAroundFrame>();
+  around.frame = frame;
+  around.inset = kit::art::CardRim;
+  around.night = picture->sprite;
+  for (int i = 0; i < 4; ++i) {
+    Node& band = around.Owner().AddChild("band" + std::to_string(i)).Pin(anchor::Center);
+    around.bands[i] = band.Add<Image>(picture->sprite);
+  }
+  picture->Remove();
+}
 
 template <class D>
 void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
@@ -140,7 +191,10 @@ Node& MakeChallengeScene(Node& parent) {
   Node& frame = screen.AddChild("boardFrame").Pin(anchor::Bottom, {0, 60});
   frame.pivot = anchor::Bottom;
   frame.Sized(BoardSize + Vec2(2 * BoardRim, 2 * BoardRim));
-  frame.Add<Image>(kit::Art("Kit/card", kit::art::CardRim)).color = BoardRimColor;
+  Image& rim = frame.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
+  rim.color = BoardRimColor;
+  rim.fillCenter = false;  // The board covers the card's middle.
+  NightAround(screen, frame);
   Node& container = frame.AddChild("levelContainer").Sized(BoardSize);
   container.Add<RectMask>();
   controller.levelContainer = container;
