@@ -87,7 +87,7 @@ class GameController : public BaseController {
   bool HandleBackEvent() override;
 
   // The buttons.
-  void OnPauseClick();
+  virtual void OnPauseClick();
   void OnHintClick();
   void OnGetCoinsClick();
   void OnFeedbackClicked();

@@ -45,9 +45,9 @@ void FlexibleGameController::SetDoneButton(bool usable, const Sprite& look) {
   if (Image* image = doneBtnImage; image && look) image->sprite = look;
 }
 
-bool FlexibleGameController::HandleBackEvent() {
-  if (gameState == GameState::GameOver) return true;
-  return GameController::HandleBackEvent();
+void FlexibleGameController::OnPauseClick() {
+  if (gameState == GameState::GameOver) return;
+  GameController::OnPauseClick();
 }
 
 void FlexibleGameController::SetupBottomBar() {

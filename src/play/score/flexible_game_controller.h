@@ -39,8 +39,9 @@ class FlexibleGameController final : public GameController {
   float collectClueTime = 0;
   bool isDone = false;
 
-  // Once the play is over, the back key opens no pause over the result on its way.
-  bool HandleBackEvent() override;
+  // Once the play is over, neither the pause button nor the back key opens a pause over the
+  // result on its way.
+  void OnPauseClick() override;
   void OnMatchedEvent(int answerOrder) override;
   void OnMatchedPositionEvent(const AnswerPosition& answerPosition) override;
   void OnWrongEvent() override;
