@@ -116,9 +116,9 @@ Outcome Bake(const Order& order) {
     ledger.Save();
   }
   if (order.whole) {
-    std::ranges::copy(CheckStory(order.content / "documents",
-                                 Inventory(order.output, order.templates), order.questions),
-                      std::back_inserter(outcome.problems));
+    std::ranges::copy(
+        CheckStory(order.content / "documents", Inventory(order.output, order.templates)),
+        std::back_inserter(outcome.problems));
   }
   SortAndDropRepeats(outcome.problems);
   return outcome;

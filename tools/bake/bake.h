@@ -15,7 +15,6 @@ struct Order {
   Path output;
   std::vector<Path> only;  // sources to review: baked afresh, with pictures for their author
   bool whole = false;      // also check that the documents and the rest fit together
-  bool questions = true;   // with `whole`, also the question mode's levels
   unsigned threads = 1;
 };
 

@@ -39,8 +39,6 @@ int main(int argc, char** argv) {
   app.add_option("--props", order.props, "The prop package");
   app.add_option("-j,--threads", order.threads, "Jobs at a time")->check(CLI::PositiveNumber);
   app.add_flag("--whole", order.whole, "Check that everything a document names exists");
-  app.add_flag("!--no-question-levels", order.questions,
-               "With --whole, leave out the question mode's levels");
   CLI11_PARSE(app, argc, argv);
 
   try {

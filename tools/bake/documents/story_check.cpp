@@ -41,14 +41,14 @@ int DifferencesShown(int number, const Json& chapter) {
 
 class StoryCheck {
  public:
-  StoryCheck(const Path& documents, const Inventory& inventory, bool questions)
-      : documents(documents), inventory(inventory), questions(questions) {}
+  StoryCheck(const Path& documents, const Inventory& inventory)
+      : documents(documents), inventory(inventory) {}
 
   Problems Run() && {
     Read("levels.json", &StoryCheck::CheckLevels);
     Read("chapters.json", &StoryCheck::CheckChapters);
     Read("authors.json", &StoryCheck::CheckAuthors);
-    if (questions) Read("newmode_levels.json", &StoryCheck::CheckQuestions);
+    Read("newmode_levels.json", &StoryCheck::CheckQuestions);
     subject = documents / "Config/colorGradation.json";
     Require(inventory.HasDocument("Config/colorGradation"), "is missing");
     return std::move(problems);
@@ -208,7 +208,6 @@ class StoryCheck {
 
   const Path& documents;
   const Inventory& inventory;
-  const bool questions;
   std::string file;
   std::string subject;             // what a problem found now is blamed on
   std::map<int, int> clueCounts;   // by level id
@@ -223,8 +222,8 @@ class StoryCheck {
 
 }  // namespace
 
-Problems CheckStory(const Path& documents, const Inventory& inventory, bool questions) {
-  return StoryCheck(documents, inventory, questions).Run();
+Problems CheckStory(const Path& documents, const Inventory& inventory) {
+  return StoryCheck(documents, inventory).Run();
 }
 
 }  // namespace mirelune::bake

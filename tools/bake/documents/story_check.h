@@ -6,7 +6,6 @@
 
 namespace mirelune::bake {
 
-// Without `questions`, the question mode's levels are left unchecked.
-Problems CheckStory(const Path& documents, const Inventory& inventory, bool questions = true);
+Problems CheckStory(const Path& documents, const Inventory& inventory);
 
 }  // namespace mirelune::bake
