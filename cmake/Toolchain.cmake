@@ -1,6 +1,7 @@
 # How every file is compiled and linked.
 
 option(MIRELUNE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(MIRELUNE_FUZZ "Build the fuzz targets for libFuzzer (clang), with the sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,12 @@ add_link_options(-Wl,--as-needed)
 
 if(MIRELUNE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(MIRELUNE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

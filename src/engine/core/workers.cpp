@@ -43,7 +43,7 @@ Workers::~Workers() = default;
 bool Workers::Busy() const { return !pool->jobs.empty(); }
 
 void Workers::Enqueue(Action work, Action done) {
-  pool->jobs.push_back(std::make_unique<Pool::Job>(std::move(work), std::move(done)));
+  pool->jobs.push_back(std::make_unique<Pool::Job>(Pool::Job{std::move(work), std::move(done)}));
   if (pool->threads.size() < std::min(pool->jobs.size(), Pool::MostThreads)) {
     pool->threads.emplace_back([this](const std::stop_token& stop) { pool->Serve(stop); });
   }

@@ -86,6 +86,9 @@ void Json::Remove(std::string_view key) {
                 [name = std::string(key)](const Member& member) { return member.first == name; });
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+  return kind == other.kind && number == other.number && text == other.text &&
+         items == other.items && members == other.members;
+}
 
 }  // namespace mirelune

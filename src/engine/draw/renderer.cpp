@@ -151,7 +151,7 @@ void Renderer::SetClip(const Rect& screenRect) {
 void Renderer::DrawFan(Texture* texture, std::span<const Vertex> fan, Color color, bool grey) {
   std::shared_ptr<Upload> upload = texture ? texture->uploads[grey] : nullptr;
   if (texture && !upload) {
-    upload = texture->uploads[grey] = std::make_shared<Upload>(device);
+    upload = texture->uploads[grey] = std::make_shared<Upload>(Upload{.device = device});
     Fill(*upload, device->sdl, texture->Pixels(), grey);
   }
   const bool covers = color.a >= 1 && (!upload || upload->opaque);

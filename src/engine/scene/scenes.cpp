@@ -32,7 +32,7 @@ SceneLoad Scenes::Load(const std::string& name) {
     for (const std::string& path : list->second()) Content::Current().Preload(path);
   }
   SceneLoad load;
-  load.state = std::make_shared<SceneLoad::State>(name);
+  load.state = std::make_shared<SceneLoad::State>(SceneLoad::State{.name = name});
   loads.push_back({load, nullptr, {}});
   return load;
 }

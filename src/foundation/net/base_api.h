@@ -7,12 +7,11 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/scene/node.h"
 #include "foundation/net/http_client.h"
 #include "foundation/net/http_client_builder.h"
 
 namespace mirelune {
-
-class Node;
 
 class BaseAPI {
  public:
