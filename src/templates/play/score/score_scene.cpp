@@ -18,6 +18,7 @@
 #include "kit/kit.h"
 #include "play/clock/bottom_bar.h"
 #include "play/results/win_stars.h"
+#include "play/score/done_game_dialog.h"
 #include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
 #include "play/score/flexible_widgets.h"
@@ -214,6 +215,33 @@ Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
   return group;
 }
 
+// The one-time guide to the chapter's goal, over the whole of a result page.
+DoneGameGuide& MakeDoneGameGuide(Node& layer) {
+  Node& guide = layer.AddChild("doneGameGuide").Fill();
+  guide.Add<HitArea>();
+  DoneGameGuide& goal = guide.Add<DoneGameGuide>();
+  AnimatedButton& tap = guide.Add<AnimatedButton>();
+  tap.onClick.Add(goal, [&goal] { goal.OnClickEvent(); });
+  Node& card = guide.AddChild("panel").Pin(anchor::Top, {0, -300}).Sized({900, 300});
+  card.pivot = anchor::Top;
+  card.Add<Image>(kit::Art("Play/tip_bubble", 60));
+  kit::Paragraph(card, "words",
+                 "Stars fill the chapter's bar. Reach its goal to open the next chapter.",
+                 {kit::type::Body, kit::Ground::Paper, 600})
+      .Owner()
+      .Fill(40, 30, 220, 30);
+  Node& total = card.AddChild("goal").Pin(anchor::Right, {-40, 0}).Sized({160, 160});
+  kit::Picture(total, "star", "Kit/star", {150, 150});
+  goal.totalTxt = kit::Lettering(total, "totalTxt", "0", kit::type::Body, kit::palette::RibbonEdge);
+  goal.totalTxt->Owner().Fill(10, 24, 10, 10);
+  Node& arrow = kit::Picture(guide, "arrow", "Kit/icon_back", {90, 90}).Owner();
+  arrow.Pin(anchor::Top, {0, -240}).Turned(-90);
+  goal.arrow = arrow;
+  goal.rectTransform = card;
+  guide.SetActive(false);
+  return goal;
+}
+
 Node& MakeFlexibleWinDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<FlexibleWinDialog>(parent, "LEVEL");
   dialog.panel->Add<FadeGroup>();
@@ -273,30 +301,76 @@ Node& MakeFlexibleWinDialog(Node& parent) {
   animation.proStarPos = chapterBar.Owner();
   top.SetActive(false);
 
-  // The one-time guide to the chapter's goal.
-  Node& guide = layer.AddChild("doneGameGuide").Fill();
-  guide.Add<HitArea>();
-  DoneGameGuide& goal = guide.Add<DoneGameGuide>();
-  AnimatedButton& tap = guide.Add<AnimatedButton>();
-  tap.onClick.Add(goal, [&goal] { goal.OnClickEvent(); });
-  Node& card = guide.AddChild("panel").Pin(anchor::Top, {0, -300}).Sized({900, 300});
-  card.pivot = anchor::Top;
-  card.Add<Image>(kit::Art("Play/tip_bubble", 60));
-  kit::Paragraph(card, "words",
-                 "Stars fill the chapter's bar. Reach its goal to open the next chapter.",
-                 {kit::type::Body, kit::Ground::Paper, 600})
-      .Owner()
-      .Fill(40, 30, 220, 30);
-  Node& total = card.AddChild("goal").Pin(anchor::Right, {-40, 0}).Sized({160, 160});
-  kit::Picture(total, "star", "Kit/star", {150, 150});
-  goal.totalTxt = kit::Lettering(total, "totalTxt", "0", kit::type::Body, kit::palette::RibbonEdge);
-  goal.totalTxt->Owner().Fill(10, 24, 10, 10);
-  Node& arrow = kit::Picture(guide, "arrow", "Kit/icon_back", {90, 90}).Owner();
-  arrow.Pin(anchor::Top, {0, -240}).Turned(-90);
-  goal.arrow = arrow;
-  goal.rectTransform = card;
-  guide.SetActive(false);
-  dialog.doneGameGuide = goal;
+  dialog.doneGameGuide = MakeDoneGameGuide(layer);
+  return dialog.Owner();
+}
+
+// The other result page: the verdict and the finds, the chapter's bar and its goal, the gift,
+// and the ways on, which pop in.
+Node& MakeDoneGameDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<DoneGameDialog>(parent, "LEVEL");
+  dialog.levelTxt = dialog.panel->FindBelow("title")->Get<Text>();
+
+  Node& result = kit::Row(sheet, "result", 40);
+  Image& grade = kit::Picture(result, "evaluateImg", "Lists/grade_a", {170, 170});
+  dialog.evaluateImg = grade;
+  dialog.classSprite = {kit::Art("Lists/grade_a"), kit::Art("Lists/grade_s")};
+  Node& words = kit::Column(result, "words", 8);
+  Node& found = words.AddChild("found").Sized({300, 110});
+  kit::Picture(found, "icon", "Play/star", {96, 96}).Owner().Pin(anchor::Left);
+  dialog.thisAnswerTxt =
+      kit::Lettering(found, "thisAnswerTxt", "x 0", 96, kit::palette::RibbonEdge);
+  dialog.thisAnswerTxt->Owner().Fill(110, 0, 0, 0);
+  dialog.evaluateTxt = kit::Paragraph(words, "evaluateTxt", DoneGameDialog::evaluateStrs[1],
+                                      {kit::type::Body, kit::Ground::Paper, 460});
+
+  Node& goal = sheet.AddChild("goal").Sized({760, 90});
+  Text& caption =
+      kit::Label(goal, "caption", "Chapter goal", {kit::type::Body, kit::Ground::Paper, 420});
+  caption.color = kit::palette::Muted;
+  caption.Owner().Pin(anchor::Left).pivot = anchor::Left;
+  Node& stars = goal.AddChild("stars").Pin(anchor::Right).Sized({260, 90});
+  stars.pivot = anchor::Right;
+  kit::Picture(stars, "star", "Kit/star", {80, 80}).Owner().Pin(anchor::Left);
+  dialog.guideCountTxt =
+      kit::Label(stars, "guideCountTxt", "0", {kit::type::Heading, kit::Ground::Paper, 160});
+  dialog.guideCountTxt->Owner().Fill(96, 0, 0, 0);
+  dialog.chapterProgressBar = ChapterBar(sheet, 680, false);
+
+  Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170});
+  dialog.rewardGroup = gift.Add<FadeGroup>();
+  AnimatedButton& video =
+      kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
+  On(video, dialog, &DoneGameDialog::OnRewardVideoClicked);
+  dialog.adButton = video.Owner().Get<Button>();
+  Node* price = video.Owner().FindBelow("price");
+  dialog.adRewardCoinText = price ? price->Get<Text>() : nullptr;
+  dialog.spinContainer =
+      kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
+  Node& sweep = video.Owner().AddChild("sweep").Fill().Floating();
+  sweep.Add<RectMask>();
+  dialog.flashShadow =
+      kit::Picture(sweep, "flashShadow", "Play/hint_glow", {120, 150}).Owner().At({-220, 0});
+
+  Node& buttons = kit::Row(sheet, "buttons", 24);
+  AnimatedButton& back = kit::IconButton(buttons, "OnBackClick", "Kit/icon_list", kit::Violet);
+  On(back, dialog, &DoneGameDialog::OnBackClick);
+  AnimatedButton& retry = kit::Button(buttons, "OnRetryClick", "RETRY", kit::Violet, 240);
+  On(retry, dialog, &DoneGameDialog::OnRetryClick);
+  AnimatedButton& next = kit::Button(buttons, "OnNextClick", "NEXT", kit::Green);
+  On(next, dialog, &DoneGameDialog::OnNextClick);
+  for (AnimatedButton* button : {&back, &retry, &next})
+    dialog.scaleBtn.emplace_back(button->Owner());
+
+  for (Vec2 corner : {anchor::Left, anchor::Right}) {
+    Node& place =
+        dialog.panel->AddChild("floatVideoAdPosition").Pin(corner, {corner.x > 0.5f ? 60 : -60, 0});
+    dialog.floatVideoAdPositions.emplace_back(place);
+  }
+  Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
+  character.Pin(anchor::Top, {0, 300});
+  character.SetSiblingIndex(0);
+  dialog.doneGameGuide = MakeDoneGameGuide(dialog.Owner());
   return dialog.Owner();
 }
 
@@ -322,6 +396,11 @@ Node& MakeScratchCard(Node& parent) {
   return dialog.Owner();
 }
 
+// The play that the result page's sample shows, kept while the page may read it.
+struct SampleSession {
+  std::shared_ptr<GameSession> session;
+};
+
 // The lists' announcement that a chapter has opened, for the result page.
 class UnlockChapterNoticeFromLists final : public ChapterUnlockNotice {
  public:
@@ -338,6 +417,7 @@ void RegisterScoreTemplates() {
   templates.Add("Dialogs/GameFailDialog", MakeGameFailDialog);
   templates.Add("Dialogs/NoReachStandardDialog", MakeNoReachStandardDialog);
   templates.Add("Dialogs/FlexibleWinDialog", MakeFlexibleWinDialog);
+  templates.Add("Dialogs/DoneGameDialog", MakeDoneGameDialog);
   templates.Add("Dialogs/ScratchCard", MakeScratchCard);
   Plug<ChapterUnlockNotice>(std::make_shared<UnlockChapterNoticeFromLists>());
 
@@ -348,6 +428,23 @@ void RegisterScoreTemplates() {
   samples.Add("FlexibleWinDialog", [] {
     WinDialogContext context(1, 3, true, false, {});
     DialogUtil::ShowDialogWithContext("FlexibleWinDialog", std::move(context));
+  });
+  samples.Add(DoneGameDialog::TemplateName, [] {
+    // A play of the current level that found all but one difference and raised the chapter.
+    LevelManager& levels = LevelManager::Instance();
+    const ChapterInfo* chapter = levels.GetCurrentChapter();
+    const LevelInfo* slot = levels.GetLevelInfo(chapter, levels.CurrentLevel());
+    if (!chapter || !slot) return;
+    SampleSession& sample = PerRun<SampleSession>();
+    sample.session = std::make_shared<GameSession>(levels.CreateSession(chapter, *slot));
+    auto recorder = std::make_shared<LevelRecorder>(*sample.session, *chapter, *slot);
+    recorder->AppendAnswerCount(*sample.session);
+    for (int order = 1; order < recorder->totalAnswerCount; ++order) recorder->Correct(order);
+    recorder->Evaluate();
+    recorder->isAdvances = true;
+    DoneGameDialogContext context;
+    context.levelRecorder = std::move(recorder);
+    DialogUtil::ShowDialogWithContext(DoneGameDialog::TemplateName, std::move(context));
   });
   samples.Add(SceneNavigator::FlexibleGame, [] {
     const LevelManager& levels = LevelManager::Instance();

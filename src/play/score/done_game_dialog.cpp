@@ -1,0 +1,227 @@
+#include "play/score/done_game_dialog.h"
+
+#include <fmt/format.h>
+
+#include "catalog/counters/add_coins_animation.h"
+#include "catalog/progress/chapter_progress_bar.h"
+#include "catalog/progress/chapter_progress_manager.h"
+#include "engine/tween/tweens.h"
+#include "foundation/dialogs/dialog_util.h"
+#include "foundation/events/event_name.h"
+#include "foundation/events/reg.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "foundation/settings/player_prefs.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/time/timer.h"
+#include "play/ports.h"
+#include "play/score/score_dialogs.h"
+
+namespace mirelune {
+
+int DoneGameDialog::Chapter() const {
+  const LevelRecorder* recorder = dialogContext.levelRecorder.get();
+  return recorder && recorder->chapterInfo ? recorder->chapterInfo->Id : 0;
+}
+
+int DoneGameDialog::Slot() const {
+  const LevelRecorder* recorder = dialogContext.levelRecorder.get();
+  return recorder && recorder->levelInfo ? recorder->levelInfo->Order : 0;
+}
+
+int DoneGameDialog::LevelNumber() const {
+  return LevelManager::Instance().GetLevelOrderInGame(Chapter(), Slot());
+}
+
+void DoneGameDialog::Show() {
+  Dialog::Show();
+  const LevelRecorder* recorder = dialogContext.levelRecorder.get();
+  const bool finished = recorder && recorder->isFinish;
+  ChapterProgressManager& progress = ChapterProgressManager::Instance();
+  const int total = progress.GetChapterTotalAnswerCount(Chapter());
+  if (Text* title = levelTxt) title->text = fmt::format("LEVEL {}", Slot());
+  if (Text* found = thisAnswerTxt) {
+    found->text = fmt::format("x {}", recorder ? recorder->correctCount : 0);
+  }
+  if (Text* goal = guideCountTxt) goal->text = std::to_string(total);
+  if (Text* verdict = evaluateTxt) verdict->text = evaluateStrs[finished];
+  if (Image* grade = evaluateImg; grade && classSprite[finished]) {
+    grade->sprite = classSprite[finished];
+  }
+  if (Node* shine = flashShadow) startFlashShadowX = shine->anchoredPosition.x;
+
+  currentCount = recorder ? recorder->lastTotalAnswerCount : 0;
+  if (ChapterProgressBar* bar = chapterProgressBar) bar->Init(currentCount, total);
+  Timer::Schedule(
+      BarDelay, [this] { FillChapterBar(); }, *this);
+
+  ShowGift();
+  PopButtons();
+  if (UserStrategy::ShouldShowRateusDialog()) {
+    DialogUtil::ShowDialog("RateUsDialog");
+    CPlayerPrefs::SetBool("is_rate_us", true);
+  }
+  if (Promotions* offers = Plugged<Promotions>(); offers && dialogContext.floatVideoAd) {
+    std::vector<Node*> anchors;
+    for (Node* place : floatVideoAdPositions) {
+      if (place) anchors.push_back(place);
+    }
+    offers->ShowFloatingVideo(anchors);
+  }
+  Timer::Schedule(
+      InHouseAdDelay, [this] { ShowInHouseAd(); }, *this);
+}
+
+void DoneGameDialog::ShowFoundOfOffered() {
+  const LevelRecorder* recorder = dialogContext.levelRecorder.get();
+  if (Text* title = levelTxt) title->text = "WILL DONE";
+  if (ChapterProgressBar* bar = chapterProgressBar; bar && recorder) {
+    bar->Init(recorder->correctCount, recorder->totalAnswerCount);
+  }
+}
+
+void DoneGameDialog::FillChapterBar() {
+  const LevelRecorder* recorder = dialogContext.levelRecorder.get();
+  ChapterProgressBar* bar = chapterProgressBar;
+  if (!recorder || !recorder->isAdvances || !bar) return TryGuide();
+  ChapterProgressManager& progress = ChapterProgressManager::Instance();
+  currentCount = progress.GetChapterAnswerCount(Chapter());
+  bar->SetValue(currentCount, progress.GetChapterTotalAnswerCount(Chapter()), true,
+                Guard([this] { TryGuide(); }));
+}
+
+// The guide to the chapter's goal, unless the play has just opened the next chapter; its tap
+// leads on as Next does.
+void DoneGameDialog::TryGuide() {
+  const LevelRecorder* recorder = dialogContext.levelRecorder.get();
+  if (recorder && recorder->isUnlockChapter) return;
+  if (DoneGameGuide* guide = doneGameGuide) {
+    guide->TryShowFirstGuide(Guard([this] { OnNextClick(); }));
+  }
+}
+
+void DoneGameDialog::PopButtons() {
+  const bool later = isShowRewardBtn && !UserStrategy::IsDoubleBtnNotDelayShow(LevelNumber());
+  for (Node* button : scaleBtn) {
+    if (!button) continue;
+    button->scale = {0, 0};
+    DoScale(*button, 1, PopSeconds).SetDelay(later ? GiftButtonDelay : ButtonDelay).SetRealtime();
+  }
+}
+
+void DoneGameDialog::ShowGift() {
+  FadeGroup* gift = rewardGroup;
+  isShowRewardBtn = gift && GiftManager::Instance().IsShowRewardButton(LevelNumber());
+  if (!isShowRewardBtn) {
+    if (gift) gift->Owner().SetActive(false);
+    return;
+  }
+  mGiftType = GiftManager::Instance().GetWinpageGiftType(LevelNumber());
+  gift->Owner().SetActive(true);
+  if (Text* coins = adRewardCoinText) {
+    coins->text = fmt::format("+{}", RewardManager::GetLevelFinishVideoRewardCoins());
+    coins->Owner().SetActive(mGiftType == GiftType::Coin);
+  }
+  if (Node* spin = spinContainer) spin->SetActive(mGiftType == GiftType::SpinReward);
+  SetVideoLoading(!AppRewardAd::Double().IsLoadedWhenShow());
+  if (AppRewardAd::Double().IsLoadedWhenShow()) StartVideoButtonLoop();
+
+  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  bus.AddEventListener<AppEvent<std::string>>(
+      EventName::DOUBLE_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
+  bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this,
+                                   [this](const AppEvent<>&) { OnVideoLoaded(); });
+  bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
+                                   [this](const AppEvent<>&) { OnVideoClosed(); });
+}
+
+void DoneGameDialog::SetVideoLoading(bool loading) {
+  if (Button* video = adButton) video->interactable = !loading;
+}
+
+void DoneGameDialog::StartVideoButtonLoop() {
+  Button* video = adButton;
+  Node* shine = flashShadow;
+  if (!video || !shine || videoLoop) return;
+  Sequence& loop = NewSequence(*this);
+  loop.AppendInterval(2);
+  loop.Append(DoAnchorPosX(*shine, -startFlashShadowX, 0.6f));
+  loop.AppendCallback([this] {
+    if (Node* back = flashShadow) back->anchoredPosition.x = startFlashShadowX;
+  });
+  loop.SetLoops(Tween::Forever).SetRealtime();
+  videoLoop = loop;
+}
+
+void DoneGameDialog::OnRewardVideoClicked() {
+  if (isClickVideoBtn || !AppRewardAd::Double().IsLoadedWhenShow()) return;
+  isClickVideoBtn = true;
+  AppRewardAd::Double().ShowAd();
+}
+
+void DoneGameDialog::OnVideoLoaded() {
+  if (isClickVideoBtn || isRewarded) return;
+  SetVideoLoading(false);
+  StartVideoButtonLoop();
+}
+
+// The gift is paid once the video that earned it has closed.
+void DoneGameDialog::OnVideoClosed() {
+  isClickVideoBtn = false;
+  if (!isRewarded) return;
+  isRewarded = false;
+  StopListening();
+  Button* video = adButton;
+  const Vec2 from = video ? video->Owner().WorldPosition() : Vec2();
+  if (FadeGroup* gift = rewardGroup) gift->Owner().SetActive(false);
+  if (mGiftType == GiftType::Coin) {
+    AddCoinsAnimation::AddCoins(RewardManager::GetLevelFinishVideoRewardCoins(), from, true);
+  } else {
+    DialogUtil::ShowDialog("SpinRewardDialog");
+  }
+}
+
+void DoneGameDialog::StopListening() {
+  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  bus.RemoveEventListener<AppEvent<std::string>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
+  bus.RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
+  bus.RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this);
+}
+
+void DoneGameDialog::OnDestroy() { StopListening(); }
+
+bool DoneGameDialog::ShowInHouseAd() {
+  Promotions* offers = Plugged<Promotions>();
+  if (isInHouseAdShown || !dialogContext.inHouseAdLargeImg || !offers ||
+      !offers->IsFinalOfferLoaded()) {
+    return false;
+  }
+  offers->ShowFinalOffer();
+  isInHouseAdShown = true;
+  return true;
+}
+
+void DoneGameDialog::OnRetryClick() {
+  SoundManager::ClickSound();
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetCurrentLevel(Chapter(), Slot());
+  SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
+}
+
+void DoneGameDialog::OnNextClick() {
+  SoundManager::ClickSound();
+  if (dialogContext.isChapterEnd &&
+      !ChapterProgressManager::Instance().IsReachStandard(Chapter())) {
+    NoReachStandardDialog::ShowDialog();
+    return;
+  }
+  LevelManager& levels = LevelManager::Instance();
+  SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
+}
+
+void DoneGameDialog::OnBackClick() {
+  SoundManager::ClickSound();
+  SceneNavigator::GotoLevelList();
+}
+
+}  // namespace mirelune
