@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/embedded_game_server.h"
+#include "app/local_login_client.h"
 #include "app/photo_picker_plug.h"
 #include "catalog/catalog_plugs.h"
 #include "community/community_plugs.h"
@@ -31,6 +32,7 @@ App::App(Given given)
   PlugChapterStory();
   PlugCommunity();
   PlugPhotoPicker(folder.Path(), given.scripted);
+  PlugLocalLoginClient();
   StartUp::Begin();
 }
 

@@ -1,6 +1,7 @@
 #include "community/community_plugs.h"
 
 #include "community/levels/loading_photo_game.h"
+#include "community/login/facebook_login.h"
 #include "engine/core/services.h"
 
 namespace mirelune {
@@ -13,8 +14,16 @@ class CommunitySide final : public CommunityPort {
   }
 };
 
+class ProviderLogout final : public SocialLoginPort {
+ public:
+  void Logout(Node& object) override { FacebookLogin::Instance(object).Logout(); }
+};
+
 }  // namespace
 
-void PlugCommunity() { Plug<CommunityPort>(std::make_shared<CommunitySide>()); }
+void PlugCommunity() {
+  Plug<CommunityPort>(std::make_shared<CommunitySide>());
+  Plug<SocialLoginPort>(std::make_shared<ProviderLogout>());
+}
 
 }  // namespace mirelune

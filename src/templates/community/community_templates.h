@@ -9,5 +9,8 @@ void RegisterCommunityTemplates();
 
 Node& MakeSeekLevelDialog(Node& parent);
 Node& MakeSearchFailureDialog(Node& parent);
+Node& MakeBattleMainScene(Node& parent);
+Node& MakePhotoFeedCellContainer(Node& parent);
+Node& MakePhotoFeedCell(Node& parent);
 
 }  // namespace mirelune

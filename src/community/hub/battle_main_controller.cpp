@@ -1,0 +1,65 @@
+#include "community/hub/battle_main_controller.h"
+
+#include "community/hub/base_photo_list.h"
+#include "community/hub/user_info_bar.h"
+#include "community/levels/online_game_manager.h"
+#include "community/login/feed_top_bars.h"
+#include "engine/data/log.h"
+#include "engine/scene/node.h"
+#include "foundation/net/login_helper.h"
+#include "foundation/scenes/scene_navigator.h"
+
+namespace mirelune {
+
+void BattleMainController::OnStart() {
+  const ListType saved = OnlineGameManager::Instance().GetCurrentListType();
+  if (saved == ListType::Photo) {
+    if (photoListBar) photoListBar->SetActive(true);
+    if (userListBar) userListBar->SetActive(false);
+  } else {
+    if (photoListBar) photoListBar->SetActive(false);
+    if (userListBar) userListBar->SetActive(true);
+    if (userInfoBar) userInfoBar->InitPage(saved);
+  }
+  if (photoTopBar) photoTopBar->jumpCallBack = Guard([this] { ShowUserPage(); });
+  if (userTopBar) userTopBar->jumpCallBack = Guard([this] { ShowFeedPage(); });
+
+  if (LoginHelper::isUploadUser()) {
+    match = std::make_unique<ApiMatch>(Owner());
+    match->OnSuccess = match->OnCacheRestore = [](const std::string& text) {
+      std::vector<std::string>& ids = LoginHelper::UploadUserIDs();
+      if (!ids.empty()) return;
+      const std::optional<Json> reply = Json::Parse(text);
+      if (!reply) return;
+      for (const Json& user : (*reply)["data"]["lists"].Items()) {
+        ids.push_back(user["userId"].AsString());
+      }
+    };
+    match->OnError = [](const std::string&) { Log("Get upload users error!"); };
+    match->Request();
+  }
+}
+
+void BattleMainController::ShowUserPage() {
+  if (photoListBar) photoListBar->SetActive(false);
+  if (userListBar) userListBar->SetActive(true);
+  if (historyList) historyList->CheckLoad();
+  if (postsList) postsList->CheckLoad();
+}
+
+void BattleMainController::ShowFeedPage() {
+  if (photoListBar) photoListBar->SetActive(true);
+  if (userListBar) userListBar->SetActive(false);
+  if (photoLevelList) photoLevelList->CheckLoad();
+}
+
+void BattleMainController::OnBackClicked() { SceneNavigator::GoHome(); }
+
+bool BattleMainController::HandleBackEvent() {
+  OnBackClicked();
+  return true;
+}
+
+void BattleMainController::OnChallengeClick() {}
+
+}  // namespace mirelune

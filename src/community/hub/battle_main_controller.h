@@ -1,0 +1,42 @@
+// The community hub: the public feed under the feeds bar, and the player's page with its two
+// lists under its own bar. It opens on the list that was saved last, so that after a play the
+// player finds the same list, scrolled to the level last opened.
+#pragma once
+
+#include <memory>
+
+#include "foundation/net/server_requests.h"
+#include "foundation/scenes/base_controller.h"
+
+namespace mirelune {
+
+class BaseFeedTopBar;
+class BasePhotoList;
+class UserInfoBar;
+
+class BattleMainController final : public BaseController {
+ public:
+  Ref<Node> photoListBar;
+  Ref<Node> userListBar;
+  Ref<BasePhotoList> photoLevelList;
+  Ref<BasePhotoList> historyList;
+  Ref<BasePhotoList> postsList;
+  Ref<BaseFeedTopBar> photoTopBar;
+  Ref<BaseFeedTopBar> userTopBar;
+  Ref<UserInfoBar> userInfoBar;
+
+  void OnBackClicked();
+  bool HandleBackEvent() override;
+  void OnChallengeClick();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void ShowUserPage();
+  void ShowFeedPage();
+
+  std::unique_ptr<ApiMatch> match;
+};
+
+}  // namespace mirelune

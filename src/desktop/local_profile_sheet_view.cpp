@@ -1,0 +1,52 @@
+// How the desktop's local profile sheet looks.
+#include "desktop/local_profile_login.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/input_field.h"
+#include "kit/kit.h"
+
+namespace mirelune {
+namespace {
+
+constexpr Vec2 FieldSize{700, 130};
+
+}  // namespace
+
+LocalProfileSheet& MakeLocalProfileSheet(Node& parent) {
+  return Instantiate<LocalProfileSheet>(
+      [](Node& under) -> Node& {
+        auto [sheet, column] = kit::Sheet<LocalProfileSheet>(under, "SIGN IN");
+        kit::Picture(column, "profile", "Community/avatar", {150, 150});
+        kit::Paragraph(column,
+                       "This is a local profile, kept on this computer. Choose the name that "
+                       "other players will see beside your levels. No password is needed.",
+                       {});
+        Image& card = kit::Card(column, "nameField", FieldSize);
+        InputField& field = card.Owner().Add<InputField>();
+        field.characterLimit = LocalProfileSheet::NameLimit;
+        field.caretColor = kit::palette::Ink;
+        Node& view = card.Owner().AddChild("text").Fill(36, 10, 36, 10);
+        Text& typed = view.Add<Text>("", kit::type::Body);
+        typed.color = kit::palette::Ink;
+        typed.alignment = anchor::Left;
+        typed.wraps = false;
+        field.textView = typed;
+        Node& placeholder = card.Owner().AddChild("placeholder").Fill(36, 10, 36, 10);
+        Text& hint = placeholder.Add<Text>("Your display name", kit::type::Body);
+        hint.color = kit::palette::Muted;
+        hint.alignment = anchor::Left;
+        field.placeholder = placeholder;
+        sheet.nameField = field;
+        Text& problem = kit::Label(column, "problem", "Please type a name first.",
+                                   {kit::type::Small, kit::Ground::Paper});
+        problem.color = Color::Hex(0xb3261e);
+        problem.Owner().Hidden();
+        sheet.problem = problem;
+        Node& buttons = kit::Row(column);
+        sheet.closeBtn = kit::Button(buttons, "OnCancel", "CANCEL", kit::Violet);
+        sheet.signInBtn = kit::Button(buttons, "OnSignIn", "SIGN IN", kit::Green);
+        return sheet.Owner();
+      },
+      parent);
+}
+
+}  // namespace mirelune
