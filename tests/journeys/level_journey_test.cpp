@@ -26,8 +26,6 @@ class FirstStart : public testing::Test {
 
 class LevelJourney : public testing::Test {
  protected:
-  static constexpr float ScreenHeight = 1920;
-
   LevelJourney() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) {
     player.Wait(1.5);
   }
@@ -51,10 +49,7 @@ class LevelJourney : public testing::Test {
 
   // Where a player taps to hit a place of a picture, from the screen's top left.
   Vec2 OnScreen(const PictureArea& area, Vec2 place) {
-    const Node& picture = area.Owner();
-    const Vec2 local = place - (picture.pivot - anchor::Center) * picture.Size();
-    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
-    return {screen.x, ScreenHeight - screen.y};
+    return player.FromScreen(area.PictureToScreen(place));
   }
 
   void FindAll(bool onLower = false) {
@@ -100,10 +95,7 @@ TEST_F(FirstStart, TheGuidedFirstLevelLeadsThroughItsResultToTheNextLevel) {
   EXPECT_TRUE(player.Sees("HandGuide"));  // The hand points at a difference on the lower picture.
   int finds = 0;
   for (PictureAnswer* answer : std::vector(area.answers)) {
-    const Node& picture = area.Owner();
-    const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
-    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
-    player.Tap(Vec2(screen.x, 1920 - screen.y));
+    player.Tap(player.FromScreen(area.PictureToScreen(answer->Position)));
     player.Wait(0.3);
     // After the first find the pinch sign takes the hand's place.
     if (++finds == 1) {
@@ -255,9 +247,8 @@ TEST_F(LevelJourney, EveryMissionKindCanBeWon) {
             }
             for (PuzzleItem* piece : {tile.Get(), other.Get()}) {
               const Node& node = piece->Owner();
-              const Vec2 at =
-                  Camera::Main().WorldToScreen(node.LocalToWorld(node.LocalRect().Center()));
-              player.Tap(Vec2(at.x, ScreenHeight - at.y));
+              player.Tap(player.FromScreen(
+                  Camera::Main().WorldToScreen(node.LocalToWorld(node.LocalRect().Center()))));
             }
             player.Wait(0.4);
             break;

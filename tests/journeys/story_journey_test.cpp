@@ -5,7 +5,6 @@
 #include "catalog/levels/level_manager.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/animated_button.h"
@@ -37,10 +36,7 @@ class StoryJourney : public testing::Test {
     GameController& game = *Find<GameController>();
     PictureArea& area = *game.gameArea->upArea;
     for (PictureAnswer* answer : std::vector(area.answers)) {
-      const Node& picture = area.Owner();
-      const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
-      const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
-      player.Tap(Vec2(screen.x, 1920 - screen.y));
+      player.Tap(player.FromScreen(area.PictureToScreen(answer->Position)));
       player.Wait(0.3);
     }
   }

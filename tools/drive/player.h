@@ -68,6 +68,8 @@ class Player {
   bool Sees(std::string_view target);
   // The middle of what `target` names; throws when nothing does.
   Vec2 CentreOf(std::string_view target);
+  // A point of the engine's screen space (from the bottom left) as the player sees it.
+  Vec2 FromScreen(Vec2 screen) const;
 
   // Draws the frame as it stands to a PNG.
   void Shot(const std::string& file);
@@ -107,7 +109,6 @@ class Player {
   bool IsBusy();
   void Post(InputEvent::Kind kind, int finger, Vec2 at);
   Vec2 ToScreen(Vec2 fromTopLeft) const;
-  Vec2 FromScreen(Vec2 screen) const;
   std::optional<Found> Find(std::string_view target);
 
   Setup setup;

@@ -64,6 +64,12 @@ Vec2 PictureArea::ScreenToPicture(Vec2 screenPoint) const {
   return picture.ScreenToLocal(screenPoint) + (picture.pivot - anchor::Center) * picture.Size();
 }
 
+Vec2 PictureArea::PictureToScreen(Vec2 place) const {
+  const Node& picture = Picture();
+  return Camera::Main().WorldToScreen(
+      picture.LocalToWorld(place - (picture.pivot - anchor::Center) * picture.Size()));
+}
+
 void PictureArea::OnPointerClick(const PointerEvent& event) {
   if (blocked || isPinching || blocksClick || event.dragging) return;
   if (Distance(event.position, event.pressPosition) > TapSlop) return;

@@ -94,8 +94,9 @@ class PictureArea : public Component, public ClickHandler {
   Vec2 ZoomIn(Vec2 position);
   void ZoomOut();
 
-  // From a screen point to picture units measured from the centre, whatever the pivot and zoom.
+  // Between screen points and picture units measured from the centre, whatever the pivot and zoom.
   Vec2 ScreenToPicture(Vec2 screenPoint) const;
+  Vec2 PictureToScreen(Vec2 place) const;
   Node& Picture() const;
 
  protected:
