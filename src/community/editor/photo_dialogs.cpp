@@ -78,9 +78,10 @@ void PicSelectDialog::PickImage(int maxSize) {
                     }));
 }
 
+// Closing pops the stack down to this dialog, so it closes before the preview opens over it.
 void PicSelectDialog::OnPicSelected(const std::string& path) {
-  GameEvents::Current().PicSelectionEvent.Raise(path);
   Close();
+  GameEvents::Current().PicSelectionEvent.Raise(path);
 }
 
 struct CutPicDialog::Loaded {
