@@ -1,6 +1,7 @@
 // Cutting a phone's photo to a level picture should cost less than decoding it.
 #include <benchmark/benchmark.h>
 
+#include "community/editor/image_crop.h"
 #include "engine/data/random.h"
 #include "engine/picture/codec.h"
 #include "engine/picture/resample.h"
@@ -29,6 +30,13 @@ void CutPhoto(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CentreCut(photo, 1024, 700));
 }
 BENCHMARK(CutPhoto)->Unit(benchmark::kMillisecond);
+
+// The upload's own cut, which reads four pixels for each one it makes.
+void ResampleAndCropPhoto(benchmark::State& state) {
+  const Bitmap photo = Photo();
+  for (auto _ : state) benchmark::DoNotOptimize(ImageCrop::ResampleAndCrop(photo, 1024, 700));
+}
+BENCHMARK(ResampleAndCropPhoto)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirelune
