@@ -8,6 +8,7 @@
 #include "templates/host/host_templates.h"
 #include "templates/play/play_templates.h"
 #include "templates/story/chapter_story_templates.h"
+#include "templates/story/questions/question_templates.h"
 #include "templates/story/story_templates.h"
 
 namespace mirelune {
@@ -21,6 +22,7 @@ void RegisterTemplates() {
   RegisterStoryTemplates();
   RegisterCommunityTemplates();
   RegisterEditorTemplates();
+  RegisterQuestionTemplates();
 }
 
 }  // namespace mirelune

@@ -344,6 +344,8 @@ Node& MakeGameScene(Node& parent) {
 
 void RegisterPlayTemplates() {
   Templates::Current().Add("Scenes/Game", MakeGameScene);
+  Templates::Current().Add("Prefabs/Hint/ReduceTimer", MakeReduceTimer);
+  Templates::Current().Add("Prefabs/Hint/HintTip", MakeHintTip);
   RegisterPictureEffects();
   RegisterMissionTemplates();
   RegisterPlayDialogs();
