@@ -16,6 +16,7 @@
 #include "templates/story/minigames/jigsaw_games.h"
 #include "templates/story/minigames/lock_games.h"
 #include "templates/story/minigames/pick_and_drag_games.h"
+#include "templates/story/minigames/puzzle_templates.h"
 #include "templates/story/openings.h"
 #include "templates/story/truth_dialogs.h"
 
@@ -36,6 +37,7 @@ void RegisterChapterStoryTemplates() {
   RegisterArrangementGames();
   RegisterJigsawGames();
   RegisterColorGradationGame();
+  RegisterOlderPuzzles();
   templates.Add(story::ClueFireworksAnim::TemplatePath, MakeClueFireworks);
   templates.Add(story::ClueCollection::TemplatePath, MakeClueCollection);
   dialog(ImportantClueDialog::TemplateName, MakeImportantClueDialog);
