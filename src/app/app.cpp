@@ -12,6 +12,7 @@
 #include "foundation/scenes/dont_destroy_loader.h"
 #include "host/foundation_plugs.h"
 #include "story/chapter_story_plugs.h"
+#include "templates/host/promotion_plugs.h"
 #include "templates/templates.h"
 
 namespace mirelune {
@@ -33,6 +34,7 @@ App::App(Given given)
   PlugCommunity();
   PlugPhotoPicker(folder.Path(), given.scripted);
   PlugLocalLoginClient();
+  PlugPromotions();
   StartUp::Begin();
 }
 

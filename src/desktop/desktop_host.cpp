@@ -377,7 +377,8 @@ void DesktopHost::DefineAdBridge() {
     return HostValue();
   });
   Define(AdBridge, "getTransferFlowAds", [this](const auto&) {
-    return options.config.offers ? HostValue(options.config.offers->ToString()) : HostValue();
+    if (!options.config.offers) return HostValue();
+    return HostValue(Json::Object({{"offers", *options.config.offers}}).ToString());
   });
 }
 

@@ -25,4 +25,14 @@ class AdPacingPort {
   virtual void AddRetryCountForOnlineInterstialAd() = 0;
 };
 
+// The rule book's say on where the maker's own offers appear. Empty: nowhere.
+class PromotionRulesPort {
+ public:
+  virtual ~PromotionRulesPort() = default;
+  // The floating video offer, on the levels that the rule book picks.
+  virtual bool IsShowFloatAd() const = 0;
+  // The picture offer, while the game's very last level is played.
+  virtual bool IsShowInHouseAdInFinal() const = 0;
+};
+
 }  // namespace mirelune

@@ -108,7 +108,10 @@ void GameController::OnStart() {
       inHouseAdLargeImg = true;
     }
   }
-  floatVideoAd = Plugged<Promotions>() != nullptr;
+  if (Promotions* offers = Plugged<Promotions>()) {
+    Node* container = canvas ? canvas.Get() : &Owner();
+    floatVideoAd = offers->CreateFloatingVideo(*container);
+  }
 
   coinMode = UserStrategy::ShouldHintCostCoin();
   if (Node* coins = coinGroupButton) coins->SetActive(coinMode);

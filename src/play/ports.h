@@ -31,6 +31,9 @@ class Promotions {
  public:
   virtual ~Promotions() = default;
 
+  // Makes the floating video offer under `container` at the start of a level, when the level is
+  // one that shows it, so that its video is fetched while the level is played.
+  virtual bool CreateFloatingVideo(Node& container) = 0;
   // The floating video offer, at one of the anchors; false when there is none to show.
   virtual bool ShowFloatingVideo(const std::vector<Node*>& anchors) = 0;
   // The full-screen picture offer after the game's very last level, loaded while it is played.

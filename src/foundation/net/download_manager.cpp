@@ -225,15 +225,21 @@ bool ResDownloadManager::IsFileExit(const std::string& resourceId, const std::st
 
 void ResDownloadManager::LoadLocalImage(const std::string& path,
                                         std::function<void(std::shared_ptr<Texture>)> onCompleted) {
-  const std::optional<std::string> file = WebImageCacheManager::CachedFileOf("file://" + path);
+  LoadLocalPicture(*this, "file://" + path, std::move(onCompleted));
+}
+
+void LoadLocalPicture(const Object& owner, const std::string& fileUrl,
+                      std::function<void(std::shared_ptr<Texture>)> onLoaded) {
+  const std::optional<std::string> file = WebImageCacheManager::CachedFileOf(fileUrl);
+  if (!file) Log("Only the game's own cached files are read, not {}", fileUrl);
   Workers::Start(
-      *this,
+      owner,
       [file] {
         const std::optional<std::string> bytes = file ? ReadFile(*file) : std::nullopt;
         return bytes ? DecodePicture(*bytes) : std::nullopt;
       },
-      [onCompleted = std::move(onCompleted)](std::optional<Bitmap> picture) {
-        Run(onCompleted, picture ? std::make_shared<Texture>(*std::move(picture)) : nullptr);
+      [onLoaded = std::move(onLoaded)](std::optional<Bitmap> picture) {
+        Run(onLoaded, picture ? std::make_shared<Texture>(*std::move(picture)) : nullptr);
       });
 }
 

@@ -15,6 +15,12 @@ namespace mirelune {
 class Bitmap;
 class Texture;
 
+// Decodes a picture that a "file://" URL names off the main thread and hands it over on it,
+// unless `owner` is gone first. A file that is not one of the game's own cached files, or does
+// not decode, gives none.
+void LoadLocalPicture(const Object& owner, const std::string& fileUrl,
+                      std::function<void(std::shared_ptr<Texture>)> onLoaded);
+
 class DownloadManager : public Object {
  public:
   static constexpr const char* PREFIX = "vdad_";

@@ -16,5 +16,8 @@ Node& MakeDeepLink(Node& parent);
 Node& MakeGiftCodeRewardDialog(Node& parent);
 Node& MakeFeedbackDialog(Node& parent);
 Node& MakeRateUsDialog(Node& parent);
+Node& MakeInHouseAdDialog(Node& parent);
+// The floating video offer's card.
+Node& MakeFloatVideoAd(Node& parent);
 
 }  // namespace mirelune

@@ -1,0 +1,165 @@
+// The maker's own offers as a player meets them: the floating video card on a level-complete page
+// and the picture offer after the game's very last level, each from this test's own picture and
+// video, served on loopback.
+#include <gtest/gtest.h>
+
+#include "catalog/levels/level_manager.h"
+#include "drive/player.h"
+#include "engine/data/files.h"
+#include "engine/picture/codec.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "foundation/net/loopback_server.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "host/promotion/float_video_ad.h"
+#include "play/game_controller.h"
+#include "play/pictures/game_area.h"
+#include "support/scratch_folder.h"
+#include "support/test_video.h"
+
+namespace mirelune {
+namespace {
+
+constexpr float Scale = 0.25f;
+constexpr float ScreenHeight = 1920;
+constexpr Color Red{1, 0, 0, 1}, Blue{0, 0, 1, 1};
+
+// A poster of the promoted app in one plain colour, so that the screen shows whose it is.
+std::string Poster() {
+  Bitmap poster = Bitmap::Blank(60, 90);
+  for (int y = 0; y < poster.height; ++y) {
+    for (int x = 0; x < poster.width; ++x) {
+      std::uint8_t* pixel = poster.At(x, y);
+      pixel[0] = 250, pixel[1] = 140, pixel[2] = 20, pixel[3] = 255;
+    }
+  }
+  return EncodePng(poster);
+}
+
+class PromotionJourney : public testing::Test {
+ protected:
+  explicit PromotionJourney(const std::string& videoName = "trailer.mkv") {
+    const std::string offer = R"({"id":3,"appId":12,"pkg":"town.example.tiles","videoUrl":")" +
+                              server.url + R"(/)" + videoName + R"(","imgUrl":")" + server.url +
+                              R"(/poster.png","title":"Lantern Tiles","callToAction":"GET IT",)"
+                              R"("link":"https://example.org/tiles"})";
+    WriteFileDurably(folder / "host.json", R"({"offers":[)" + offer + "]}");
+    player.emplace(Player::Setup{
+        .options = {.data = folder / "data", .hostConfig = folder / "host.json"}, .scale = Scale});
+    player->Wait(1.5);
+  }
+
+  std::string Answer(const std::string& target) {
+    if (target == "/trailer.mkv") return LoopbackServer::Reply(200, video);
+    if (target == "/broken.mkv") return LoopbackServer::Reply(200, "not a video at all");
+    if (target == "/poster.png") return LoopbackServer::Reply(200, Poster());
+    return LoopbackServer::Reply(404, "");
+  }
+
+  static std::string MakeVideo(const std::string& file) {
+    EXPECT_TRUE(WriteTestVideo(file, Red, Blue, 64, 40, 10));
+    return ReadFile(file).value_or("");
+  }
+
+  // Plays the level through to its result page.
+  void Win(int chapter, int level) {
+    SceneNavigator::GotoLevel(chapter, level);
+    player->Wait(1);
+    ASSERT_TRUE(player->Settle());
+    player->Wait(2.5);
+    GameController* game = Stage::Current().SceneRoot().GetInChildren<GameController>();
+    ASSERT_NE(game, nullptr);
+    PictureArea& area = *game->gameArea->upArea;
+    std::vector<Vec2> spots;
+    for (const PictureAnswer* answer : area.answers) {
+      const Node& picture = area.Owner();
+      const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
+      const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
+      spots.push_back({screen.x, ScreenHeight - screen.y});
+    }
+    for (const Vec2 spot : spots) {
+      player->Tap(spot);
+      player->Wait(0.3);
+    }
+    // A chapter's last level plays its ending first, which tells itself.
+    for (int i = 0; i < 150 && TopDialog() != "WinDialog"; ++i) player->Wait(0.5);
+    ASSERT_EQ(TopDialog(), "WinDialog");
+  }
+
+  std::string TopDialog() {
+    const auto dialogs = player->Tree()["dialogs"].Items();
+    return dialogs.empty() ? "" : dialogs.back().AsString();
+  }
+
+  // The colour drawn at the middle of what `target` names.
+  Color DrawnAt(const std::string& target) {
+    player->Shot(folder / "shot.png");
+    const Bitmap shot = DecodePicture(ReadFile(folder / "shot.png").value_or("")).value();
+    const Vec2 at = player->CentreOf(target) * Scale;
+    const std::uint8_t* pixel = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, 1};
+  }
+
+  ScratchFolder folder;
+  const std::string video = MakeVideo(folder / "trailer.mkv");
+  LoopbackServer server{[this](const std::string& target) { return Answer(target); }};
+  std::optional<Player> player;
+};
+
+TEST_F(PromotionJourney, TheVideoCardPopsInOnTheResultPageOfAPickedLevelAndPlays) {
+  Win(4, 3);
+  player->Wait(1);
+  FloatVideoAd* card = Stage::Current().SceneRoot().GetInChildren<FloatVideoAd>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->IsShown());
+  EXPECT_TRUE(player->Sees("FloatVideoAd"));
+  EXPECT_GT(DrawnAt("FloatVideoAd/column/videoView").r, 0.7f) << "no red video on the card";
+  player->Wait(2.2);
+  EXPECT_GT(DrawnAt("FloatVideoAd/column/videoView").b, 0.7f) << "the video stood still";
+  EXPECT_EQ(card->title->text, "Lantern Tiles");
+
+  player->Calls();
+  player->Tap("callToAction");
+  const Json calls = player->Calls();
+  EXPECT_NE(calls.ToString().find("https://example.org/tiles"), std::string::npos)
+      << calls.ToString();
+}
+
+TEST_F(PromotionJourney, ALevelThatIsNotPickedMakesNoCard) {
+  Win(4, 4);
+  player->Wait(1);
+  EXPECT_EQ(Stage::Current().SceneRoot().GetInChildren<FloatVideoAd>(), nullptr);
+}
+
+TEST_F(PromotionJourney, ThePictureOfferFollowsTheGamesLastLevel) {
+  const LevelManager& levels = LevelManager::Instance();
+  const int chapter = levels.ChapterCount();
+  Win(chapter, static_cast<int>(levels.GetChapter(chapter)->LevelList.size()));
+  for (int i = 0; i < 20 && TopDialog() != "InHouseAdDialog"; ++i) player->Wait(0.5);
+  ASSERT_EQ(TopDialog(), "InHouseAdDialog");
+  player->Wait(1.5);
+  const Color poster = DrawnAt("largeImg");
+  EXPECT_GT(poster.r, 0.85f);
+  EXPECT_NEAR(poster.g, 0.55f, 0.1f);
+  EXPECT_LT(poster.b, 0.2f);
+
+  player->Tap("OnPlayBtnClick");
+  EXPECT_NE(player->Calls().ToString().find("https://example.org/tiles"), std::string::npos);
+  player->Wait(1.6);
+  EXPECT_EQ(TopDialog(), "WinDialog") << "the offer stays after its play button";
+}
+
+class BrokenVideoJourney : public PromotionJourney {
+ protected:
+  BrokenVideoJourney() : PromotionJourney("broken.mkv") {}
+};
+
+TEST_F(BrokenVideoJourney, AVideoThatCannotBePlayedShowsNoCard) {
+  Win(4, 8);
+  player->Wait(1.5);
+  EXPECT_FALSE(player->Sees("FloatVideoAd"));
+  EXPECT_EQ(TopDialog(), "WinDialog");
+}
+
+}  // namespace
+}  // namespace mirelune
