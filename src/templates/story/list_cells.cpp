@@ -31,23 +31,25 @@ void ChapterLock(Node& frame, ChapterCell& cell) {
       .At({0, -100});
 }
 
-// What score mode shows on a chapter: its stars and its grade.
-void ChapterScore(Node& band, ChapterCell& cell) {
-  Node& stars = band.AddChild("proGroup").Pin(anchor::Right, {-40, 0}).Sized({230, 90});
-  stars.pivot = anchor::Right;
-  cell.proImg = kit::Picture(stars, "proImg", "Lists/stars_open", {80, 80});
-  cell.proImg->Owner().Pin(anchor::Left);
-  cell.proTxt = kit::Label(stars, "proTxt", "0/0", {kit::type::Body, kit::Ground::Paper, 140});
-  cell.proTxt->Owner().Pin(anchor::Right);
-  cell.proTxt->Owner().pivot = anchor::Right;
-  cell.proSprites = {kit::Art("Lists/stars_open"), kit::Art("Lists/stars_done")};
-  cell.answerImg = kit::Picture(stars, "answerImg", "Lists/answer_open", {80, 80});
-  cell.answerImg->Owner().Pin(anchor::Left, {-90, 0});
+// What score mode shows on a chapter, over its cover: the stars won and the answer found on a
+// pill at the lower right, and the grade as a medal at the upper right.
+void ChapterScore(Node& cover, ChapterCell& cell) {
+  Node& stars = cover.AddChild("proGroup").Pin(anchor::BottomRight, {-18, 18}).Sized({330, 100});
+  stars.pivot = anchor::BottomRight;
+  stars.Add<Image>(kit::Art("Kit/pill", kit::art::PillRim)).color.a = 0.92f;
+  cell.answerImg = kit::Picture(stars, "answerImg", "Lists/answer_open", {76, 76});
+  cell.answerImg->Owner().Pin(anchor::Left, {14, 0}).pivot = anchor::Left;
   cell.answerSprites = {kit::Art("Lists/answer_open"), kit::Art("Lists/answer_done")};
+  cell.proImg = kit::Picture(stars, "proImg", "Lists/stars_open", {76, 76});
+  cell.proImg->Owner().Pin(anchor::Left, {96, 0}).pivot = anchor::Left;
+  cell.proSprites = {kit::Art("Lists/stars_open"), kit::Art("Lists/stars_done")};
+  cell.proTxt = kit::Label(stars, "proTxt", "0/0", {kit::type::Heading, kit::Ground::Night, 140});
+  cell.proTxt->color = kit::palette::GoldText;  // White once every star is won.
+  cell.proTxt->Owner().Pin(anchor::Right, {-18, 0}).pivot = anchor::Right;
 
-  Node& grade = band.AddChild("classGroup").Pin(anchor::TopRight, {-30, -10}).Sized({120, 120});
-  grade.pivot = anchor::Center;
-  cell.classImg = kit::Picture(grade, "classImg", "Lists/grade_s");
+  Node& grade = cover.AddChild("classGroup").Pin(anchor::TopRight, {-18, -18}).Sized({130, 130});
+  grade.pivot = anchor::TopRight;
+  cell.classImg = kit::Picture(grade, "classImg", "Lists/grade_s", {130, 130});
   cell.classSprites = {kit::Art("Lists/grade_s"), kit::Art("Lists/grade_a")};
   cell.classGroup = grade;
   cell.proGroup = stars;
@@ -72,7 +74,7 @@ Node& MakeChapterCell(Node& parent) {
   band.pivot = anchor::Bottom;
   cell.chapterText =
       kit::Label(band, "chapterText", "", {kit::type::Heading, kit::Ground::Paper, 600});
-  ChapterScore(band, cell);
+  ChapterScore(cover.Owner(), cell);
   ChapterLock(frame.Owner(), cell);
 
   auto& sparks = frame.Owner().AddChild("particleUnlock").Hidden().Add<Particles>();

@@ -23,7 +23,7 @@ constexpr int LevelColumns = 3;
 constexpr Vec2 LevelGap{48, 48};
 constexpr float LevelsBodyTop = 110;  // The list's top edge then lies just under the title.
 constexpr float ScoreBarTop = 270;
-constexpr float ScoreListTop = 390;
+constexpr float ScoreListTop = 560;
 
 // A counter in a top bar takes taps, so it is at least a finger high.
 void TapSized(Component& counter) {
@@ -107,8 +107,13 @@ Node& MakeLevelsScene(Node& parent) {
   // Under the top bar: the chapter's stars in score mode, then the levels. Without the stars the
   // list moves up to just under the title.
   Node& body = screen.AddChild("body").Fill(0, 0, 0, LevelsBodyTop);
-  levels.chapterProgressBar = ChapterBar(body, 900, true);
-  levels.chapterProgressBar->Owner().Pin(anchor::Top, {0, -ScoreBarTop});
+  levels.chapterProgressBar = ChapterBar(body, 720, true);
+  Node& stars = levels.chapterProgressBar->Owner();
+  stars.Pin(anchor::Top, {0, -ScoreBarTop});
+  // On a card, so that the bar and its grade markers stand out from the night.
+  Node& card = stars.AddChild("card").Fill(-30, -58, -30, -36);
+  card.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
+  card.SetSiblingIndex(0);
 
   Node* content = nullptr;
   levels.scrollView = List(body, content, ScoreListTop, LevelGap.x, LevelColumns);
