@@ -35,6 +35,9 @@ namespace {
 constexpr float StarBarWidth = 560;
 constexpr Vec2 MarkerSize{84, 84};
 constexpr Color Dim = Color::Hex(0x3a2a5a);
+// A star still to be won, and a wrong tap still allowed: faint shapes in their slots.
+constexpr Color UnlitStar = Color::Hex(0x8a78c0, 0.6f);
+constexpr Color UnusedMiss = Color::Hex(0x8a78c0, 0.5f);
 
 template <class D>
 void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
@@ -45,6 +48,7 @@ CollectedStar& StarMarker(Node& track, int index) {
   Node& marker = track.AddChild("star" + std::to_string(index)).Pin(anchor::Left).Sized(MarkerSize);
   CollectedStar& star = marker.Add<CollectedStar>();
   kit::Picture(marker, "slot", "Kit/slot", MarkerSize);
+  kit::Picture(marker, "unlit", "Kit/star", MarkerSize * 0.7f).color = UnlitStar;
   star.collectedImg = kit::Picture(marker, "collectedImg", "Kit/star", MarkerSize * 0.9f);
   Particles& burst = marker.AddChild("particle").Sized({10, 10}).Add<Particles>();
   star.particle = burst;
@@ -102,6 +106,7 @@ void MakeFlexibleBar(Node& screen, FlexibleGameController& controller) {
         misses.AddChild("wrong" + std::to_string(i)).Pin(anchor::Left, {45 + 85.0f * i, 0});
     cell.Sized({76, 76});
     kit::Picture(cell, "slot", "Kit/slot", {76, 76});
+    kit::Picture(cell, "unused", "Challenge/wrong_mark", {44, 44}).color = UnusedMiss;
     Node& cross = kit::Picture(cell, "mark", "Challenge/wrong_mark", {60, 60}).Owner();
     counts.wrongImgs.emplace_back(cross);
   }
@@ -203,6 +208,7 @@ Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
     const float size = i == 1 ? 170 : 140;
     Node& slot = group.AddChild("slot" + std::to_string(i)).Sized({size, size});
     kit::Picture(slot, "frame", "Kit/slot", {size, size});
+    kit::Picture(slot, "unlit", "Kit/star", Vec2(size, size) * 0.7f).color = UnlitStar;
     Node& star = slot.AddChild("star").Sized({size, size});
     animation.stars.emplace_back(star.Add<Image>(kit::Art("Kit/star")));
     WinStarAnim& anim = star.Add<WinStarAnim>();
@@ -288,7 +294,7 @@ Node& MakeFlexibleWinDialog(Node& parent) {
   dialog.btn2 = next.Owner().Add<FadeGroup>();
   AnimatedButton& back =
       kit::IconButton(*dialog.panel, "OnBackBtnClicked", "Kit/icon_list", kit::Violet, 120);
-  back.Owner().Pin(anchor::TopLeft, {40, -40});
+  back.Owner().Pin(anchor::TopLeft, {58, -58});
   back.onClick.Add(dialog, [&d = dialog] { d.OnBackBtnClicked(); });
 
   // The chapter's bar waits above the screen's top edge until it slides in.
@@ -335,7 +341,7 @@ Node& MakeDoneGameDialog(Node& parent) {
   dialog.guideCountTxt =
       kit::Label(stars, "guideCountTxt", "0", {kit::type::Heading, kit::Ground::Paper, 160});
   dialog.guideCountTxt->Owner().Fill(96, 0, 0, 0);
-  dialog.chapterProgressBar = ChapterBar(sheet, 680, false);
+  dialog.chapterProgressBar = ChapterBar(sheet, 560, false);
 
   Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170});
   dialog.rewardGroup = gift.Add<FadeGroup>();
@@ -401,6 +407,22 @@ struct SampleSession {
   std::shared_ptr<GameSession> session;
 };
 
+// A play of the current level that found all but one difference and raised the chapter's stars.
+std::shared_ptr<LevelRecorder> SamplePlay() {
+  LevelManager& levels = LevelManager::Instance();
+  const ChapterInfo* chapter = levels.GetCurrentChapter();
+  const LevelInfo* slot = levels.GetLevelInfo(chapter, levels.CurrentLevel());
+  if (!chapter || !slot) return nullptr;
+  SampleSession& sample = PerRun<SampleSession>();
+  sample.session = std::make_shared<GameSession>(levels.CreateSession(chapter, *slot));
+  auto recorder = std::make_shared<LevelRecorder>(*sample.session, *chapter, *slot);
+  recorder->AppendAnswerCount(*sample.session);
+  for (int order = 1; order < recorder->totalAnswerCount; ++order) recorder->Correct(order);
+  recorder->Evaluate();
+  recorder->isAdvances = true;
+  return recorder;
+}
+
 // The lists' announcement that a chapter has opened, for the result page.
 class UnlockChapterNoticeFromLists final : public ChapterUnlockNotice {
  public:
@@ -426,24 +448,14 @@ void RegisterScoreTemplates() {
   samples.Add("GameFailDialog", [] { GameFailDialog::ShowDialog(); });
   samples.Add("NoReachStandardDialog", [] { NoReachStandardDialog::ShowDialog(); });
   samples.Add("FlexibleWinDialog", [] {
-    WinDialogContext context(1, 3, true, false, {});
+    LevelManager& levels = LevelManager::Instance();
+    WinDialogContext context(levels.CurrentChapter(), levels.CurrentLevel(), true, false, {});
+    context.LevelRecorder = SamplePlay();
     DialogUtil::ShowDialogWithContext("FlexibleWinDialog", std::move(context));
   });
   samples.Add(DoneGameDialog::TemplateName, [] {
-    // A play of the current level that found all but one difference and raised the chapter.
-    LevelManager& levels = LevelManager::Instance();
-    const ChapterInfo* chapter = levels.GetCurrentChapter();
-    const LevelInfo* slot = levels.GetLevelInfo(chapter, levels.CurrentLevel());
-    if (!chapter || !slot) return;
-    SampleSession& sample = PerRun<SampleSession>();
-    sample.session = std::make_shared<GameSession>(levels.CreateSession(chapter, *slot));
-    auto recorder = std::make_shared<LevelRecorder>(*sample.session, *chapter, *slot);
-    recorder->AppendAnswerCount(*sample.session);
-    for (int order = 1; order < recorder->totalAnswerCount; ++order) recorder->Correct(order);
-    recorder->Evaluate();
-    recorder->isAdvances = true;
     DoneGameDialogContext context;
-    context.levelRecorder = std::move(recorder);
+    context.levelRecorder = SamplePlay();
     DialogUtil::ShowDialogWithContext(DoneGameDialog::TemplateName, std::move(context));
   });
   samples.Add(SceneNavigator::FlexibleGame, [] {
