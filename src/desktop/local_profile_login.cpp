@@ -54,6 +54,7 @@ void LocalProfileLogin::Init(Action onInitComplete) {
 
 void LocalProfileLogin::LogIn(Action onResult) {
   LocalProfileSheet& sheet = MakeLocalProfileSheet(Stage::Current().SceneRoot());
+  sheet.templateName = "LocalProfileSheet";
   sheet.onAnswer = [this, onResult](std::optional<std::string> name) {
     if (name) {
       profile = ProfileFor(*name);

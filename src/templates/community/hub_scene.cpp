@@ -3,6 +3,7 @@
 #include "community/hub/photo_feed_cell.h"
 #include "community/hub/user_info_bar.h"
 #include "community/login/feed_top_bars.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_view.h"
@@ -57,11 +58,15 @@ ListViews MakeListViews(Node& room) {
   kit::Picture(hint, "picture", "Community/empty", {200, 200});
   kit::Paragraph(hint, "No levels here yet.", {kit::type::Body, kit::Ground::Night, 760});
 
-  Node& retryGroup = kit::Column(room, "retryGroup", 30);
-  kit::Paragraph(retryGroup, "The levels could not be loaded. Check the connection and try again.",
-                 {kit::type::Body, kit::Ground::Night, 760});
-  AnimatedButton& retry = kit::Button(retryGroup, "retryBtn", "RETRY", kit::Green);
-  retryGroup.Hidden();
+  // The message goes with the button, above it.
+  AnimatedButton& retry = kit::Button(room, "retryBtn", "RETRY", kit::Green);
+  kit::Paragraph(retry.Owner(),
+                 "The levels could not be loaded. Check the connection and try again.",
+                 {kit::type::Body, kit::Ground::Night, 760})
+      .Owner()
+      .Floating()
+      .At({0, 190});
+  retry.Owner().Hidden();
   return {loading, hint, retry};
 }
 
@@ -243,6 +248,7 @@ Node& MakePhotoFeedCell(Node& parent) {
   author.Owner().Pin(anchor::TopLeft, {150, -10}).Sized({420, 60}).pivot = anchor::TopLeft;
   author.alignment = anchor::Left;
   author.wraps = false;
+  author.Owner().Add<RectMask>();  // A name of any length stays in its place.
   cell.authorText = author;
   Text& likes =
       kit::Label(below, "likeText", "0 LIKES", {kit::type::Small, kit::Ground::Paper, 200});

@@ -165,6 +165,16 @@ Node& MakeHomeScene(Node& parent) {
   challenge.Owner().Add<FadeGroup>();
   challenge.onClick.Add(home, &HomeController::OnChallengeClick);
   home.challengeButton = challenge;
+
+  // The community's levels, and the search for one by its number, beside the pier.
+  AnimatedButton& online = kit::Button(screen, "OnPhotoBattleClick", "COMMUNITY", kit::Violet, 460);
+  online.Owner().Pin(anchor::Bottom, {90, 110}).pivot = anchor::Bottom;
+  online.Owner().Add<FadeGroup>();
+  online.onClick.Add(home, &HomeController::OnPhotoBattleClick);
+  home.onlineButton = online;
+  AnimatedButton& seek = kit::IconButton(screen, "OnSeekClick", "Kit/hint", kit::Gold, 150);
+  seek.Owner().Pin(anchor::BottomRight, {-60, 110}).pivot = anchor::BottomRight;
+  seek.onClick.Add(home, &HomeController::OnSeekClick);
   return screen;
 }
 

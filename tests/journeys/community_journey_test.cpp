@@ -1,0 +1,260 @@
+// The community hub over real HTTP against the game's own server, as a player would use it:
+// signing in and out, paging through the feed, liking, coming back to the level last opened,
+// searching by id and opening a shared link, and a server that is not there.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "community/hub/base_photo_list.h"
+#include "community/levels/online_game_manager.h"
+#include "drive/player.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/net/login_helper.h"
+#include "foundation/ports.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "support/fetch.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+class CommunityJourney : public testing::Test {
+ protected:
+  explicit CommunityJourney(std::string server = {})
+      : player({.options = {.data = folder.Path(), .server = std::move(server)}, .scale = 0.25f}) {
+    player.Wait(1.5);
+    player.Settle();
+    while (!TopDialog().empty()) {
+      player.Back();
+      player.Wait(1);
+    }
+    player.Wait(3);  // the home screen's intro brings its buttons in
+  }
+
+  std::string TopDialog() {
+    const Json tree = player.Tree();
+    const auto& dialogs = tree["dialogs"].Items();
+    return dialogs.empty() ? "" : dialogs.back().AsString();
+  }
+  std::string Scene() { return player.Tree()["scene"].AsString(); }
+
+  // Lets the server's replies and the pictures arrive, and any scene change end.
+  void Arrive() {
+    for (int frame = 0; frame < 150; ++frame) {
+      player.Wait(Player::FrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    player.Settle();
+  }
+
+  static BasePhotoList& Feed() {
+    return *Stage::Current().SceneRoot().GetInChildren<PhotoLevelList>();
+  }
+
+  // The texts shown on screen now.
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const Json& node : player.Tree()["nodes"].Items()) {
+      if (node.Has("text")) texts.push_back(node["text"].AsString());
+    }
+    return texts;
+  }
+
+  static std::string Server() { return Plugged<GameServerPort>()->BaseUrl(); }
+  static Json Get(const std::string& path) {
+    return Json::Parse(Fetch({.url = Server() + path}).body).value_or(Json());
+  }
+
+  // Nine more levels than the twelve the server starts with: two pages.
+  static void UploadNine(const std::string& userId) {
+    const Json first = Get("/level/details?id=1")["data"];
+    const std::string picture = Fetch({.url = first["imgUrl1"].AsString()}).body;
+    ASSERT_FALSE(picture.empty());
+    for (int i = 0; i < 9; ++i) {
+      HttpRequest upload{.url = Server() + "/level/upload", .method = HttpRequest::Method::Post};
+      upload.form = {{"userId", userId, "", ""},
+                     {"file1", picture, "a.jpg", "image/jpeg"},
+                     {"file2", picture, "b.jpg", "image/jpeg"},
+                     {"ext", first["ext"].ToString(), "", ""}};
+      ASSERT_EQ(Fetch(upload).status, 200);
+    }
+  }
+
+  ScratchFolder folder;
+  Player player;
+};
+
+TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpened) {
+  UploadNine("2");
+  player.Tap("OnPhotoBattleClick");
+  Arrive();
+  ASSERT_EQ(Scene(), "BattleMain");
+  BasePhotoList& feed = Feed();
+  ASSERT_EQ(feed.feedModels->size(), 20u);
+  EXPECT_EQ(feed.totalPages, 2);
+  EXPECT_LE(feed.PlacedCells(), 4);  // only the rows in view have cells
+
+  // A like shows at once, once, and the server counts it.
+  const std::string liked = feed.feedModels->front().LevelID;
+  EXPECT_THAT(Texts(), testing::Contains("0 LIKES"));
+  player.Tap("OnLikeClick");
+  player.Wait(0.3);
+  EXPECT_THAT(Texts(), testing::Contains("1 LIKES"));
+  player.Tap("OnLikeClick");  // the same cell's button now takes no taps
+  Arrive();
+  EXPECT_EQ(Get("/level/details?id=" + liked)["data"].Size() > 0, true);
+  const Json firstPage = Get("/level/lists?userId=0&type=1&page=1&sortType=0")["data"]["lists"];
+  EXPECT_EQ(firstPage[0]["level"]["likeCount"].AsInt(), 1);
+
+  // Dragging up through the grid, then to its end, brings the second page in.
+  for (int drag = 0; drag < 3; ++drag) {
+    player.Down(0, {540, 1500});
+    for (int step = 1; step <= 10; ++step) player.Move(0, {540, 1500.f - 90 * step});
+    player.Up(0);
+    player.Wait(0.6);
+  }
+  EXPECT_GT(feed.minCellIndex, 0);
+  feed.scrollRect->SetNormalizedPosition({0, 0});
+  player.Wait(0.2);
+  Arrive();
+  EXPECT_EQ(feed.feedModels->size(), 21u);
+  EXPECT_EQ(feed.loadedPage, 2);
+  EXPECT_LE(feed.PlacedCells(), 4);
+
+  // The last cell in view is opened; once it has loaded, the way back finds the same place.
+  const int opened = feed.maxCellIndex - 1;
+  const PhotoFeedModel entry = (*feed.feedModels)[opened];
+  feed.OnCellClicked(entry);
+  Arrive();
+  const ListModel* saved = OnlineGameManager::Instance().GetListData(ListType::Photo);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->enterIndex, opened);
+  EXPECT_EQ(OnlineGameManager::Instance().GetOnlineType(), OnlineType::CommonLevle);
+  SceneNavigator::GotoBattleMain();
+  Arrive();
+  ASSERT_EQ(Scene(), "BattleMain");
+  BasePhotoList& again = Feed();
+  EXPECT_EQ(again.feedModels->size(), 21u);
+  EXPECT_EQ(again.loadedPage, 2);
+  EXPECT_LE(again.minCellIndex, opened);  // as near as the grid's end lets it
+  EXPECT_LT(opened, again.maxCellIndex);
+  EXPECT_THAT(Texts(), testing::Contains(entry.AuthorName));
+  // A liked level stays liked in the rebuilt grid.
+  EXPECT_TRUE(again.feedModels->front().LevelID == liked);
+}
+
+TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
+  player.Tap("OnPhotoBattleClick");
+  Arrive();
+  player.Tap("OnUserInfoBtnClick");
+  player.Wait(1);
+  ASSERT_EQ(TopDialog(), "LocalProfileSheet");
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("local profile")));
+  player.Tap("OnCancel");
+  player.Wait(1);
+  EXPECT_EQ(TopDialog(), "");
+  EXPECT_FALSE(player.Prefs().Has(LoginHelper::PREF_KEY));
+
+  player.Tap("OnUserInfoBtnClick");
+  player.Wait(1);
+  player.Tap("nameField");
+  player.Type("Ada Lovelace");
+  player.Tap("OnSignIn");
+  Arrive();
+  const std::string stored = player.Prefs()[LoginHelper::PREF_KEY].AsString();
+  const std::optional<Json> record = Json::Parse(stored);
+  ASSERT_TRUE(record) << stored;
+  EXPECT_FALSE((*record)["id"].AsString().empty());
+  EXPECT_EQ((*record)["name"].AsString(), "Ada Lovelace");
+  EXPECT_EQ(stored.find("token\":\""), std::string::npos);  // no token kept
+
+  player.Tap("OnUserInfoBtnClick");
+  Arrive();
+  EXPECT_TRUE(player.Sees("userListBar"));
+  EXPECT_FALSE(player.Sees("photoListBar"));
+  EXPECT_THAT(Texts(), testing::Contains("Ada Lovelace"));
+  EXPECT_TRUE(player.Sees("nullHint"));  // no levels of her own yet
+  player.Tap("playedBtn");
+  Arrive();
+  EXPECT_TRUE(player.Sees("playedList"));
+
+  player.Tap("OnLogoutClick");
+  player.Wait(1.3);
+  EXPECT_FALSE(player.Prefs().Has(LoginHelper::PREF_KEY));
+  EXPECT_TRUE(player.Sees("photoListBar"));
+  player.Wait(1);  // the busy overlay fades out
+
+  // The same name is the same player.
+  player.Tap("OnUserInfoBtnClick");
+  player.Wait(1);
+  player.Tap("nameField");
+  player.Type("  ada lovelace ");
+  player.Tap("OnSignIn");
+  Arrive();
+  const std::optional<Json> again = Json::Parse(player.Prefs()[LoginHelper::PREF_KEY].AsString());
+  ASSERT_TRUE(again);
+  EXPECT_EQ((*again)["id"], (*record)["id"]);
+}
+
+TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
+  player.Tap("OnSeekClick");
+  player.Wait(1);
+  ASSERT_EQ(TopDialog(), "SeekLevelDialog");
+  player.Tap("inputField");
+  player.Type("3");
+  player.Tap("enterBtn");
+  Arrive();
+  OnlineGameManager& online = OnlineGameManager::Instance();
+  EXPECT_NE(TopDialog(), "SearchFailureDialog");
+  ASSERT_EQ(online.LevelResCount() + online.onlineRequest.oldLevelResConfig.size(), 1u);
+  const std::shared_ptr<LevelResConfig> found = online.LevelResCount()
+                                                    ? online.onlineRequest.levelResConfigs.back()
+                                                    : online.onlineRequest.oldLevelResConfig.back();
+  EXPECT_EQ(found->LevelId, "3");
+  EXPECT_TRUE(found->Textures[0] && found->Textures[1]);
+
+  player.Send("DeepLink", "OpenLevel", "5");
+  Arrive();
+  const auto& waiting = online.onlineRequest.levelResConfigs;
+  const auto& taken = online.onlineRequest.oldLevelResConfig;
+  const std::string latest = !waiting.empty() ? waiting.back()->LevelId : taken.back()->LevelId;
+  EXPECT_EQ(latest, "5");
+  EXPECT_LE(waiting.size(), 1u);  // a single level, alone on the stack
+}
+
+class CommunityWithoutServer : public CommunityJourney {
+ protected:
+  CommunityWithoutServer() : CommunityJourney("http://127.0.0.1:9") {}
+};
+
+TEST_F(CommunityWithoutServer, EveryScreenEndsInARetryOrAFailureWithAWayBack) {
+  player.Tap("OnPhotoBattleClick");
+  Arrive();
+  ASSERT_EQ(Scene(), "BattleMain");
+  EXPECT_TRUE(player.Sees("retryBtn"));
+  player.Tap("retryBtn");
+  Arrive();
+  EXPECT_TRUE(player.Sees("retryBtn"));
+  player.Tap("OnBackClick");
+  Arrive();
+  EXPECT_EQ(Scene(), "Home");
+
+  player.Tap("OnSeekClick");
+  player.Wait(1);
+  player.Tap("inputField");
+  player.Type("7");
+  player.Tap("enterBtn");
+  Arrive();
+  ASSERT_EQ(TopDialog(), "SearchFailureDialog");
+  player.Tap("closeBtn");
+  Arrive();
+  EXPECT_EQ(Scene(), "BattleMain");
+  player.Back();
+  Arrive();
+  EXPECT_EQ(Scene(), "Home");
+}
+
+}  // namespace
+}  // namespace mirelune
