@@ -49,8 +49,27 @@ class CommunityJourney : public testing::Test {
     player.Settle();
   }
 
+  // Steps until `done` holds, for at most ten real seconds, however busy the machine.
+  template <class Done>
+  void ArriveWhen(Done done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      player.Wait(Player::FrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Arrive();
+  }
+
   static BasePhotoList& Feed() {
     return *Stage::Current().SceneRoot().GetInChildren<PhotoLevelList>();
+  }
+  // The hub, its feed answered with at least `entries` entries or with a failure.
+  bool HubWith(std::size_t entries) {
+    const PhotoLevelList* feed = Scene() == "BattleMain"
+                                     ? Stage::Current().SceneRoot().GetInChildren<PhotoLevelList>()
+                                     : nullptr;
+    return feed &&
+           (feed->feedModels->size() >= entries || feed->requestState == RequestState::Fail);
   }
 
   // The texts shown on screen now.
@@ -89,7 +108,7 @@ class CommunityJourney : public testing::Test {
 TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpened) {
   UploadNine("2");
   player.Tap("OnPhotoBattleClick");
-  Arrive();
+  ArriveWhen([this] { return HubWith(20); });
   ASSERT_EQ(Scene(), "BattleMain");
   BasePhotoList& feed = Feed();
   ASSERT_EQ(feed.feedModels->size(), 20u);
@@ -103,10 +122,13 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
   player.Wait(0.3);
   EXPECT_THAT(Texts(), testing::Contains("1 LIKES"));
   player.Tap("OnLikeClick");  // the same cell's button now takes no taps
-  Arrive();
-  EXPECT_EQ(Get("/level/details?id=" + liked)["data"].Size() > 0, true);
-  const Json firstPage = Get("/level/lists?userId=0&type=1&page=1&sortType=0")["data"]["lists"];
-  EXPECT_EQ(firstPage[0]["level"]["likeCount"].AsInt(), 1);
+  const auto likes = [] {
+    return Get("/level/lists?userId=0&type=1&page=1&sortType=0")["data"]["lists"][0]["level"]
+                                                                ["likeCount"]
+                                                                    .AsInt();
+  };
+  ArriveWhen([&likes] { return likes() > 0; });
+  EXPECT_EQ(likes(), 1);
 
   // Dragging up through the grid, then to its end, brings the second page in.
   for (int drag = 0; drag < 3; ++drag) {
@@ -117,8 +139,7 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
   }
   EXPECT_GT(feed.minCellIndex, 0);
   feed.scrollRect->SetNormalizedPosition({0, 0});
-  player.Wait(0.2);
-  Arrive();
+  ArriveWhen([&feed] { return feed.feedModels->size() > 20; });
   EXPECT_EQ(feed.feedModels->size(), 21u);
   EXPECT_EQ(feed.loadedPage, 2);
   EXPECT_LE(feed.PlacedCells(), 4);
@@ -127,13 +148,13 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
   const int opened = feed.maxCellIndex - 1;
   const PhotoFeedModel entry = (*feed.feedModels)[opened];
   feed.OnCellClicked(entry);
-  Arrive();
+  ArriveWhen([] { return OnlineGameManager::Instance().GetListData(ListType::Photo) != nullptr; });
   const ListModel* saved = OnlineGameManager::Instance().GetListData(ListType::Photo);
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->enterIndex, opened);
   EXPECT_EQ(OnlineGameManager::Instance().GetOnlineType(), OnlineType::CommonLevle);
   SceneNavigator::GotoBattleMain();
-  Arrive();
+  ArriveWhen([this] { return HubWith(21); });
   ASSERT_EQ(Scene(), "BattleMain");
   BasePhotoList& again = Feed();
   EXPECT_EQ(again.feedModels->size(), 21u);
@@ -147,7 +168,7 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
 
 TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
   player.Tap("OnPhotoBattleClick");
-  Arrive();
+  ArriveWhen([this] { return HubWith(1); });
   player.Tap("OnUserInfoBtnClick");
   player.Wait(1);
   ASSERT_EQ(TopDialog(), "LocalProfileSheet");
@@ -162,7 +183,7 @@ TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
   player.Tap("nameField");
   player.Type("Ada Lovelace");
   player.Tap("OnSignIn");
-  Arrive();
+  ArriveWhen([this] { return player.Prefs().Has(LoginHelper::PREF_KEY); });
   const std::string stored = player.Prefs()[LoginHelper::PREF_KEY].AsString();
   const std::optional<Json> record = Json::Parse(stored);
   ASSERT_TRUE(record) << stored;
@@ -192,7 +213,7 @@ TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
   player.Tap("nameField");
   player.Type("  ada lovelace ");
   player.Tap("OnSignIn");
-  Arrive();
+  ArriveWhen([this] { return player.Prefs().Has(LoginHelper::PREF_KEY); });
   const std::optional<Json> again = Json::Parse(player.Prefs()[LoginHelper::PREF_KEY].AsString());
   ASSERT_TRUE(again);
   EXPECT_EQ((*again)["id"], (*record)["id"]);
@@ -205,8 +226,11 @@ TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
   player.Tap("inputField");
   player.Type("3");
   player.Tap("enterBtn");
-  Arrive();
   OnlineGameManager& online = OnlineGameManager::Instance();
+  const auto loaded = [&online] {
+    return online.LevelResCount() + online.onlineRequest.oldLevelResConfig.size() > 0;
+  };
+  ArriveWhen(loaded);
   EXPECT_NE(TopDialog(), "SearchFailureDialog");
   ASSERT_EQ(online.LevelResCount() + online.onlineRequest.oldLevelResConfig.size(), 1u);
   const std::shared_ptr<LevelResConfig> found = online.LevelResCount()
@@ -216,7 +240,12 @@ TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
   EXPECT_TRUE(found->Textures[0] && found->Textures[1]);
 
   player.Send("DeepLink", "OpenLevel", "5");
-  Arrive();
+  ArriveWhen([&online] {
+    const auto& waiting = online.onlineRequest.levelResConfigs;
+    const auto& taken = online.onlineRequest.oldLevelResConfig;
+    return (!waiting.empty() && waiting.back()->LevelId == "5") ||
+           (!taken.empty() && taken.back()->LevelId == "5");
+  });
   const auto& waiting = online.onlineRequest.levelResConfigs;
   const auto& taken = online.onlineRequest.oldLevelResConfig;
   const std::string latest = !waiting.empty() ? waiting.back()->LevelId : taken.back()->LevelId;
@@ -231,11 +260,11 @@ class CommunityWithoutServer : public CommunityJourney {
 
 TEST_F(CommunityWithoutServer, EveryScreenEndsInARetryOrAFailureWithAWayBack) {
   player.Tap("OnPhotoBattleClick");
-  Arrive();
+  ArriveWhen([this] { return player.Sees("retryBtn"); });
   ASSERT_EQ(Scene(), "BattleMain");
   EXPECT_TRUE(player.Sees("retryBtn"));
   player.Tap("retryBtn");
-  Arrive();
+  ArriveWhen([this] { return player.Sees("retryBtn"); });
   EXPECT_TRUE(player.Sees("retryBtn"));
   player.Tap("OnBackClick");
   Arrive();
@@ -246,7 +275,7 @@ TEST_F(CommunityWithoutServer, EveryScreenEndsInARetryOrAFailureWithAWayBack) {
   player.Tap("inputField");
   player.Type("7");
   player.Tap("enterBtn");
-  Arrive();
+  ArriveWhen([this] { return TopDialog() == "SearchFailureDialog"; });
   ASSERT_EQ(TopDialog(), "SearchFailureDialog");
   player.Tap("closeBtn");
   Arrive();

@@ -36,7 +36,9 @@ TEST_F(RestlessPlayer, TapsAndTheBackKeyAtAnyMomentLeaveAWayOn) {
       }
       const std::string scene = Scene();
       visited.insert(scene);
-      ASSERT_TRUE(scene == "Home" || scene == "Chapters" || scene == "Levels" || scene == "Game")
+      // The home screen's community button leads to the hub, whose back key leads home again.
+      ASSERT_TRUE(scene == "Home" || scene == "Chapters" || scene == "Levels" || scene == "Game" ||
+                  scene == "BattleMain")
           << scene;
       // The level screen is another story; the home screen and the lists are this one.
       if (scene == "Game" && !TransitionHelper::IsTransitionAnimating()) break;
