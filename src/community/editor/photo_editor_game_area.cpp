@@ -89,7 +89,7 @@ void PhotoEditorGameArea::SetProportion(RawImage& rawImage) {
 
 std::string PhotoEditorGameArea::CropPath(const std::string& photoPath) {
   const std::filesystem::path photo(photoPath);
-  return (photo.parent_path() / ("crop_" + photo.filename().string())).string();
+  return photo.parent_path().string() + "/crop_" + photo.filename().string();
 }
 
 void PhotoEditorGameArea::Save() {

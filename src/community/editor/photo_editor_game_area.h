@@ -24,7 +24,7 @@ class PhotoEditorGameArea final : public Component {
   PhotoEditorGameArea();
   ~PhotoEditorGameArea() override;
 
-  static constexpr const char* SavingTitle = "Saving Level\u2026";
+  static constexpr const char* SavingTitle = "Saving Level…";
   // How long the host may take to compress both pictures before the save gives up.
   static constexpr float CompressionPatience = 30;
   static constexpr const char* HostSilent =
