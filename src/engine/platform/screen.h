@@ -14,7 +14,7 @@ class Screen {
   struct News {
     bool closed = false;  // By the player, or by SIGTERM.
     bool lostFocus = false;
-    bool minimised = false;  // Or hidden: either way nothing is seen.
+    bool minimised = false;                 // Or hidden: either way nothing is seen.
     std::vector<std::string> droppedFiles;  // Dropped on the window, in the order dropped.
   };
 
