@@ -1,6 +1,9 @@
 #include "server/game_server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -106,16 +109,29 @@ TEST_F(Server, TheDailyThreeHoldAllDay) {
 }
 
 TEST_F(Server, RefusesBadRequestsStoresNothingAndServesOn) {
-  for (const char* path : {"/level/details", "/level/details?id=99", "/level/details?id=1%20OR%201",
-                           "/level/lists?userId=0&type=1&page=0", "/counter/upload?id=1&type=3"}) {
+  for (const char* path :
+       {"/level/details", "/level/details?id=99", "/level/details?id=1%20OR%201",
+        "/level/lists?userId=0&type=1&page=0", "/counter/upload?id=1&type=3",
+        "/counter/upload?id=99&type=1", "/level/lists?type=1&page=1", "/level/levelLists?id=1,x",
+        "/level/nothing", "/level/details?id=99999999999999999999"}) {
     const Json reply = Ask({.url = path});
     EXPECT_GT(reply["code"].AsInt(), 0) << path;
     EXPECT_NE(reply["msg"].AsString(), "");
   }
-  for (const char* ext :
-       {"", "[]", "[7]", R"([{"pos":[[1,2]]}])", R"([{"pos":[[1,2],["nan",2]]}])"}) {
+  const std::string pair = std::string(OnePair).substr(1, std::string(OnePair).size() - 2);
+  std::string sixPairs = "[" + pair;
+  for (int more = 0; more < 5; ++more) sixPairs += "," + pair;
+  sixPairs += "]";
+  ASSERT_EQ(Json::Parse(sixPairs).value().Size(), 6u) << sixPairs;
+  for (const std::string& ext :
+       {std::string(), std::string("[]"), std::string("[7]"), std::string(R"([{"pos":[[1,2]]}])"),
+        std::string(R"([{"pos":[[1,2],["nan",2]]}])"), std::string("{\"pos\":1}"), sixPairs}) {
     EXPECT_GT(Upload("1", dot, ext)["code"].AsInt(), 0) << ext;
   }
+  EXPECT_GT(Upload("1", "GIF89a\x01\x00\x01\x00", OnePair)["code"].AsInt(), 0);
+  EXPECT_GT(
+      Ask({.url = "/level/upload", .method = Post, .form = {{"file1", dot, "a"}}})["code"].AsInt(),
+      0);
   EXPECT_GT(Upload("1", dot.substr(0, 40), OnePair)["code"].AsInt(), 0);
   EXPECT_GT(Upload("77", dot, OnePair)["code"].AsInt(), 0);
   EXPECT_EQ(Send({.url = "/user/login", .method = Post, .body = std::string(17 << 20, ' ')}).status,
@@ -124,6 +140,24 @@ TEST_F(Server, RefusesBadRequestsStoresNothingAndServesOn) {
   EXPECT_EQ(Send({.url = "/user/match", .headers = {{"Range", "bytes=0-1,9999-99999"}}}).status,
             200);
   EXPECT_EQ(Upload("1", dot, OnePair)["data"]["id"].AsString(), "13");
+}
+
+TEST_F(Server, AnswersOthersWhileCallersStallOrHangUp) {
+  std::vector<int> stalled;
+  for (int i = 0; i < 8; ++i) {
+    const int caller = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(server->Port())),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string half = i % 2 ? "GET /level/details?id=1 HTTP/1.1\r\nHost: x\r\n"
+                                   : "POST /level/upload HTTP/1.1\r\nContent-Length: 900\r\n\r\nab";
+    send(caller, half.data(), half.size(), MSG_NOSIGNAL);
+    stalled.push_back(caller);
+  }
+  EXPECT_EQ(Get("/level/details?id=1")["id"].AsString(), "1");
+  for (const int caller : stalled) close(caller);
+  EXPECT_EQ(Get("/level/details?id=2")["id"].AsString(), "2");
 }
 
 TEST_F(Server, NeverSharesAPort) {

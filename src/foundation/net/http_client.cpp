@@ -36,7 +36,7 @@ void HttpClient::Request() {
 }
 
 HttpRequest HttpClient::MakeRequest() {
-  HttpRequest request{.timeoutSeconds = TIME_OUT, .maxBytes = MaxReplyBytes};
+  HttpRequest request{.timeoutSeconds = timeoutSeconds, .maxBytes = MaxReplyBytes};
   switch (httpClientBuilder.httpMethod) {
     case HttpMethod::Post:
       if (OnPost) OnPost();

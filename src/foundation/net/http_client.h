@@ -34,6 +34,8 @@ class HttpClient : public Component {
 
   HttpClientBuilder httpClientBuilder;
   bool isStartRequest = false;
+  // For the whole transfer, in real time; read when the transfer starts, on the next frame.
+  double timeoutSeconds = TIME_OUT;
 
  protected:
   void OnDestroy() override { transfer.Cancel(); }
