@@ -29,8 +29,13 @@ void NewModeGameController::OnStart() {
   TIME_TOTAL = static_cast<float>(ConfigController::GetLevelTime());
   TIME_DECREASE_ON_WRONG = static_cast<float>(ConfigController::GetPunishTime());
   if (!CPlayerPrefs::GetBool(PauseDialog::QuietMusicKey)) SoundManager::PlayLevelMusic();
+  // An ending within the scene change's fade stays the ending.
   Timer::Schedule(
-      TransitionHelper::PageTransitionDuration, [this] { gameState = GameState::Ready; }, *this);
+      TransitionHelper::PageTransitionDuration,
+      [this] {
+        if (gameState != GameState::GameOver) gameState = GameState::Ready;
+      },
+      *this);
 
   LevelManager& levels = LevelManager::Instance();
   level = levels.NewModeCurrentLevel();
