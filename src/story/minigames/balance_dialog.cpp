@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/camera.h"
-#include "engine/tween/tweens.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -92,7 +92,7 @@ void BalanceDialog::BalanceAnimation(int angle, Action onComplete) {
     Run(onComplete);
     return;
   }
-  Sequence& sequence = NewSequence(Owner());
+  Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence.Append(DoTurnTo(*pole, static_cast<float>(angle), duration))
       .OnUpdate(Guard([this] { LevelPans(); }))
       .OnComplete(Guard([this, onComplete] {

@@ -1,7 +1,7 @@
 #include "story/minigames/choose_socket_dialog.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -11,12 +11,11 @@ void ChooseSocketOption::Correct() {
 
 void ChooseSocketOption::Wrong() {
   Node& cell = Owner();
-  NewSequence(cell)
+  MiniGameMotion::NewSequence(cell)
       .Append(DoTurnTo(cell, WobbleDegrees, 0.05f))
       .Append(DoTurnTo(cell, -WobbleDegrees, 0.1f))
       .Append(DoTurnTo(cell, WobbleDegrees, 0.1f))
-      .Append(DoTurnTo(cell, 0, 0.05f))
-      .SetRealtime();
+      .Append(DoTurnTo(cell, 0, 0.05f));
 }
 
 void ChooseSocketLamp::Show(Action finishCallback) {
@@ -27,9 +26,7 @@ void ChooseSocketLamp::Show(Action finishCallback) {
   Owner().SetActive(true);
   lampImg->Owner().SetActive(true);
   if (mainTween) mainTween->Kill();
-  // The scene plays on real time, like the dialog it is in, even over a stopped game.
-  Sequence& sequence = NewSequence(Owner());
-  sequence.SetRealtime();
+  Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence.Append(DoFade(*lampImg, 1, 1))
       .AppendInterval(0.5f)
       .AppendCallback(Guard([this, finishCallback] { OpenLamp(finishCallback); }));
@@ -47,8 +44,7 @@ void ChooseSocketLamp::OpenLamp(Action finishCallback) {
   Node& flying = bandage->Owner();
   flying.SetActive(true);
   const Node& rest = *clueImg;
-  Sequence& sequence = NewSequence(Owner());
-  sequence.SetRealtime();
+  Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence.AppendInterval(0.5f).AppendCallback([&flying] { flying.SetAsLastSibling(); });
   sequence.Append(DoScale(flying, rest.scale, 3))
       .Join(DoTurnTo(flying, rest.rotation.z, 3))

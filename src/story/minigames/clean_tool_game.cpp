@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/camera.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -112,8 +112,9 @@ void CleanBearDialog::ToolDropped(int index) {
   } else if (index >= 0 && index < static_cast<int>(effects.size()) && effects[index]) {
     Node& effect = *effects[index];
     effect.SetActive(true);
-    DoShakeAnchorPos(effect, ShakeSeconds,
-                     {.strength = {80, 0}, .vibrato = 100, .randomness = 90, .fadeOut = true});
+    MiniGameMotion::Play(
+        DoShakeAnchorPos(effect, ShakeSeconds,
+                         {.strength = {80, 0}, .vibrato = 100, .randomness = 90, .fadeOut = true}));
   }
 }
 

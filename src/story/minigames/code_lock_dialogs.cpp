@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/widgets/animated_button.h"
 #include "foundation/widgets/effects.h"
+#include "story/minigames/mini_game_motion.h"
 #include "story/minigames/widgets/mini_keyword.h"
 
 namespace mirelune {
@@ -55,8 +55,8 @@ void LoginEmailDialog::OnLoginClickEvent() {
   if (keyword) keyword->Clear();
   if (panel) {
     Tweens::KillAll(*panel, true);
-    DoShakeAnchorPos(*panel, 0.3f,
-                     {.strength = {15, 15}, .vibrato = 30, .randomness = 90, .fadeOut = false});
+    MiniGameMotion::Play(DoShakeAnchorPos(
+        *panel, 0.3f, {.strength = {15, 15}, .vibrato = 30, .randomness = 90, .fadeOut = false}));
   }
 }
 
@@ -68,7 +68,7 @@ void LoginEmailDialog::OnDestroy() {
 
 void ArithmeticDialog::ReadyPlay() {
   MiniGameDialog::ReadyPlay();
-  if (lineImg) tween = TweenUtil::DoFlare(*lineImg, FlareSeconds);
+  if (lineImg) tween = MiniGameMotion::Play(TweenUtil::DoFlare(*lineImg, FlareSeconds));
   if (keyword) {
     keyword->RegisterCallback(*this, [this](const std::string& text) { OnValueChanged(text); });
   }
@@ -220,7 +220,7 @@ void TwentyFourPointChar::PreLoad() {
   if (!lineImg) return;
   if (tween) tween->Kill();
   lineImg->SetActive(true);
-  tween = TweenUtil::DoFlare(*lineImg, FlareSeconds);
+  tween = MiniGameMotion::Play(TweenUtil::DoFlare(*lineImg, FlareSeconds));
 }
 
 void TwentyFourPointChar::Reset() {
@@ -306,7 +306,7 @@ void TwentyFourPointDialog::OpenBox() {
   SetShown(box, true);
   if (twentyFourPointGame) twentyFourPointGame->Owner().SetActive(false);
   if (!tie) return;
-  Sequence& shake = NewSequence(*tie);
+  Sequence& shake = MiniGameMotion::NewSequence(*tie);
   shake.AppendInterval(0.5f);
   shake.Append(DoShakeRotation(*tie, 0.5f, PrizeShake));
 }
@@ -367,7 +367,7 @@ void ElectricityBoxDialog::CheckAllAnswer() {
 
 void ElectricityBoxDialog::ShowWinnerAnim() {
   if (winner || dialogContext.isMatched) return;  // The lamps are already coming on.
-  Sequence& glow = NewSequence(*this);
+  Sequence& glow = MiniGameMotion::NewSequence(*this);
   for (const Ref<Image>& lamp : lights) {
     if (lamp) glow.Insert(0.15f, DoFade(*lamp, 1, 0.35f));
   }

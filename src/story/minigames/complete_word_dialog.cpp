@@ -1,8 +1,8 @@
 #include "story/minigames/complete_word_dialog.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "foundation/widgets/animated_button.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -15,7 +15,7 @@ void CompleteWordCell::Wrong() {
   if (!optionImg) return;
   optionImg->color = Color::Hex(0xff6b6b);
   if (fadeTween) fadeTween->Kill();
-  Sequence& sequence = NewSequence(Owner());
+  Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence.AppendInterval(RedSeconds)
       .Append(DoColor(*optionImg, Color::Hex(0xffffff), FadeSeconds));
   fadeTween = sequence;

@@ -1,8 +1,8 @@
 #include "story/minigames/find_business_card_dialog.h"
 
-#include "engine/tween/tweens.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/widgets/animated_button.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -53,7 +53,7 @@ void FindBusinessCardDialog::CollectCardEvent() {
   collecting = true;
   cardLight->SetAsLastSibling();
   card->SetAsLastSibling();
-  NewSequence(Owner())
+  MiniGameMotion::NewSequence(Owner())
       .Append(DoScale(*card, 2, 1))
       .Join(DoScale(*cardLight, 1, 1))
       .AppendInterval(1)

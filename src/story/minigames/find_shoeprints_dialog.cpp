@@ -1,7 +1,7 @@
 #include "story/minigames/find_shoeprints_dialog.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -12,7 +12,7 @@ void FindShoeprintsOption::MatchCorrect(Action onComplete) {
   }
   markImg->fillAmount = 0;
   markImg->Owner().SetActive(true);
-  NewSequence(Owner())
+  MiniGameMotion::NewSequence(Owner())
       .Append(DoFillAmount(*markImg, 1, 0.5f))
       .AppendInterval(0.5f)
       .AppendCallback(std::move(onComplete));
@@ -51,7 +51,7 @@ void FindShoeprintsGame::ScanAnimation(Action onComplete) {
   Node& bar = *scanLine;
   bar.SetActive(true);
   if (mainTween) mainTween->Kill();
-  Sequence& sequence = NewSequence(Owner());
+  Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence
       .Append(DoAnchorPosY(bar, -offset - moveHeight, SweepSeconds)
                   .SetEase(Ease::Linear)
@@ -73,7 +73,7 @@ void FindShoeprintsGame::WrongAnim() {
   if (!wrongImg) return;
   wrongImg->Owner().SetActive(true);
   wrongImg->color.a = 0;
-  DoFade(*wrongImg, 1, 0.25f).SetLoops(4, LoopType::Yoyo);
+  MiniGameMotion::Play(DoFade(*wrongImg, 1, 0.25f).SetLoops(4, LoopType::Yoyo));
 }
 
 void FindShoeprintsGame::OnDestroy() {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/scene/camera.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 namespace {
@@ -241,7 +241,7 @@ void GestureCodeDialog::PlayHintAnimation() {
   std::vector<Vec2> path;
   for (const GestureNode* node : hintNodes) path.push_back(node->cellPos());
   const Vec2 start = path.front();
-  Sequence& walk = NewSequence(hand);
+  Sequence& walk = MiniGameMotion::NewSequence(hand);
   walk.AppendCallback([&hand, picture, start] {
     hand.SetActive(true);
     hand.SetWorldPosition(start);

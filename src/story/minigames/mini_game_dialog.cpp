@@ -42,7 +42,9 @@ void MiniGameDialog::Complete() {
 }
 
 void MiniGameDialog::GameFinish() {
-  if (hasFinished) return;
+  // A prize still flying, or lamps still coming on, when the player closes the game do not
+  // finish it: the clue stays unanalysed and the game starts afresh next time.
+  if (hasFinished || IsClosing()) return;
   hasFinished = true;
   dialogContext.isMatched = true;
   Run(dialogContext.finishCallback);

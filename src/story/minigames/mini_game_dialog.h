@@ -29,8 +29,8 @@ class MiniGameDialog : public Dialog<MiniGameDialogContext> {
   virtual void ReadyPlay();
   // The solved view.
   virtual void Complete();
-  // A game calls this once its puzzle is solved. It acts once per opening: a later call does
-  // nothing, so a finish action never runs twice.
+  // A game calls this once its puzzle is solved. It acts once per opening, and never once the
+  // dialog is closing: a later call does nothing, so a finish action never runs twice.
   virtual void GameFinish();
 
   bool HasFinished() const { return hasFinished; }

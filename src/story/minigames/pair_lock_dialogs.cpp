@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -72,9 +72,8 @@ void MatchLockDialog::CheckFinish() {
 bool OpenZipperCell::OpenOperation(OpenDir dir) {
   if (dir != openDir) return false;
   Node& flap = Owner();
-  DoAnchorPosX(flap, -Travel * flap.scale.x, OpenSeconds).OnComplete(Guard([this] {
-    Owner().Destroy();
-  }));
+  MiniGameMotion::Play(DoAnchorPosX(flap, -Travel * flap.scale.x, OpenSeconds))
+      .OnComplete(Guard([this] { Owner().Destroy(); }));
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "story/minigames/picture_puzzle_dialog.h"
 
-#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 
@@ -59,7 +59,7 @@ void PicturePuzzleDialog::CheckFinishClick(PicturePuzzleClick& piece) {
   piece.SetSelected(true);
   Node& a = first->Owner();
   Node& b = piece.Owner();
-  NewSequence(Owner())
+  MiniGameMotion::NewSequence(Owner())
       .Append(DoAnchorPos(a, b.anchoredPosition, SwapSeconds))
       .Join(DoAnchorPos(b, a.anchoredPosition, SwapSeconds))
       .OnComplete(Guard([this, first, second] {

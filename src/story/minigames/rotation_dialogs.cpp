@@ -6,7 +6,7 @@
 #include "engine/data/log.h"
 #include "engine/device.h"
 #include "engine/scene/camera.h"
-#include "engine/tween/tweens.h"
+#include "story/minigames/mini_game_motion.h"
 
 namespace mirelune {
 namespace {
@@ -108,7 +108,7 @@ void GearLockerDialog::ReadyPlay() {
 void GearLockerDialog::OpenChest() {
   if (chest) chest->SetActive(true);
   if (gearLockerGame) gearLockerGame->Owner().SetActive(false);
-  if (ticket) DoShakeRotation(*ticket, 0.5f, PrizeShake);
+  if (ticket) MiniGameMotion::Play(DoShakeRotation(*ticket, 0.5f, PrizeShake));
 }
 
 void GearLockerDialog::OnCollectClick() {
@@ -116,7 +116,7 @@ void GearLockerDialog::OnCollectClick() {
   collecting = true;
   Node& prize = *ticket;
   Tweens::KillAll(prize, true);
-  Sequence& flight = NewSequence(prize);
+  Sequence& flight = MiniGameMotion::NewSequence(prize);
   flight.Append(DoScale(prize, clueImg->scale, 3));
   flight.Join(DoTurnTo(prize, clueImg->rotation.z, 3));
   flight.Join(DoMove(prize, clueImg->WorldPosition(), 3));
@@ -140,7 +140,7 @@ void HiddenBoxCell::Rotate(Action onComplete) {
 void HiddenBoxCell::Rotate(int to, Action onComplete) {
   IsAnimating = true;
   Tweens::KillAll(Owner());
-  DoTurnTo(Owner(), static_cast<float>(to), TurnSeconds)
+  MiniGameMotion::Play(DoTurnTo(Owner(), static_cast<float>(to), TurnSeconds))
       .OnComplete(Guard([this, done = std::move(onComplete)] {
         IsAnimating = false;
         Run(done);
@@ -190,10 +190,11 @@ void WaterPipeCell::Rotate(int to) {
     isAnimating = false;
     return;
   }
-  DoTurnTo(*seed, static_cast<float>(to), TurnSeconds).OnComplete(Guard([this] {
-    isAnimating = false;
-    if (IsMatch() && !isUseless) Run(checkFinish);
-  }));
+  MiniGameMotion::Play(DoTurnTo(*seed, static_cast<float>(to), TurnSeconds))
+      .OnComplete(Guard([this] {
+        isAnimating = false;
+        if (IsMatch() && !isUseless) Run(checkFinish);
+      }));
 }
 
 bool WaterPipeCell::IsMatch() const {
@@ -257,7 +258,7 @@ void WaterPipeDialog::OpenBox() {
   if (box) box->SetActive(true);
   if (waterPipeMap) waterPipeMap->Owner().SetActive(false);
   if (!clothes) return;
-  Sequence& shake = NewSequence(*clothes);
+  Sequence& shake = MiniGameMotion::NewSequence(*clothes);
   shake.AppendInterval(0.5f);
   shake.Append(DoShakeRotation(*clothes, 0.5f, PrizeShake));
 }
