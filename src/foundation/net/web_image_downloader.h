@@ -15,19 +15,16 @@ namespace mirelune {
 
 class Component;
 
-// A view that shows a picture as a texture.
-class IWebTexture2DLoading {
+// A view that shows a picture of one kind once it has been loaded.
+template <class Picture>
+class IWebImageLoading {
  public:
-  virtual ~IWebTexture2DLoading() = default;
-  virtual void OnLoadComplete(std::shared_ptr<Texture> texture) = 0;
+  virtual ~IWebImageLoading() = default;
+  virtual void OnLoadComplete(Picture picture) = 0;
 };
 
-// A view that shows a picture as a sprite.
-class IWebSpriteLoading {
- public:
-  virtual ~IWebSpriteLoading() = default;
-  virtual void OnLoadComplete(Sprite sprite) = 0;
-};
+using IWebTexture2DLoading = IWebImageLoading<std::shared_ptr<Texture>>;
+using IWebSpriteLoading = IWebImageLoading<Sprite>;
 
 // A waiting view, which reads as gone once its component is destroyed.
 template <class View>
