@@ -102,9 +102,10 @@ Node& MakeResultDialog(Node& parent) {
 
 Node& MakeAnswerDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<NewModeAnswerDialog>(parent, "THE ANSWER");
-  Node& pages = sheet.AddChild("answerContainer").Sized({760, 760});
-  kit::PictureFrame(pages, "rim", {760, 760}).Owner().SetSiblingIndex(0);
-  dialog.answerContainer = pages;
+  // The pages go under the rim, which is drawn over them.
+  Node& holder = sheet.AddChild("answerPages").Sized({760, 760});
+  dialog.answerContainer = holder.AddChild("answerContainer").Fill();
+  kit::PictureFrame(holder, "rim", {760, 760});
   Node& telling = kit::Row(sheet, "telling", 24);
   Image& wren = kit::Picture(telling, "answerButton_2", "StoryUI/clue_001", {150, 150});
   dialog.answerButton_2 = wren.Owner();

@@ -105,8 +105,7 @@ Node& MakeSelectionArea(Node& parent, const Json& document) {
     Node& tapArea = place.AddChild(SelectionModeOption::ClickRectName).Fill();
     tapArea.Add<Image>().takesHits = true;
     Node& cover = place.AddChild("closeImg").Fill();
-    cover.pivot = anchor::Left;
-    cover.anchoredPosition = {-box.size.x / 2, 0};
+    cover.pivot = anchor::Left;  // It folds away to the left.
     option.closeImg = cover.Add<Image>(kit::Art("Questions/stall_cover"));
     option.button = place.Add<Button>();
     area.options.push_back(option);

@@ -117,7 +117,7 @@ Node& MakeNewModeGameScene(Node& parent) {
   controller.warningBg = tint;
 
   // Wren keeps an eye on the case from the corner.
-  Image& wren = kit::Picture(screen, "detective", "StoryUI/clue_001", {330, 330});
+  Image& wren = kit::Picture(screen, "detective", "StoryUI/clue_001", {280, 280});
   wren.Owner().Pin(anchor::BottomRight, {-10, 0});
   wren.Owner().pivot = anchor::BottomRight;
 
