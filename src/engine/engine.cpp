@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/net/http.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
@@ -42,6 +43,11 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *running; }
+
+bool Engine::Busy() const {
+  const Http* http = services.Find<Http>();
+  return workers.Busy() || scenes.Busy() || messages.Busy() || (http && http->Busy());
+}
 
 void Engine::Frame(bool draw) {
   const double now = platform.clock.Monotonic();

@@ -40,8 +40,8 @@ class Engine {
   void Frame(bool draw);
   // Draws the stage as it stands, without stepping.
   Bitmap Capture();
-  // Whether a load or a message is under way.
-  bool Busy() const { return workers.Busy() || scenes.Busy() || messages.Busy(); }
+  // Whether a load, a message or a transfer of the run's HTTP client is under way.
+  bool Busy() const;
 
   const Platform platform;
   Prefs prefs;
