@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "templates/catalog/catalog_templates.h"
+#include "templates/community/battle_templates.h"
 #include "templates/community/community_templates.h"
 #include "templates/community/editor/editor_templates.h"
 #include "templates/foundation/foundation_templates.h"
@@ -23,6 +24,7 @@ void RegisterTemplates() {
   RegisterCommunityTemplates();
   RegisterEditorTemplates();
   RegisterQuestionTemplates();
+  RegisterBattleTemplates();
 }
 
 }  // namespace mirelune
