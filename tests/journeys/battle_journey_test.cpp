@@ -1,0 +1,354 @@
+// User levels played over real HTTP against the game's own server, as a player would: a feed
+// level and Next past the page's end, the daily chain and the timed run, each finished and failed.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "community/battle/challenge_entrance.h"
+#include "community/battle/photo_battle_controller.h"
+#include "community/battle/photo_game_area.h"
+#include "community/levels/level_res_config.h"
+#include "community/levels/online_game_manager.h"
+#include "drive/player.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "foundation/net/http_client_builder.h"
+#include "foundation/ports.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "foundation/scenes/transition_helper.h"
+#include "play/clock/bottom_bar.h"
+#include "support/fetch.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+// Runs the downloads of the levels that a test opens, across scene changes.
+struct Runner : Component {};
+
+class BattleJourney : public testing::Test {
+ protected:
+  static constexpr float ScreenHeight = 1920;
+
+  explicit BattleJourney(std::string server = {})
+      : player({.options = {.data = folder.Path(), .server = std::move(server)}, .scale = 0.25f}) {
+    player.Wait(1.5);
+    player.Settle();
+    // The daily reward and whatever else the home screen greets with.
+    while (!TopDialog().empty()) {
+      player.Back();
+      player.Wait(1);
+    }
+  }
+
+  static Runner& Loads() { return Stage::Current().Persistent().GetOrAdd<Runner>(); }
+  static OnlineGameManager& Online() { return OnlineGameManager::Instance(); }
+
+  PhotoBattleController* Controller() {
+    return Stage::Current().SceneRoot().GetInChildren<PhotoBattleController>();
+  }
+  BottomBar& Bar() { return *Controller()->bottomBar; }
+  PhotoGameArea& Pictures() { return *Controller()->Pictures(); }
+
+  std::string TopDialog() {
+    const Json tree = player.Tree();
+    const auto& dialogs = tree["dialogs"].Items();
+    return dialogs.empty() ? "" : dialogs.back().AsString();
+  }
+  std::vector<std::string> Dialogs() {
+    std::vector<std::string> names;
+    for (const Json& name : player.Tree()["dialogs"].Items()) names.push_back(name.AsString());
+    return names;
+  }
+  std::string Scene() { return player.Tree()["scene"].AsString(); }
+
+  // Waits out a load, the server's replies and the scene change, a frame at a time, so that
+  // little of the new level's clock goes by while the player waits.
+  void Arrive(const char* scene) {
+    const Ref<PhotoBattleController> before = Controller();
+    const auto arrived = [&] {
+      PhotoBattleController* now = Controller();
+      return Scene() == scene && now && now != before.Get() &&
+             !TransitionHelper::IsTransitionAnimating();
+    };
+    for (int frame = 0; frame < 3000 && !arrived(); ++frame) {
+      player.Wait(Player::FrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(arrived()) << "still in " << Scene();
+    player.Wait(0.5);
+  }
+
+  Vec2 OnScreen(const PictureArea& area, Vec2 place) {
+    const Node& picture = area.Owner();
+    const Vec2 local = place - (picture.pivot - anchor::Center) * picture.Size();
+    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
+    return {screen.x, ScreenHeight - screen.y};
+  }
+
+  // Taps every difference still unfound on the upper picture, leaving `keep` of them.
+  void FindAll(int keep = 0) {
+    PictureArea& area = *Pictures().upArea;
+    std::vector<Vec2> spots;
+    for (const PictureAnswer* answer : area.answers) {
+      if (!answer->Matched) spots.push_back(OnScreen(area, answer->Position));
+    }
+    spots.resize(spots.size() - std::min<std::size_t>(keep, spots.size()));
+    for (const Vec2 spot : spots) {
+      player.Tap(spot);
+      player.Wait(0.3);
+    }
+  }
+
+  int Differences() { return static_cast<int>(Pictures().upAnswers.size()); }
+
+  // The analytics reports and shares the host was asked for since the last look.
+  std::vector<std::string> Reports() {
+    std::vector<std::string> seen;
+    for (const Json& call : player.Calls().Items()) {
+      const std::string method = call["method"].AsString();
+      if (method != "sendEvents" && method != "shareContent") continue;
+      std::string line = method;
+      for (const Json& arg : call["args"].Items()) line += "|" + arg.AsString();
+      seen.push_back(line);
+    }
+    return seen;
+  }
+
+  static std::string Server() { return Plugged<GameServerPort>()->BaseUrl(); }
+
+  static Json Get(const std::string& path) {
+    const HttpResponse reply = Fetch({.url = Server() + path});
+    return Json::Parse(reply.body).value_or(Json());
+  }
+
+  // The day's chain as the server gives it.
+  static std::vector<std::string> DailyLevels() {
+    std::vector<std::string> ids;
+    for (const Json& entry : Get("/level/dailyLists?userId=0&page=1")["data"]["lists"].Items()) {
+      ids.push_back(entry["level"]["levelId"].AsString());
+    }
+    return ids;
+  }
+
+  static int DifferencesOf(const std::string& id) {
+    return static_cast<int>(Get("/level/details?id=" + id)["data"]["ext"].Size());
+  }
+
+  ScratchFolder folder;
+  Player player;
+};
+
+TEST_F(BattleJourney, AFeedLevelIsWonSharedAndFollowedPastThePageEnd) {
+  // More levels than a page holds: a player uploads nine to the twelve the server starts with.
+  const Json first = Get("/level/details?id=1")["data"];
+  const std::string picture = Fetch({.url = first["imgUrl1"].AsString()}).body;
+  ASSERT_FALSE(picture.empty());
+  for (int i = 0; i < 9; ++i) {
+    HttpRequest upload{.url = Server() + "/level/upload", .method = HttpRequest::Method::Post};
+    upload.form = {{"userId", "2", "", ""},
+                   {"file1", picture, "a.jpg", "image/jpeg"},
+                   {"file2", picture, "b.jpg", "image/jpeg"},
+                   {"ext", first["ext"].ToString(), "", ""}};
+    ASSERT_EQ(Fetch(upload).status, 200);
+  }
+  const Json page = Get("/level/lists?userId=0&type=1&page=1&sortType=0")["data"];
+  ASSERT_EQ(page["pageCount"].AsInt(), 2);
+  auto models =
+      std::make_shared<std::vector<PhotoFeedModel>>(PhotoFeedModel::CreateModelList(page["lists"]));
+  ASSERT_EQ(models->size(), 20u);
+
+  // A tap on the page's last entry, as the hub makes it.
+  const PhotoFeedModel& last = models->back();
+  Online().SetOnlineType(OnlineType::CommonLevle);
+  SceneNavigator::GotoPhotoBattle(
+      *models, last, Loads(),
+      [models] {
+        Online().SetListData(ListType::Photo, {models, 19, 1, 2});
+      },
+      nullptr);
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, last.LevelID);
+  EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 30.f * Differences());
+  Reports();
+
+  FindAll();
+  player.Wait(1);
+  EXPECT_NE(TopDialog(), "PhotoBattleWinDialog");
+  player.Wait(1);
+  ASSERT_EQ(TopDialog(), "PhotoBattleWinDialog");
+  player.Tap("OnShareClick");
+  player.Wait(0.5);
+  const std::vector<std::string> reports = Reports();
+  EXPECT_THAT(reports,
+              testing::Contains(testing::StartsWith("sendEvents|level_finish|P" + last.LevelID +
+                                                    "_" + last.LevelID + "|0@0@")));
+  EXPECT_THAT(reports,
+              testing::Contains(testing::AllOf(testing::StartsWith("shareContent|"),
+                                               testing::EndsWith("/share/level/" + last.LevelID))));
+
+  // Next past the page's end fetches page 2 and plays its first level.
+  player.Tap("OnNextClick");
+  Arrive(SceneNavigator::PhotoBattle);
+  const ListModel* saved = Online().GetListData(ListType::Photo);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->loadedPage, 2);
+  EXPECT_EQ(saved->feedModels->size(), 21u);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, saved->feedModels->back().LevelID);
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+}
+
+TEST_F(BattleJourney, TheDailyChainPlaysItsLevelsUnderOneClockAndIsWonByItsLastFind) {
+  const std::vector<std::string> chain = DailyLevels();
+  ASSERT_GE(chain.size(), 2u);
+  int total = 0;
+  for (const std::string& id : chain) total += DifferencesOf(id);
+
+  ChallengeEntrance::Enter(Loads().Owner(), Loads());
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Online().GetOnlineType(), OnlineType::ChallengeLevel);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, chain.front());
+  EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 30.f * total);
+
+  int found = 0;
+  for (std::size_t level = 0; level < chain.size(); ++level) {
+    ASSERT_EQ(Controller()->levelResConfig->LevelId, chain[level]);
+    const bool last = level + 1 == chain.size();
+    if (last) {
+      // The last difference is found with a moment left on the clock; the win stands.
+      FindAll(1);
+      Bar().timeLeft = 0.5f;
+    }
+    const float before = Bar().timeLeft;
+    found += Differences();
+    FindAll();
+    EXPECT_EQ(Controller()->matchCount, found);
+    player.Wait(1.6);  // The second's wait, then the slide.
+    if (!last) {
+      EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 30.f * total) << "the clock was reset";
+      EXPECT_LT(Bar().timeLeft, before);
+    }
+  }
+  player.Wait(1);
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("ChallengeWinDialog"));
+  EXPECT_EQ(Online().GetOnlineType(), OnlineType::CommonLevle);
+  EXPECT_EQ(Controller()->gameState, GameState::GameOver);
+}
+
+TEST_F(BattleJourney, AFailedChainRetriesItsLevelAndASingleLevelAfterItStandsAlone) {
+  const std::vector<std::string> chain = DailyLevels();
+  ASSERT_GE(chain.size(), 2u);
+  int total = 0;
+  for (const std::string& id : chain) total += DifferencesOf(id);
+  ChallengeEntrance::Enter(Loads().Owner(), Loads());
+  Arrive(SceneNavigator::PhotoBattle);
+
+  // The first level is won, and the clock runs out on the second.
+  FindAll();
+  player.Wait(1.6);
+  ASSERT_EQ(Controller()->levelResConfig->LevelId, chain[1]);
+  Bar().timeLeft = 1;
+  player.Wait(1.5);
+  ASSERT_EQ(TopDialog(), "PhotoBattleFailDialog");
+  EXPECT_THAT(Reports(),
+              testing::Contains("sendEvents|level_fail|P" + chain[1] + "_" + chain[1] + "|0@0"));
+
+  // Retry plays the failed level again, with the rest of the chain still to come.
+  player.Tap("OnRetryClick");
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, chain[1]);
+  EXPECT_EQ(Online().GetOnlineType(), OnlineType::ChallengeLevel);
+  EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 30.f * (total - DifferencesOf(chain[0])));
+
+  // The player leaves the chain and opens a level by its id: it plays alone, on its own clock.
+  std::string single = "1";
+  while (std::ranges::find(chain, single) != chain.end())
+    single = std::to_string(std::stoi(single) + 1);
+  SceneNavigator::GotoPhotoBattle(single, Loads(), nullptr, nullptr);
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, single);
+  EXPECT_EQ(Online().GetOnlineType(), OnlineType::CommonLevle);
+  EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 30.f * DifferencesOf(single));
+  Reports();
+  FindAll();
+  player.Wait(2.5);
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
+  player.Tap("OnShareClick");
+  player.Wait(0.5);
+  const std::vector<std::string> reports = Reports();
+  EXPECT_THAT(reports, testing::Contains(testing::StartsWith("sendEvents|level_finish|P" + single +
+                                                             "_" + single + "|")));
+  EXPECT_THAT(reports, testing::Contains(testing::EndsWith("/share/level/" + single)));
+  EXPECT_EQ(Online().LevelResCount(), 0);
+}
+
+TEST_F(BattleJourney, TheTimedRunGoesOnBehindTheBlindsAndIsDecidedByItsLastLeg) {
+  const std::vector<std::string> ids{"1", "2", "3"};
+  SceneNavigator::GotoOnlineBattle(ids, 3, Loads(), nullptr, nullptr);
+  Arrive(SceneNavigator::OnlineBattle);
+  auto& run = dynamic_cast<OnlineBattleController&>(*Controller());
+  EXPECT_EQ(run.levelIndex, 0);
+  EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 60);
+  EXPECT_EQ(run.levelResConfig->LevelId, "1");
+
+  // The first leg is won: the next level comes in behind the blinds with a fresh minute.
+  FindAll();
+  EXPECT_EQ(run.levelIndex, 1);
+  EXPECT_EQ(run.matchCount, 0);
+  player.Wait(2);
+  EXPECT_EQ(run.levelResConfig->LevelId, "2");
+  EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 60);
+  EXPECT_GT(Bar().timeLeft, 57);
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+
+  // The second runs out, which does not end the run.
+  Bar().timeLeft = 0.5f;
+  player.Wait(3);
+  EXPECT_EQ(run.levelIndex, 2);
+  EXPECT_EQ(run.levelResConfig->LevelId, "3");
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+  EXPECT_FALSE(Bar().isOver);
+
+  // Winning the last leg wins the run.
+  FindAll();
+  player.Wait(2);
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
+}
+
+TEST_F(BattleJourney, TheTimedRunFailsOnlyWhenItsLastLegRunsOut) {
+  SceneNavigator::GotoOnlineBattle({"4", "5", "6"}, 3, Loads(), nullptr, nullptr);
+  Arrive(SceneNavigator::OnlineBattle);
+  auto& run = dynamic_cast<OnlineBattleController&>(*Controller());
+  for (int leg = 0; leg < 3; ++leg) {
+    EXPECT_THAT(Dialogs(), testing::IsEmpty()) << "leg " << leg;
+    EXPECT_EQ(run.levelIndex, leg);
+    Bar().timeLeft = 0.5f;
+    player.Wait(3);
+  }
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("PhotoBattleFailDialog"));
+  // A retry plays the last leg alone.
+  player.Tap("OnRetryClick");
+  Arrive(SceneNavigator::OnlineBattle);
+  auto& again = dynamic_cast<OnlineBattleController&>(*Controller());
+  EXPECT_EQ(again.levelResConfig->LevelId, "6");
+  EXPECT_EQ(Online().LevelResCount(), 0);
+}
+
+class BattleWithoutServer : public BattleJourney {
+ protected:
+  BattleWithoutServer() : BattleJourney("http://127.0.0.1:9") {}
+};
+
+TEST_F(BattleWithoutServer, TheDailyChainEndsInTheFailureDialog) {
+  ChallengeEntrance::Enter(Loads().Owner(), Loads());
+  for (int i = 0; i < 4; ++i) {
+    player.Wait(0.5);
+    player.Settle();
+  }
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("SearchFailureDialog"));
+  EXPECT_EQ(Online().LevelResCount(), 0);
+}
+
+}  // namespace
+}  // namespace mirelune
