@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "catalog/wallet/wallet_manager.h"
 #include "community/battle/challenge_entrance.h"
 #include "community/battle/photo_battle_controller.h"
 #include "community/battle/photo_game_area.h"
@@ -18,6 +19,7 @@
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/scenes/transition_helper.h"
 #include "play/clock/bottom_bar.h"
+#include "play/pictures/game_area.h"
 #include "support/fetch.h"
 #include "support/scratch_folder.h"
 
@@ -338,6 +340,107 @@ TEST_F(BattleJourney, TheTimedRunFailsOnlyWhenItsLastLegRunsOut) {
   auto& again = dynamic_cast<OnlineBattleController&>(*Controller());
   EXPECT_EQ(again.levelResConfig->LevelId, "6");
   EXPECT_EQ(Online().LevelResCount(), 0);
+}
+
+// One level on the play screen, for what the player meets while playing it.
+class BattleScreen : public BattleJourney {
+ protected:
+  void Open(const std::string& id = "1") {
+    SceneNavigator::GotoPhotoBattle(id, Loads(), nullptr, nullptr);
+    Arrive(SceneNavigator::PhotoBattle);
+  }
+
+  // A place of the upper picture that no difference is near.
+  Vec2 Nowhere() {
+    PictureArea& area = *Pictures().upArea;
+    for (Vec2 corner : {Vec2(-470, -310), Vec2(470, -310), Vec2(-470, 310), Vec2(470, 310)}) {
+      const bool clear = std::ranges::all_of(area.answers, [corner](const PictureAnswer* answer) {
+        return Distance(answer->Position, corner) > 150;
+      });
+      if (clear) return OnScreen(area, corner);
+    }
+    ADD_FAILURE() << "no clear corner";
+    return {};
+  }
+
+  int PenaltyEffects() {
+    return static_cast<int>(
+        Stage::Current().SceneRoot().GetAllInChildren<HintReduceTimerAnim>().size());
+  }
+};
+
+TEST_F(BattleScreen, AMissShowsItsPenaltyWhileTheLevelTimeCoversItAndTakesItOffTheClock) {
+  Open();
+  // A new player's penalty is 10 s: the 120 s of a level cover twelve of them.
+  const Vec2 miss = Nowhere();
+  const float before = Bar().timeLeft;
+  for (int i = 0; i < 13; ++i) player.Tap(miss);
+  EXPECT_EQ(PenaltyEffects(), 12);
+  EXPECT_EQ(Controller()->wrongCount, 13);
+  EXPECT_NEAR(Bar().timeLeft, before - 13 * 10 - 26 * Player::FrameSeconds, 0.1);
+}
+
+TEST_F(BattleScreen, APauseAfterTheWinLeavesThePlayOverAndTheClockStopped) {
+  Open();
+  FindAll();
+  ASSERT_EQ(Controller()->gameState, GameState::GameOver);
+  player.Back();
+  player.Wait(0.5);
+  ASSERT_EQ(TopDialog(), "PauseDialog");
+  player.Tap("btnContinue");
+  player.Wait(1);
+  EXPECT_EQ(Controller()->gameState, GameState::GameOver);
+  EXPECT_TRUE(Bar().isPause);
+  player.Wait(1);
+  EXPECT_EQ(TopDialog(), "PhotoBattleWinDialog");
+}
+
+TEST_F(BattleScreen, AHintMarksAnAreaThenZoomsOnTheDifferenceAndTheFindZoomsBackOut) {
+  player.Set("free_hint_count", Json(1));
+  Open();
+  PhotoGameArea& pair = Pictures();
+  player.Tap("OnHintClick");
+  player.Wait(0.6);
+  EXPECT_EQ(pair.curHintAnswerOrder, 1);
+  EXPECT_FLOAT_EQ(pair.upArea->scale, 1);
+  EXPECT_EQ(player.Prefs()["prefs"]["free_hint_count"].AsInt(), 0);
+
+  // The second stage is free in this play: no free hint is left, and no video is asked for.
+  player.Calls();
+  player.Tap("OnHintClick");
+  player.Wait(0.2);
+  EXPECT_FLOAT_EQ(pair.upArea->scale, 2);
+  EXPECT_TRUE(Controller()->isHintOnGoing);
+  EXPECT_TRUE(Controller()->zoomOutOnCorrect);
+  EXPECT_FALSE(Controller()->shouldPlayHintVideoOnEnd);
+  // A tap while the marker flies does nothing more.
+  player.Tap("OnHintClick");
+  player.Wait(2.5);
+  EXPECT_FALSE(Controller()->isHintOnGoing);
+  EXPECT_EQ(pair.curHintAnswerOrder, -1);
+
+  PictureArea& area = *pair.upArea;
+  player.Tap(OnScreen(area, area.answers.front()->Position));
+  player.Wait(0.6);
+  EXPECT_TRUE(area.answers.front()->Matched);
+  EXPECT_FALSE(Controller()->zoomOutOnCorrect);
+  EXPECT_FLOAT_EQ(area.scale, 1);
+}
+
+TEST_F(BattleScreen, InCoinModeAHintCostsAFreeHintThenCoinsAndNothingWithoutEither) {
+  player.Set("hcnab", Json(1));
+  player.Set("free_hint_count", Json(0));
+  Open();
+  WalletManager& wallet = WalletManager::Instance();
+  wallet.ConsumeCoins(wallet.Coins() - 150);
+  player.Tap("OnHintClick");
+  player.Wait(0.6);
+  EXPECT_EQ(wallet.Coins(), 50);
+  EXPECT_EQ(Pictures().curHintAnswerOrder, 1);
+  player.Tap("OnHintClick");
+  player.Wait(2.5);
+  EXPECT_EQ(wallet.Coins(), 50);
+  EXPECT_FLOAT_EQ(Pictures().upArea->scale, 1) << "a hint with neither coins nor a free hint";
 }
 
 class BattleWithoutServer : public BattleJourney {
