@@ -9,6 +9,7 @@
 #include "community/battle/challenge_entrance.h"
 #include "community/battle/photo_battle_controller.h"
 #include "community/battle/photo_game_area.h"
+#include "community/hub/base_photo_list.h"
 #include "community/levels/level_res_config.h"
 #include "community/levels/online_game_manager.h"
 #include "drive/player.h"
@@ -340,6 +341,63 @@ TEST_F(BattleJourney, TheTimedRunFailsOnlyWhenItsLastLegRunsOut) {
   auto& again = dynamic_cast<OnlineBattleController&>(*Controller());
   EXPECT_EQ(again.levelResConfig->LevelId, "6");
   EXPECT_EQ(Online().LevelResCount(), 0);
+}
+
+TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToTheSecond) {
+  player.Wait(3);  // the home screen's intro brings its buttons in
+  player.Tap("OnPhotoBattleClick");
+  const auto hub = [this]() -> BasePhotoList* {
+    auto* feed = Scene() == "BattleMain"
+                     ? Stage::Current().SceneRoot().GetInChildren<PhotoLevelList>()
+                     : nullptr;
+    return feed && feed->feedModels->size() >= 12 ? feed : nullptr;
+  };
+  for (int frame = 0; frame < 3000 && !hub(); ++frame) {
+    player.Wait(Player::FrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(hub(), nullptr);
+  const std::vector<PhotoFeedModel> entries = *hub()->feedModels;
+
+  hub()->OnCellClicked(entries[0]);
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, entries[0].LevelID);
+  FindAll();
+  player.Wait(2.5);
+  player.Tap("OnNextClick");
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Controller()->levelResConfig->LevelId, entries[1].LevelID);
+  EXPECT_EQ(Online().GetListData(ListType::Photo)->enterIndex, 1);
+  FindAll();
+  player.Wait(2.5);
+  ASSERT_EQ(TopDialog(), "PhotoBattleWinDialog");
+
+  player.Tap("OnHomeClick");
+  for (int frame = 0; frame < 3000 && !hub(); ++frame) {
+    player.Wait(Player::FrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_NE(hub(), nullptr);
+  player.Wait(0.5);
+  EXPECT_LE(hub()->minCellIndex, 1);
+  EXPECT_LT(1, hub()->maxCellIndex);
+
+  // The hub's daily challenge: the chain is played through and leads back to the hub.
+  player.Tap("OnChallengeClick");
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Online().GetOnlineType(), OnlineType::ChallengeLevel);
+  for (int level = 0; level < 10 && TopDialog().empty(); ++level) {
+    FindAll();
+    player.Wait(1.6);
+  }
+  player.Wait(0.5);
+  ASSERT_EQ(TopDialog(), "ChallengeWinDialog");
+  player.Tap("OnBackClick");
+  for (int frame = 0; frame < 3000 && !hub(); ++frame) {
+    player.Wait(Player::FrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_NE(hub(), nullptr);
 }
 
 // One level on the play screen, for what the player meets while playing it.

@@ -1,5 +1,6 @@
 #include "community/hub/battle_main_controller.h"
 
+#include "community/battle/challenge_entrance.h"
 #include "community/hub/base_photo_list.h"
 #include "community/hub/user_info_bar.h"
 #include "community/levels/online_game_manager.h"
@@ -60,6 +61,6 @@ bool BattleMainController::HandleBackEvent() {
   return true;
 }
 
-void BattleMainController::OnChallengeClick() {}
+void BattleMainController::OnChallengeClick() { ChallengeEntrance::Enter(Owner(), *this); }
 
 }  // namespace mirelune
