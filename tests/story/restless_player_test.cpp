@@ -36,9 +36,10 @@ TEST_F(RestlessPlayer, TapsAndTheBackKeyAtAnyMomentLeaveAWayOn) {
       }
       const std::string scene = Scene();
       visited.insert(scene);
-      // The home screen's community button leads to the hub, whose back key leads home again.
+      // The home screen's community button leads to the hub, whose back key leads home again,
+      // and whose daily challenge plays its levels.
       ASSERT_TRUE(scene == "Home" || scene == "Chapters" || scene == "Levels" || scene == "Game" ||
-                  scene == "BattleMain")
+                  scene == "BattleMain" || scene == "PhotoBattle")
           << scene;
       // The level screen is another story; the home screen and the lists are this one.
       if (scene == "Game" && !TransitionHelper::IsTransitionAnimating()) break;
