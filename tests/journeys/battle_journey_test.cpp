@@ -229,10 +229,15 @@ TEST_F(BattleJourney, TheDailyChainPlaysItsLevelsUnderOneClockAndIsWonByItsLastF
     found += Differences();
     FindAll();
     EXPECT_EQ(Controller()->matchCount, found);
-    player.Wait(1.6);  // The second's wait, then the slide.
+    player.Wait(1.4);  // The second's wait, and most of the slide.
     if (!last) {
       EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 30.f * total) << "the clock was reset";
       EXPECT_LT(Bar().timeLeft, before);
+      // A find on the new pictures as they come in; the old ones are still leaving.
+      PictureArea& coming = *Pictures().upArea;
+      player.Tap(OnScreen(coming, coming.answers.front()->Position));
+      player.Wait(0.3);
+      EXPECT_TRUE(Pictures().upAnswers.front().Matched);
     }
   }
   player.Wait(1);

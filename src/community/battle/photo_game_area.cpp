@@ -103,8 +103,13 @@ void PhotoGameArea::NextLevel(const std::shared_ptr<LevelResConfig>& levelConfig
   if (!levelConfig || !oldUp || !oldDown || !picAreaPrefab) return;
   Node& old1 = oldUp->Owner();
   Node& old2 = oldDown->Owner();
-  DestroyCorrect(oldUp->GetCorrects());
-  DestroyCorrect(oldDown->GetCorrects());
+  // The leaving pictures let go of this level's answers, which the new level replaces, and take
+  // no more taps.
+  for (PhotoPictureArea* old : {oldUp, oldDown}) {
+    DestroyCorrect(old->GetCorrects());
+    old->answers.clear();
+    old->BlockClick(true);
+  }
 
   PhotoPictureArea* newUp = Instantiate(picAreaPrefab, *old1.Parent()).Get<PhotoPictureArea>();
   PhotoPictureArea* newDown = Instantiate(picAreaPrefab, *old2.Parent()).Get<PhotoPictureArea>();
