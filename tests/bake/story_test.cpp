@@ -71,6 +71,9 @@ class Story : public Kitchen {
       Add("NewModeLevels/Level_066");)");
     Write("story/important_clue_dialog.h",
           R"(static constexpr const char* TemplateName = "ImportantClueDialog";)");
+    Write("documents/NewModeLevels/Level_050.json", R"({"kind": "memory",
+      "story": "Pictures/Pic_208", "question": "Pictures/Pic_208",
+      "choices": [{"x": 0, "y": 0, "width": 100, "height": 100}]})");
     Write("documents/authors.json", R"([{"level": 101}])");
     Write("documents/newmode_levels.json", R"({"levels": [
       {"id": 48, "type": 2, "options": ["a", "b"], "answer": 2}, {"id": 49, "type": 3},
@@ -113,6 +116,10 @@ TEST_F(Story, EachSlipInASoundStoryIsFound) {
       {"documents/authors.json", "101", "7", "level 7 is not in levels.json"},
       {"documents/newmode_levels.json", R"("answer": 2)", R"("answer": 3)", "3 names no choice"},
       {"documents/newmode_levels.json", "66", "67", "no template NewModeLevels/Level_067"},
+      {"documents/NewModeLevels/Level_050.json", R"([{"x")", R"([], "was": [{"x")",
+       "names no choice of its 0"},
+      {"documents/NewModeLevels/Level_050.json", R"("story": "Pictures/Pic_208")",
+       R"("story": "Pictures/lost")", "no picture Pictures/lost"},
       {"documents/Config/colorGradation.json", "ff0000", "#f00", "'#f00' is not six"},
       {"documents/Config/colorGradation.json", "[1, 1]", "[1]", "one entry for each tile"},
       {"documents/Config/colorGradation.json", "width", "wide", "'width' not found"},

@@ -185,9 +185,27 @@ class StoryCheck {
     for (const Json& level : document.at("levels")) {
       const int id = level.at("id");
       ids.insert(id);
-      RequireTemplate(fmt::format("NewModeLevels/Level_{:03}", id));
+      const std::string area = fmt::format("NewModeLevels/Level_{:03}", id);
+      RequireTemplate(area);
+      if (inventory.HasDocument(area)) CheckQuestionArea(level, area);
     }
     for (int id : QuestionLevels) Require(ids.contains(id), fmt::format("lacks level {}", id));
+  }
+
+  // A question's picture document: the pictures it names, and the place its answer names.
+  void CheckQuestionArea(const Json& level, const std::string& area) {
+    const Path source = documents / (area + ".json");
+    const Json places = ReadDocument(source);
+    subject = fmt::format("{}: level {}", source.string(), level.at("id").get<int>());
+    for (const char* picture : {"story", "question", "picture"}) {
+      if (places.contains(picture)) RequirePicture(places.at(picture));
+    }
+    const int kind = level.value("type", 0);
+    if (kind != 1 && kind != 2) return;
+    const int answer = level.value("answer", 0);
+    const int count = std::ssize(ListOf(places, kind == 1 ? "choices" : "options"));
+    Require(answer >= 1 && answer <= count,
+            fmt::format(R"("answer" {} names no choice of its {})", answer, count));
   }
 
   void RequirePicture(const std::string& path) {
