@@ -5,6 +5,7 @@
 
 #include "community/feeds/user_fav.h"
 #include "community/hub/base_photo_list.h"
+#include "community/hub/battle_main_controller.h"
 #include "community/hub/photo_feed_cell.h"
 #include "community/hub/user_info_bar.h"
 #include "community/levels/online_game_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "foundation/net/login_helper.h"
 #include "foundation/net/loopback_server.h"
 #include "foundation/ports.h"
 #include "foundation/widgets/animated_button.h"
@@ -310,6 +312,41 @@ TEST_F(HubListTest, TabsChooseTheirListOnceAndKeepTheirLooksRight) {
   EXPECT_EQ(bar.playedBtn->Owner().Height(), 100);
   EXPECT_FLOAT_EQ(bar.playedBtn->Owner().anchoredPosition.y - 50, playedBottom);
   EXPECT_EQ(bar.myLevelBtn->btnImg->sprite.texture->Size().x, 2);
+}
+
+}  // namespace
+}  // namespace mirelune
+
+namespace mirelune {
+namespace {
+
+TEST_F(HubListTest, AnUploaderHubTakesTheMatchedPlayersOnce) {
+  LoginHelper::isUploadUser() = true;
+  reply = [](const std::string&) {
+    return LoopbackServer::Reply(
+        200, R"({"code":0,"msg":"","data":{"lists":[{"userId":"4"},{"userId":7}]}})");
+  };
+  canvas->AddChild("hub").Add<BattleMainController>();
+  Served(1);
+  for (int i = 0; i < 100 && LoginHelper::UploadUserIDs().empty(); ++i) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(LoginHelper::UploadUserIDs(), (std::vector<std::string>{"4", "7"}));
+  EXPECT_EQ(Targets().at(0), "/user/match?userId=1");
+}
+
+TEST(FeedEntryTest, ReadsNumbersAndTextsAsTheServerGivesThem) {
+  const PhotoFeedModel entry = PhotoFeedModel::CreateModel(
+      Json::Parse(R"({"level":{"levelId":345,"likeCount":12.9,"playCount":"7"},)"
+                  R"("user":{"userId":"2","userNick":"Wren"}})")
+          .value());
+  EXPECT_EQ(entry.LevelID, "345");
+  EXPECT_EQ(entry.LikeCount, 12);
+  EXPECT_EQ(entry.PlayCount, 7);
+  EXPECT_EQ(entry.AuthorName, "Wren");
+  EXPECT_EQ(PhotoFeedModel::CreateModel(Json::Object()).LikeCount, 0);
+  EXPECT_TRUE(PhotoFeedModel::CreateModelList(Json()).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "community/hub/battle_main_controller.h"
 
 #include "community/battle/challenge_entrance.h"
+#include "community/editor/sync_picture_answer.h"
 #include "community/hub/base_photo_list.h"
 #include "community/hub/user_info_bar.h"
 #include "community/levels/online_game_manager.h"
@@ -11,6 +12,9 @@
 #include "foundation/scenes/scene_navigator.h"
 
 namespace mirelune {
+
+BattleMainController::BattleMainController() = default;
+BattleMainController::~BattleMainController() = default;
 
 void BattleMainController::OnStart() {
   const ListType saved = OnlineGameManager::Instance().GetCurrentListType();
@@ -27,18 +31,25 @@ void BattleMainController::OnStart() {
 
   if (LoginHelper::isUploadUser()) {
     match = std::make_unique<ApiMatch>(Owner());
-    match->OnSuccess = match->OnCacheRestore = [](const std::string& text) {
+    match->OnSuccess = match->OnCacheRestore = [this](const std::string& text) {
       std::vector<std::string>& ids = LoginHelper::UploadUserIDs();
-      if (!ids.empty()) return;
-      const std::optional<Json> reply = Json::Parse(text);
-      if (!reply) return;
-      for (const Json& user : (*reply)["data"]["lists"].Items()) {
-        ids.push_back(user["userId"].AsString());
+      if (ids.empty()) {
+        const std::optional<Json> reply = Json::Parse(text);
+        for (const Json& user : reply ? (*reply)["data"]["lists"].Items() : std::vector<Json>{}) {
+          ids.push_back(user["userId"].AsString());
+        }
       }
+      syncPictureAnswer = std::make_unique<SyncPictureAnswer>(Owner());
+      syncPictureAnswer->UpLoadLevels();
+      syncPictureAnswer->StartUpLoad();
     };
     match->OnError = [](const std::string&) { Log("Get upload users error!"); };
     match->Request();
   }
+}
+
+void BattleMainController::OnDestroy() {
+  if (syncPictureAnswer) syncPictureAnswer->RecodeFinishConfig();
 }
 
 void BattleMainController::ShowUserPage() {

@@ -11,6 +11,7 @@
 namespace mirelune {
 
 class BaseFeedTopBar;
+class SyncPictureAnswer;
 class BasePhotoList;
 class UserInfoBar;
 
@@ -24,6 +25,11 @@ class BattleMainController final : public BaseController {
   Ref<BaseFeedTopBar> photoTopBar;
   Ref<BaseFeedTopBar> userTopBar;
   Ref<UserInfoBar> userInfoBar;
+  // The level sync tool, made only for an uploader.
+  std::unique_ptr<SyncPictureAnswer> syncPictureAnswer;
+
+  BattleMainController();
+  ~BattleMainController() override;
 
   void OnBackClicked();
   bool HandleBackEvent() override;
@@ -31,6 +37,7 @@ class BattleMainController final : public BaseController {
 
  protected:
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   void ShowUserPage();

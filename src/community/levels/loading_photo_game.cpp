@@ -67,10 +67,8 @@ void LoadingPhotoGame::LoadListEnter(const std::vector<std::string>& levelIds, i
   LevelTransitionDialog::StartLoading(LoadingTitle);
   load.info = std::make_unique<LoadPlayInfo>(*load.carrier, caller);
   const int serial = load.serial;
-  // The reply decides how many levels come; `count` only says how many were asked for.
-  static_cast<void>(count);
   load.info->LoadInfos(
-      levelIds, [this, serial] { OnLoadCompleted(serial); },
+      levelIds, [this, serial, count] { OnLoadListCompleted(serial, count); },
       [this, serial] { OnLoadFail(serial); });
 }
 
@@ -84,6 +82,13 @@ void LoadingPhotoGame::OnLoadCompleted(int serial) {
   Retire();
   donePicCount = 0;
   Run(completed);
+}
+
+void LoadingPhotoGame::OnLoadListCompleted(int serial, int count) {
+  // The reply decides how many levels come: `count` says only how many were asked for, and a
+  // reply with fewer must not leave the load waiting for pictures that will never come.
+  static_cast<void>(count);
+  OnLoadCompleted(serial);
 }
 
 void LoadingPhotoGame::OnLoadFail(int serial) {

@@ -57,6 +57,7 @@ class LoadingPhotoGame final : public PhotoGameLoader {
   Load& Begin(Component& owner, Action onCompleted, Action onError);
   bool IsCurrent(int serial) const { return current && current->serial == serial; }
   void OnLoadCompleted(int serial);
+  void OnLoadListCompleted(int serial, int count);
   void OnLoadFail(int serial);
   void OnFeedsSuccess(int serial, const std::string& text);
   void OnFeedsError(int serial);

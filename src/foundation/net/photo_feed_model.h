@@ -21,6 +21,8 @@ struct PhotoFeedModel {
 
   // One model per entry of a feed's JSON array, in order.
   static std::vector<PhotoFeedModel> CreateModelList(const Json& entries);
+  // One model from its entry's JSON object.
+  static PhotoFeedModel CreateModel(const Json& entry);
 
   friend bool operator==(const PhotoFeedModel&, const PhotoFeedModel&) = default;
 };
