@@ -253,5 +253,36 @@ TEST_F(DownloadTest, AUrlCannotChooseTheFolderOrAnOverlongName) {
   EXPECT_NE(DownloadManager::GetLocalFile(overlong), DownloadManager::GetLocalFile(overlong + "b"));
 }
 
+TEST_F(DownloadTest, AResourceIsKeptInTheCacheFolderAndReadBackAsAPicture) {
+  const auto fetch = [this] {
+    ResDownloadManager download;
+    std::optional<std::string> reported;
+    download.DownloadFile(Url("/narrow.png"), nullptr, [&](std::string path) { reported = path; });
+    for (int frame = 0; frame < 400 && !reported; ++frame) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return reported;
+  };
+  const std::optional<std::string> path = fetch();
+  ASSERT_TRUE(path);
+  EXPECT_EQ(fs::path(*path).parent_path(), fs::path(WebImageCacheManager::CacheFolder()));
+  EXPECT_TRUE(fs::path(*path).filename().string().starts_with("lvr_"));
+  const std::size_t asked = server.Heads().size();
+  EXPECT_EQ(fetch(), path);
+  EXPECT_EQ(server.Heads().size(), asked) << "a file at hand is reported at once";
+
+  ResDownloadManager reader;
+  for (const auto& [file, width] :
+       {std::pair(*path, 2), std::pair(std::string("/etc/hostname"), 0)}) {
+    int shown = -1;
+    reader.LoadLocalImage(file, [&](std::shared_ptr<Texture> picture) {
+      shown = picture ? picture->Pixels().width : 0;
+    });
+    for (int frame = 0; frame < 100 && shown < 0; ++frame) Step();
+    EXPECT_EQ(shown, width) << file;
+  }
+}
+
 }  // namespace
 }  // namespace mirelune
