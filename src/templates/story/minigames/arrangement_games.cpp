@@ -122,8 +122,9 @@ Node& MakePicturePuzzleDialog(Node& parent) {
     Node& tile = board.AddChild("tile" + std::to_string(i)).At(TilePlace(i)).Sized({Tile, Tile});
     Image& face = tile.Add<Image>(piece);
     face.takesHits = true;
-    Image& border = kit::Picture(tile, "frame", "Toys/book_frame", {Tile, Tile});
-    border.sprite = kit::Art("Kit/picture_frame", kit::art::FrameRim);
+    // Square like the piece, so that no corner of the picture shows past its border.
+    Image& border = kit::Picture(tile, "frame", "Toys/tile_frame", {Tile, Tile});
+    border.sprite.border = kit::art::FrameRim;
     PicturePuzzleClick& click = tile.Add<PicturePuzzleClick>();
     click.frame = border;
     click.newPos = TilePlace(Muddle[i]);

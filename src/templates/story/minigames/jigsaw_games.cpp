@@ -73,8 +73,11 @@ Node& MakePuzzleGameDialog2(Node& parent) {
   auto [dialog, sheet, play, solved] = MiniGameSheet<PuzzleGameDialog2>(parent);
   Node& holder = play.AddChild("puzzleMap").Sized({Width, 760});
   SimpleDragPuzzleMap& map = holder.Add<SimpleDragPuzzleMap>();
+  // The loose pieces lie on a work table around the lantern. They scatter higher than low, so
+  // the lantern sits a little below the table's middle and every piece stays on the table.
+  kit::Picture(holder, "table", "Toys/desk", {Width, 760});
   Node& board = Board(holder, "Story/mended_lantern", {3, 2, 190}, map.maps, 760);
-  board.Pin(anchor::Center);
+  board.Pin(anchor::Center, {0, -50});
   map.gameArea = board;
   dialog.puzzleMap = map;
   kit::PictureFrame(solved, "answerFrame", {560, 560});

@@ -324,7 +324,7 @@ Node& MakeElectricityBoxDialog(Node& parent) {
 
   Node& box = kit::Picture(frame.play, "fuseBox", "Locks/fuse_box", {780, 520}).Owner();
   Node& lamps = kit::Row(box, "lights", 40).Pin(anchor::Top, {0, -36});
-  Node& switches = kit::Row(box, "electricityBoxItems", 16).Pin(anchor::Bottom, {0, 40});
+  Node& switches = kit::Row(box, "electricityBoxItems", 16).Pin(anchor::Bottom, {0, 80});
   for (int i = 0; i < Switches; ++i) {
     Node& lamp = kit::Picture(lamps, "lamp" + std::to_string(i), "Locks/lamp", {100, 118}).Owner();
     Image& lit = kit::Picture(lamp, "lit", "Locks/lamp_lit", {100, 118});
@@ -339,7 +339,7 @@ Node& MakeElectricityBoxDialog(Node& parent) {
     item.showImage->Owner().At({0, 46});
     item.showText =
         kit::Label(base.Owner(), "showText", "0", {kit::type::Small, kit::Ground::Paper, 70});
-    item.showText->Owner().At({0, -68});
+    item.showText->Owner().At({0, -56});
     game.electricityBoxItems.emplace_back(item);
   }
 
