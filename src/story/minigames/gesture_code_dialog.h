@@ -67,6 +67,9 @@ class OperationStep {
   std::vector<Vec2> GetConnectPoint() const;
 };
 
+// The pattern lock's own input: the frame's, with nothing added.
+struct GestureCodeDialogContext : MiniGameDialogContext {};
+
 class GestureCodeDialog : public CMiniGameDialog, public DragHandler {
  public:
   static constexpr int codeCount = 9;
