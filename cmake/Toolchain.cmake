@@ -11,10 +11,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
 
-# Designated initializers leave fields out on purpose, and g++ 12 reports overlaps inside
-# std::string's operator+ that cannot happen.
+# Designated initializers leave fields out on purpose, g++ 12 reports overlaps inside
+# std::string's operator+ that cannot happen, and clang's struct-or-class check only matters to
+# another platform's linker.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+                    $<$<CXX_COMPILER_ID:Clang>:-Wno-mismatched-tags>)
 add_link_options(-Wl,--as-needed)
 
 if(MIRELUNE_SANITIZE)

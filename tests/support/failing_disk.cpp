@@ -1,0 +1,117 @@
+// A disk that fails: loaded into a program before the C library, it counts the writes, flushes and
+// renames that reach files of one folder, and makes one of them fail as a full disk or a broken
+// one would, or every one from then on.
+//
+//   MIRELUNE_FAILING_FOLDER  the folder, as its real path
+//   MIRELUNE_FAIL_AT         the 1-based number of the operation that fails; 0 for none
+//   MIRELUNE_FAIL_ONWARDS    when set, every later operation fails too: the disk stays full
+//   MIRELUNE_COUNT_FILE      where the number of operations seen is written at exit
+#include <dlfcn.h>
+#include <errno.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<long> seen{0};
+
+const char* Folder() {
+  static const char* folder = getenv("MIRELUNE_FAILING_FOLDER");
+  return folder;
+}
+
+bool InFolder(const char* path) {
+  const char* folder = Folder();
+  return folder && path && strncmp(path, folder, strlen(folder)) == 0;
+}
+
+bool FileInFolder(int file) {
+  if (!Folder()) return false;
+  char link[64];
+  char path[PATH_MAX];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", file);
+  const ssize_t length = readlink(link, path, sizeof path - 1);
+  if (length <= 0) return false;
+  path[length] = '\0';
+  return InFolder(path);
+}
+
+// Whether this operation on the folder is to fail.
+bool Fails() {
+  const long number = ++seen;
+  static const long at = getenv("MIRELUNE_FAIL_AT") ? atol(getenv("MIRELUNE_FAIL_AT")) : 0;
+  static const bool onwards = getenv("MIRELUNE_FAIL_ONWARDS") != nullptr;
+  return at > 0 && (number == at || (onwards && number > at));
+}
+
+template <class F>
+F Next(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+struct CountAtExit {
+  ~CountAtExit() {
+    if (const char* file = getenv("MIRELUNE_COUNT_FILE")) {
+      if (FILE* out = fopen(file, "w")) {
+        fprintf(out, "%ld\n", seen.load());
+        fclose(out);
+      }
+    }
+  }
+} countAtExit;
+
+}  // namespace
+
+extern "C" {
+
+ssize_t write(int file, const void* bytes, size_t size) {
+  static auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+  if (FileInFolder(file) && Fails()) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return next(file, bytes, size);
+}
+
+ssize_t pwrite64(int file, const void* bytes, size_t size, off_t at) {
+  static auto next = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
+  if (FileInFolder(file) && Fails()) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return next(file, bytes, size, at);
+}
+
+int fsync(int file) {
+  static auto next = Next<int (*)(int)>("fsync");
+  if (FileInFolder(file) && Fails()) {
+    errno = EIO;
+    return -1;
+  }
+  return next(file);
+}
+
+int fdatasync(int file) {
+  static auto next = Next<int (*)(int)>("fdatasync");
+  if (FileInFolder(file) && Fails()) {
+    errno = EIO;
+    return -1;
+  }
+  return next(file);
+}
+
+int rename(const char* from, const char* to) {
+  static auto next = Next<int (*)(const char*, const char*)>("rename");
+  if (InFolder(to) && Fails()) {
+    errno = EIO;
+    return -1;
+  }
+  return next(from, to);
+}
+
+}  // extern "C"
