@@ -49,7 +49,9 @@ class Writer {
     } else if (node.IsBool()) {
       out += node.AsBool() ? "true" : "false";
     } else if (node.IsNumber() && std::isfinite(node.AsDouble())) {
-      out += fmt::format("{}", node.AsDouble());
+      // A negative zero is written as the zero it reads back as.
+      const double number = node.AsDouble();
+      out += fmt::format("{}", number == 0 ? 0.0 : number);
     } else {
       out += "null";
     }
