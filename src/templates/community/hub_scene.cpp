@@ -247,8 +247,10 @@ Node& MakePhotoFeedCell(Node& parent) {
   Text& author = kit::Label(below, "authorText", "", {kit::type::Body, kit::Ground::Paper, 420});
   author.Owner().Pin(anchor::TopLeft, {150, -10}).Sized({420, 60}).pivot = anchor::TopLeft;
   author.alignment = anchor::Left;
+  // A name of any length stays in its place at a readable size: what does not fit is cut off.
   author.wraps = false;
-  author.Owner().Add<RectMask>();  // A name of any length stays in its place.
+  author.fits = false;
+  author.Owner().Add<RectMask>();
   cell.authorText = author;
   Text& likes =
       kit::Label(below, "likeText", "0 LIKES", {kit::type::Small, kit::Ground::Paper, 200});
