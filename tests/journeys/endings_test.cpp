@@ -25,6 +25,7 @@
 #include "play/pictures/picture_area.h"
 #include "play/score/done_game_dialog.h"
 #include "play/score/flexible_game_controller.h"
+#include "play/score/score_dialogs.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -242,6 +243,9 @@ TEST_F(DoneGamePage, ShowsThePlayFillsTheChapterBarAndLeadsOn) {
   WaitForResultPage();
   std::shared_ptr<LevelRecorder> recorder = Controller()->levelRecorder;
   ASSERT_TRUE(recorder && recorder->isAdvances);
+  FlexibleWinDialog* won = Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
+  ASSERT_NE(won, nullptr);
+  EXPECT_EQ(won->levelTitle->text, "LEVEL 2") << "the page names the slot played, not the next";
 
   const auto open = [&](bool chapterEnd) {
     DoneGameDialogContext context;

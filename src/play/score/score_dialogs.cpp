@@ -124,7 +124,8 @@ void FlexibleWinDialog::ShowDialog(bool isFirstPass, bool isChapterEnd, bool flo
   WinDialogContext context;
   if (levelRecorder) {
     context.Chapter = levelRecorder->chapterInfo ? levelRecorder->chapterInfo->Id : 0;
-    context.Level = LevelManager::Instance().CurrentLevel();
+    // The slot played: the win has already moved the current level on.
+    context.Level = levelRecorder->levelInfo ? levelRecorder->levelInfo->Order : 0;
   }
   context.FloatVideoAd = floatVideoAd;
   context.IsFirstPass = isFirstPass;
