@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
@@ -21,6 +23,9 @@ class Content : Object {
   std::string FilePath(const std::string& file) const { return (folder / file).string(); }
   // A missing or broken picture is logged and gives an empty sprite.
   Sprite LoadSprite(const std::string& path);
+  // Pictures drawn together, laid side by side in one texture so that they draw in one batch; in
+  // the order of `paths`, and empty where a picture is missing.
+  std::vector<Sprite> LoadSpritesTogether(const std::vector<std::string>& paths);
   // Decodes a picture off the main thread, so that loading it later costs nothing.
   void Preload(const std::string& path);
   bool IsPreloading() const { return preloading > 0; }
