@@ -78,6 +78,17 @@ TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsB
   Enter();
   const ChallengeInitItems* first = &Board();
   const int cells = ChallengeAssetManager::Instance().CreatedCount();
+  // The board draws in one batch: every cell from one texture, the odd one from its own part.
+  const Sprite odd = Board().answerImage->sprite;
+  int common = 0;
+  for (const Ref<Image>& cell : ChallengeAssetManager::Instance().challengeOpenList) {
+    EXPECT_EQ(cell->sprite.texture, odd.texture);
+    if (cell.Get() != Board().answerImage.Get()) {
+      EXPECT_NE(cell->sprite.region, odd.region);
+      ++common;
+    }
+  }
+  EXPECT_EQ(common, Board().shape.Count() - 1);
   Find();
   EXPECT_EQ(Controller()->score, 1);
   EXPECT_NE(&Board(), first) << "a find brings a new board";

@@ -133,9 +133,11 @@ void ChallengeInitItems::OnStart() { Init(); }
 void ChallengeInitItems::Init() {
   if (laidOut || !content || option_other.empty()) return;
   laidOut = true;
-  Content& art = Content::Current();
-  const Sprite common = art.LoadSprite(option_other);
-  const Sprite odd = art.LoadSprite(option_answer);
+  // Both items in one texture, so that the whole board draws in one batch.
+  const std::vector<Sprite> items =
+      Content::Current().LoadSpritesTogether({option_other, option_answer});
+  const Sprite& common = items[0];
+  const Sprite& odd = items[1];
   size = challenge::OptionSize(common.region.Size()) * scaleValue;
   const Vec2 area = content->Size();
   shape = challenge::ShapeFor(area, size);
