@@ -152,6 +152,9 @@ class MiniGames : public StoryTest {
 
 void PlayGesture(MiniGames& t) {
   GestureCodeDialog& game = t.Top<GestureCodeDialog>();
+  t.Press("Hint");
+  EXPECT_TRUE(t.Shows(game.hintHand)) << "a hand walks the first stroke";
+  EXPECT_EQ(game.hintNodes.size(), 2u);
   t.Stroke({{0, 1}, {1, 1}, {2, 1}, {2, 0}, {1, 0}});  // Five dots of the wrong shape.
   EXPECT_EQ(t.analysed, 0);
   EXPECT_TRUE(game.lineRenderer->points.empty());
