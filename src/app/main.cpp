@@ -7,6 +7,9 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "engine/data/log.h"
+#include "engine/scene/stage.h"
+#include "foundation/scenes/scene_navigator.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ int Play(const LaunchOptions& options) {
   screen.Open();
   App app({clock, random, screen, host.get(), options});
 
+  // The first frame of the home screen is told once, so that the launch can be timed from outside.
+  bool homeDrawn = false;
   for (double next = clock.Monotonic(); !app.WantsToQuit();) {
     const Screen::News news = screen.PumpEvents(app.GetEngine().input);
     if (news.closed) break;
@@ -38,6 +43,10 @@ int Play(const LaunchOptions& options) {
       continue;
     }
     app.Frame(true);
+    if (!homeDrawn && Stage::Current().SceneRoot().name == SceneNavigator::Home) {
+      homeDrawn = true;
+      Log("The home screen is drawn.");
+    }
     // Holds to the frame rate; a frame that ran late is not made up for.
     next += FrameSeconds;
     const double now = clock.Monotonic();
