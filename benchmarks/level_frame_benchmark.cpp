@@ -3,7 +3,6 @@
 // the same screen size, so that the ratio holds from machine to machine.
 //
 //   ninja -C build benchmark-level && build/bin/benchmark-level
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,8 +12,7 @@
 #include <vector>
 
 #include "drive/player.h"
-#include "engine/data/files.h"
-#include "engine/picture/codec.h"
+#include "floor.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "support/scratch_folder.h"
 
@@ -35,56 +33,16 @@ double Median(std::vector<double> spans) {
   return spans[spans.size() / 2];
 }
 
-std::optional<Bitmap> Load(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFile(path);
-  return bytes ? DecodePicture(*bytes) : std::nullopt;
-}
-
-void Finish() {
-  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  if (finish) finish();
-}
-
-// Two level pictures and a hundred sprites a frame, copied with plain SDL calls.
-double StraightToSdl(const Bitmap& level, const Bitmap& star) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_Window* window =
-      SDL_CreateWindow("plain", 0, 0, static_cast<int>(ScreenSize.x),
-                       static_cast<int>(ScreenSize.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(texture, blend);
-    return texture;
-  };
-  SDL_Texture* picture = upload(level, SDL_BLENDMODE_NONE);
-  SDL_Texture* sprite = upload(star, SDL_BLENDMODE_BLEND);
+// The floor: two level pictures and a hundred sprites a frame, copied with plain SDL calls.
+double StraightToSdl(const Floor::Pictures& pictures) {
+  Floor floor(ScreenSize, false, pictures);
+  floor.Draw();  // The first frame sends the pictures to the card, as the level has done.
   std::vector<double> spans;
   for (int frame = 0; frame < Frames; ++frame) {
     const double start = Now();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (float top : {100.f, 465.f}) {
-      const SDL_FRect box{10, top, 520, 355};
-      SDL_RenderCopyF(renderer, picture, nullptr, &box);
-    }
-    for (int i = 0; i < 100; ++i) {
-      const SDL_FRect box{5.f + 53 * (i % 10), 100.f + 85 * (i / 10), 48, 48};
-      SDL_RenderCopyF(renderer, sprite, nullptr, &box);
-    }
-    SDL_RenderPresent(renderer);
-    Finish();
+    floor.Draw();
     spans.push_back(Now() - start);
   }
-  SDL_DestroyTexture(picture);
-  SDL_DestroyTexture(sprite);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
   return Median(spans);
 }
 
@@ -98,10 +56,8 @@ int main() {
   setenv("LP_NUM_THREADS", "0", 0);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const std::string content = "build/content";
-  const std::optional<Bitmap> picture = Load(content + "/Pictures/Pic_101.jpg");
-  const std::optional<Bitmap> star = Load(content + "/Play/star.png");
-  if (!picture || !star) {
+  const std::optional<Floor::Pictures> pictures = Floor::Load("build/content");
+  if (!pictures) {
     fmt::print(stderr, "Run this from the repository's root after a build.\n");
     return 1;
   }
@@ -119,7 +75,7 @@ int main() {
   // The machine may be busy with other work, so each side takes its best of several rounds.
   double plain = 1e9, level = 1e9;
   for (int round = 0; round < 5; ++round) {
-    plain = std::min(plain, StraightToSdl(*picture, *star));
+    plain = std::min(plain, StraightToSdl(*pictures));
     level = std::min(level, player.Draw(Frames).medianMs);
   }
   if (std::getenv("LEVEL_SHOT")) player.Shot(std::getenv("LEVEL_SHOT"));

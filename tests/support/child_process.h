@@ -44,6 +44,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   void Signal(int number) const { kill(pid, number); }
+  pid_t Id() const { return pid; }
 
   // The exit status, or none when it is still running after `patience`. A program ended by a
   // signal gives 128 and the signal's number, as a shell does.

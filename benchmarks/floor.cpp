@@ -1,0 +1,83 @@
+#include "floor.h"
+
+#include <stdexcept>
+
+#include "engine/data/files.h"
+#include "engine/picture/codec.h"
+
+namespace mirelune {
+namespace {
+
+// The layout is drawn for a window of this size and scaled to the real one.
+constexpr Vec2 Layout{540, 960};
+
+std::optional<Bitmap> Decode(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFile(path);
+  return bytes ? DecodePicture(*bytes) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Floor::Pictures> Floor::Load(const std::string& content) {
+  std::optional<Bitmap> picture = Decode(content + "/Pictures/Pic_101.jpg");
+  std::optional<Bitmap> sprite = Decode(content + "/Play/star.png");
+  if (!picture || !sprite) return std::nullopt;
+  return Pictures{std::move(*picture), std::move(*sprite)};
+}
+
+Floor::Floor(Vec2 windowSize, bool shown, const Pictures& pictures) : size(windowSize) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // As the engine filters.
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(size.x), static_cast<int>(size.y),
+                            SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!window || !renderer) throw std::runtime_error(SDL_GetError());
+  const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(texture, blend);
+    return texture;
+  };
+  picture = upload(pictures.picture, SDL_BLENDMODE_NONE);
+  sprite = upload(pictures.sprite, SDL_BLENDMODE_BLEND);
+}
+
+Floor::~Floor() {
+  SDL_DestroyTexture(picture);
+  SDL_DestroyTexture(sprite);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Floor::Draw() {
+  const float zoom = size.x / Layout.x;
+  const auto box = [zoom](float x, float y, float w, float h) {
+    return SDL_FRect{x * zoom, y * zoom, w * zoom, h * zoom};
+  };
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  for (float top : {100.f, 465.f}) {
+    const SDL_FRect where = box(10, top, 520, 355);
+    SDL_RenderCopyF(renderer, picture, nullptr, &where);
+  }
+  for (int i = 0; i < 100; ++i) {
+    const SDL_FRect where = box(5.f + 53 * (i % 10), 100.f + 85 * (i / 10), 48, 48);
+    SDL_RenderCopyF(renderer, sprite, nullptr, &where);
+  }
+  SDL_RenderPresent(renderer);
+  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish) finish();
+}
+
+bool Floor::Closed() {
+  bool closed = false;
+  for (SDL_Event event; SDL_PollEvent(&event);) closed = closed || event.type == SDL_QUIT;
+  return closed;
+}
+
+}  // namespace mirelune

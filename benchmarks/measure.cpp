@@ -1,0 +1,472 @@
+// Measures the game's speed against the floor in one run and prints every figure as a ratio
+// against its target. Run it through tools/measure, which builds what it needs:
+//
+//   benchmark-measure [ROUNDS]
+//
+// The launch, the peak memory and the minimised window are read from the real program in a real
+// window on a virtual X display; the frames and the memory over fifty levels from the game played
+// off screen on a manual clock, beside the floor drawn in the same process. Each side takes several
+// rounds in turn, so that both meet the same moods of a busy machine; a figure is the median of the
+// rounds' ratios, with the lowest and highest beside it.
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "catalog/levels/chapter_info.h"
+#include "catalog/levels/level_manager.h"
+#include "drive/player.h"
+#include "engine/scene/stage.h"
+#include "floor.h"
+#include "foundation/scenes/scene_navigator.h"
+#include "play/game_controller.h"
+#include "play/pictures/game_area.h"
+#include "play/pictures/picture_area.h"
+#include "support/child_process.h"
+#include "support/scratch_folder.h"
+
+namespace mirelune {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Vec2 ScreenSize{540, 960};
+constexpr int RoundFrames = 120;
+const std::string Content = "build/content";
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Kibibytes of a line such as "VmHWM:  123 kB" of /proc/PID/status.
+double StatusKiB(const std::string& pid, const std::string& key) {
+  std::ifstream status("/proc/" + pid + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1));
+  }
+  return 0;
+}
+
+// The processor seconds that a process has used, its own and the kernel's on its behalf.
+double CpuSeconds(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The fields after the program's name, which is in brackets and may hold spaces.
+  std::istringstream rest(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> fields{std::istream_iterator<std::string>(rest), {}};
+  // utime and stime are the 14th and 15th fields of the whole line.
+  return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / sysconf(_SC_CLK_TCK);
+}
+
+// One line of figures: what was measured against the floor, the target, and whether it is met.
+struct Figure {
+  std::string what;
+  std::vector<double> ratios;
+  double target;
+  std::string unit = "times the floor";
+};
+
+void Print(const Figure& figure) {
+  if (figure.ratios.empty()) {
+    fmt::print("  {:<44} not measured\n", figure.what);
+    return;
+  }
+  const double median = Median(figure.ratios);
+  const auto [low, high] = std::ranges::minmax(figure.ratios);
+  fmt::print("  {:<44} {:8.2f} {} ({:.2f} to {:.2f}), at most {:.2f}: {}\n", figure.what, median,
+             figure.unit, low, high, figure.target, median <= figure.target ? "met" : "MISSED");
+}
+
+// A virtual X display of a laptop's size, on its own, for as long as it lives.
+class Display {
+ public:
+  Display() {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("No pipe for Xvfb");
+    server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
+                                            "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+    close(pipe[1]);
+    std::string number;
+    for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(pipe[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    variable = "DISPLAY=:" + number;
+  }
+
+  std::string X(const std::string& command) const {
+    return OutputOf(variable + " xdotool " + command + " 2>/dev/null");
+  }
+
+  std::optional<ChildProcess> server;
+  std::string variable;
+};
+
+// A program in the display's window that tells, on standard error, when it has drawn its first
+// frame. What else it says is read and dropped.
+class Launched {
+ public:
+  Launched(const Display& display, std::vector<std::string> arguments, std::string marker)
+      : marker(std::move(marker)) {
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, pipe[1], STDERR_FILENO);
+    start = NowMs();
+    child.emplace(
+        std::move(arguments),
+        std::vector<std::string>{display.variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+        &files);
+    posix_spawn_file_actions_destroy(&files);
+    close(pipe[1]);
+    reader = std::thread([this, from = pipe[0]] {
+      std::string line;
+      for (char c; read(from, &c, 1) == 1;) {
+        if (c != '\n') {
+          line += c;
+          continue;
+        }
+        if (!drawnAt && line.find(this->marker) != std::string::npos) drawnAt = NowMs();
+        line.clear();
+      }
+      close(from);
+    });
+  }
+
+  ~Launched() {
+    child->Signal(SIGTERM);
+    if (!child->Exited(10s)) child->Signal(SIGKILL);
+    child->Exited(10s);
+    reader.join();
+  }
+
+  // The milliseconds from the start to the first frame; none when it took longer than a minute.
+  std::optional<double> WaitUntilDrawn() {
+    for (const double until = NowMs() + 60000; !drawnAt && NowMs() < until;) {
+      if (child->Exited(0ms)) return std::nullopt;
+      std::this_thread::sleep_for(2ms);
+    }
+    if (!drawnAt) return std::nullopt;
+    return drawnAt - start;
+  }
+
+  std::string Pid() const { return std::to_string(child->Id()); }
+  int Id() const { return child->Id(); }
+
+ private:
+  std::string marker;
+  double start = 0;
+  std::atomic<double> drawnAt = 0;
+  std::optional<ChildProcess> child;
+  std::thread reader;
+};
+
+struct WindowFigures {
+  Figure launch{"launch to the first home frame", {}, 1.5};
+  Figure memory{"peak memory, the game's less the floor's", {}, 120, "MiB"};
+  Figure minimised{"minimised, share of one core", {}, 1, "%"};
+  std::vector<double> gameMiB, floorMiB, gameMs, floorMs;
+  std::optional<double> firstStartMs;
+};
+
+WindowFigures MeasureWindows(int rounds) {
+  WindowFigures figures;
+  Display display;
+  const std::string bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  ScratchFolder folder;
+  const std::vector<std::string> game{bin + "/mirelune", "--data", folder.Path()};
+  const std::string gameSays = "The home screen is drawn.";
+
+  // The first start makes the data folder; its window gives the floor its size.
+  Vec2 size;
+  {
+    Launched first(display, game, gameSays);
+    figures.firstStartMs = first.WaitUntilDrawn();
+    if (!figures.firstStartMs) throw std::runtime_error("The game never drew its home screen");
+    const std::string found = display.X("search --onlyvisible --name '^Mirelune$'");
+    const std::string shape =
+        display.X("getwindowgeometry --shell " + found.substr(0, found.find('\n')));
+    const auto number = [&](const std::string& key) {
+      const std::size_t at = shape.find(key + "=");
+      return at == std::string::npos ? 0 : std::stoi(shape.substr(at + key.size() + 1));
+    };
+    size = Vec2(number("WIDTH"), number("HEIGHT"));
+    if (size.x < 1 || size.y < 1) throw std::runtime_error("The game's window was not found");
+  }
+
+  for (int round = 0; round < rounds; ++round) {
+    double floorMs = 0, floorKiB = 0;
+    {
+      Launched floor(
+          display,
+          {bin + "/benchmark-floor", fmt::format("{}", size.x), fmt::format("{}", size.y), Content},
+          "The floor is drawn.");
+      const std::optional<double> drawn = floor.WaitUntilDrawn();
+      if (!drawn) throw std::runtime_error("The floor never drew");
+      floorMs = *drawn;
+      std::this_thread::sleep_for(3s);
+      floorKiB = StatusKiB(floor.Pid(), "VmHWM");
+    }
+    Launched home(display, game, gameSays);
+    const std::optional<double> drawn = home.WaitUntilDrawn();
+    if (!drawn) throw std::runtime_error("The game never drew its home screen");
+    std::this_thread::sleep_for(3s);
+
+    // Without a window manager nothing iconifies a window; one that does unmaps it.
+    const std::string window = [&] {
+      const std::string found = display.X("search --onlyvisible --name '^Mirelune$'");
+      return found.substr(0, found.find('\n'));
+    }();
+    display.X("windowminimize --sync " + window);
+    std::this_thread::sleep_for(500ms);
+    if (!display.X("search --onlyvisible --name '^Mirelune$'").empty()) {
+      display.X("windowunmap --sync " + window);
+    }
+    std::this_thread::sleep_for(1s);
+    const double before = CpuSeconds(home.Id());
+    const double from = NowMs();
+    std::this_thread::sleep_for(5s);
+    const double used = CpuSeconds(home.Id()) - before;
+    const double share = used / ((NowMs() - from) / 1000) * 100;
+    const double gameKiB = StatusKiB(home.Pid(), "VmHWM");
+
+    figures.launch.ratios.push_back(*drawn / floorMs);
+    figures.memory.ratios.push_back((gameKiB - floorKiB) / 1024);
+    figures.minimised.ratios.push_back(share);
+    figures.gameMs.push_back(*drawn);
+    figures.floorMs.push_back(floorMs);
+    figures.gameMiB.push_back(gameKiB / 1024);
+    figures.floorMiB.push_back(floorKiB / 1024);
+  }
+  return figures;
+}
+
+// The game played off screen, frame by frame, beside the floor in the same process.
+class OffScreen {
+ public:
+  explicit OffScreen(int rounds)
+      : rounds(rounds),
+        pictures(Floor::Load(Content)),
+        player({.options = {.data = folder.Path(), .screen = ScreenSize}, .scale = 1}) {
+    if (!pictures) throw std::runtime_error("Run this from the repository's root after a build.");
+  }
+
+  Player& Game() { return player; }
+
+  // The rounds' ratios of the game's median frame as it stands to the floor's.
+  std::vector<double> AgainstFloor(double* gameMs = nullptr) {
+    std::vector<double> ratios, game;
+    for (int round = 0; round < rounds; ++round) {
+      std::vector<double> spans;
+      {
+        Floor floor(ScreenSize, false, *pictures);
+        floor.Draw();
+        for (int frame = 0; frame < RoundFrames; ++frame) {
+          const double start = NowMs();
+          floor.Draw();
+          spans.push_back(NowMs() - start);
+        }
+      }
+      game.push_back(player.Draw(RoundFrames).medianMs);
+      ratios.push_back(game.back() / Median(spans));
+    }
+    if (gameMs) *gameMs = Median(game);
+    return ratios;
+  }
+
+  GameController* Controller() {
+    return Stage::Current().SceneRoot().GetInChildren<GameController>();
+  }
+
+  // Routes to a level and draws every frame from the route to two seconds of play; gives the
+  // worst of them. A chapter's opening scene, where one plays, is skipped as a player would.
+  double Enter(int chapter, int level) {
+    if (!SceneNavigator::GotoLevel(chapter, level)) {
+      throw std::runtime_error(fmt::format("Level {}-{} cannot be entered", chapter, level));
+    }
+    double worst = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      worst = std::max(worst, player.Draw(1).worstMs);
+      if (player.Sees("OnSkip")) player.Tap("OnSkip");
+    }
+    if (!Controller()) throw std::runtime_error("The level did not open");
+    return worst;
+  }
+
+  // Taps every difference, as a level of its kind wants them found.
+  void FindAll() {
+    GameController& game = *Controller();
+    const MissionType kind = game.levelInfo->MissionType;
+    if (kind == MissionType::Battle) return;  // Its puzzle comes first; the level stays open.
+    const bool lower = kind == MissionType::Night || kind == MissionType::Turns;
+    PictureArea& area = lower ? *game.gameArea->downArea : *game.gameArea->upArea;
+    PictureArea& other = lower ? *game.gameArea->upArea : *game.gameArea->downArea;
+    std::vector<Vec2> spots, pairs;
+    for (const PictureAnswer* answer : area.answers) {
+      spots.push_back(player.FromScreen(area.PictureToScreen(answer->Position)));
+    }
+    for (const PictureAnswer* answer : other.answers) {
+      pairs.push_back(player.FromScreen(other.PictureToScreen(answer->Position)));
+    }
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      player.Tap(spots[i]);
+      if (kind == MissionType::Same && i < pairs.size()) player.Tap(pairs[i]);
+      player.Wait(0.3);
+    }
+  }
+
+  bool WinDialogOpen() {
+    const auto dialogs = player.Tree()["dialogs"].Items();
+    return !dialogs.empty() && dialogs.back().AsString() == "WinDialog";
+  }
+
+ private:
+  int rounds;
+  std::optional<Floor::Pictures> pictures;
+  ScratchFolder folder;
+  Player player;
+};
+
+const char* KindName(MissionType kind) {
+  switch (kind) {
+    case MissionType::Normal:
+      return "normal";
+    case MissionType::Battle:
+      return "puzzle";
+    case MissionType::Same:
+      return "same";
+    case MissionType::Night:
+      return "night";
+    case MissionType::Turns:
+      return "turns";
+    case MissionType::Gray:
+      return "grey";
+  }
+  return "?";
+}
+
+// Megabytes that the process holds now.
+double ResidentMiB() { return StatusKiB("self", "VmRSS") / 1024; }
+
+}  // namespace
+}  // namespace mirelune
+
+int main(int argc, char** argv) {
+  using namespace mirelune;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  try {
+    fmt::print("Measuring, {} rounds a figure, on {} cores at a load of {}\n", rounds,
+               std::thread::hardware_concurrency(),
+               OutputOf("cut -d' ' -f1-3 /proc/loadavg | tr -d '\\n'"));
+    std::fflush(stdout);
+    const WindowFigures windows = MeasureWindows(rounds);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::vector<Figure> frames;
+    std::vector<std::string> notes;
+    Figure entering{"entering a level, worst frame", {}, 10, "ordinary frames"};
+    {
+      OffScreen game(rounds);
+      Player& player = game.Game();
+      player.Wait(2.5);
+      if (player.Sees("Close")) player.Tap("Close");  // The day's reward of a first start.
+      player.Wait(2);
+      double ms = 0;
+      frames.push_back({"a frame of home", game.AgainstFloor(&ms), 1.5});
+      notes.push_back(fmt::format("home {:.2f} ms", ms));
+
+      player.Set("puzzle_mode_guide", Json(1));
+      struct Case {
+        int chapter, level;
+      };
+      for (const Case c :
+           {Case{1, 2}, Case{1, 5}, Case{1, 7}, Case{2, 3}, Case{2, 6}, Case{3, 3}}) {
+        const double worst = game.Enter(c.chapter, c.level);
+        player.Wait(3);  // The prank of the level's kind plays out.
+        const MissionType kind = game.Controller()->levelInfo->MissionType;
+        frames.push_back(
+            {fmt::format("a frame of a {} level ({}-{})", KindName(kind), c.chapter, c.level),
+             game.AgainstFloor(&ms), 1.5});
+        entering.ratios.push_back(worst / ms);
+        notes.push_back(
+            fmt::format("{} {:.2f} ms, entering's worst {:.2f} ms", KindName(kind), ms, worst));
+        if (kind == MissionType::Normal) {
+          game.FindAll();
+          player.Wait(3);
+          if (!game.WinDialogOpen())
+            throw std::runtime_error("The level-complete dialog is not open");
+          frames.push_back({"a frame of the level-complete dialog", game.AgainstFloor(&ms), 1.5});
+          notes.push_back(fmt::format("level-complete dialog {:.2f} ms", ms));
+        }
+      }
+    }
+
+    // Fifty levels in story order in one process, each entered and, where taps alone do it, won.
+    Figure levels{"memory after level 50 against after level 5", {}, 1.1, "times"};
+    double afterFive = 0, afterFifty = 0, peakMiB = 0;
+    {
+      OffScreen game(1);
+      Player& player = game.Game();
+      player.Wait(2.5);
+      player.Set("puzzle_mode_guide", Json(1));
+      int number = 0;
+      for (const ChapterInfo* chapter : LevelManager::Instance().Chapters()) {
+        const int order = chapter->Id;
+        for (int level = 1; level <= static_cast<int>(chapter->LevelList.size()) && number < 50;
+             ++level) {
+          ++number;
+          game.Enter(order, level);
+          player.Wait(3);
+          game.FindAll();
+          player.Wait(3);
+          player.Draw(10);
+          if (number == 5) afterFive = ResidentMiB();
+          if (number == 50) afterFifty = ResidentMiB();
+        }
+      }
+      if (number == 50) levels.ratios.push_back(afterFifty / afterFive);
+      peakMiB = StatusKiB("self", "VmHWM") / 1024;
+    }
+
+    fmt::print(
+        "\nIn a real window ({} rounds; game launch {:.0f} to {:.0f} ms, floor {:.0f} to "
+        "{:.0f} ms; first start {:.0f} ms):\n",
+        rounds, std::ranges::min(windows.gameMs), std::ranges::max(windows.gameMs),
+        std::ranges::min(windows.floorMs), std::ranges::max(windows.floorMs),
+        *windows.firstStartMs);
+    Print(windows.launch);
+    Print(windows.memory);
+    fmt::print("  {:<44} game {:.0f} MiB, floor {:.0f} MiB (medians)\n", "",
+               Median(windows.gameMiB), Median(windows.floorMiB));
+    Print(windows.minimised);
+    fmt::print("\nOff screen at {}x{}, {} frames a round:\n", ScreenSize.x, ScreenSize.y,
+               RoundFrames);
+    for (const Figure& figure : frames) Print(figure);
+    Print(entering);
+    Print(levels);
+    fmt::print("  {:<44} {:.0f} MiB after level 5, {:.0f} MiB after level 50, peak {:.0f} MiB\n",
+               "", afterFive, afterFifty, peakMiB);
+    fmt::print("\nMedian frames: {}\n", fmt::join(notes, "; "));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "benchmark-measure: {}\n", error.what());
+    return 1;
+  }
+  return 0;
+}
