@@ -10,6 +10,7 @@
 #include "catalog/levels/level_manager.h"
 #include "catalog/progress/chapter_progress_bar.h"
 #include "catalog/progress/chapter_progress_manager.h"
+#include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
@@ -306,15 +307,15 @@ TEST_F(DoneGamePage, ShowsThePlayFillsTheChapterBarAndLeadsOn) {
 
 // The challenge.
 
-class ChallengeEnding : public Ending, public testing::TestWithParam<Input> {
+class ChallengeRun : public Ending {
  protected:
-  ChallengeEnding()
+  ChallengeRun()
       : Ending([](const ScratchFolder& folder) {
           return Player::Setup{.options = {.data = folder.Path()}, .scale = 0.25f};
         }) {}
 
-  void Enter() {
-    ChallengeController::challengeType() = static_cast<int>(ChallengeType::Diminishing);
+  void Enter(ChallengeType type = ChallengeType::Diminishing) {
+    ChallengeController::challengeType() = static_cast<int>(type);
     SceneNavigator::GotoChallenge();
     player.Wait(1);
     ASSERT_TRUE(player.Settle());
@@ -353,6 +354,8 @@ class ChallengeEnding : public Ending, public testing::TestWithParam<Input> {
     EXPECT_FLOAT_EQ(Clock().SecondsLeft(), left) << "the clock stays still " << when;
   }
 };
+
+class ChallengeEnding : public ChallengeRun, public testing::TestWithParam<Input> {};
 
 TEST_P(ChallengeEnding, InputWhileABoardEndsOpensNoPauseAndNoDialogTwice) {
   const Input input = GetParam();
@@ -402,6 +405,63 @@ TEST_P(ChallengeEnding, InputWhileABoardEndsOpensNoPauseAndNoDialogTwice) {
 INSTANTIATE_TEST_SUITE_P(EachInput, ChallengeEnding,
                          testing::Values(Input::PauseButton, Input::BackKey, Input::Resume),
                          InputName);
+
+// Each way on from the fail dialog, taken while the hint's dialog is still open beneath it, and
+// for a type without a rule set as for one with: the player ends on home or on a run that plays.
+struct WayOn {
+  ChallengeType type;
+  const char* button;
+};
+void PrintTo(const WayOn& way, std::ostream* out) { *out << way.button; }
+
+class ChallengeWayOn : public ChallengeRun, public testing::TestWithParam<WayOn> {};
+
+TEST_P(ChallengeWayOn, LeavesAPlayingRunOrHome) {
+  const WayOn way = GetParam();
+  Enter(way.type);
+  WalletManager::Instance().AddCoins(1000);
+  player.Tap("OnHintClick");
+  player.Wait(1);
+  ASSERT_EQ(TopDialog(), "UnlockHintDialog");
+  player.Wait(Clock().SecondsLeft() + 4);
+  ASSERT_EQ(Dialogs(), (std::vector<std::string>{"UnlockHintDialog", "ChallengeTimeOutDialog"}));
+
+  player.Tap(way.button);
+  player.Wait(2.5);
+  ASSERT_TRUE(player.Settle());
+  for (int i = 0; i < 3 && !TopDialog().empty(); ++i) {
+    player.Back();
+    player.Wait(1);
+  }
+  EXPECT_EQ(TopDialog(), "") << way.button;
+  if (Scenes::Current().ActiveName() == SceneNavigator::Home) {
+    EXPECT_EQ(std::string(way.button), "OnHomeClick");
+    return;
+  }
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_EQ(Controller()->gameState, GameState::Ready) << way.button;
+  const float left = Clock().SecondsLeft();
+  player.Wait(1);
+  EXPECT_LT(Clock().SecondsLeft(), left) << "the clock runs after " << way.button;
+  player.Tap("OnPauseClick");
+  player.Wait(1);
+  EXPECT_EQ(TopDialog(), "ChallengePauseDialog") << "the pause button works after " << way.button;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, ChallengeWayOn,
+                         testing::Values(WayOn{ChallengeType::Diminishing, "OnReviveButtonClick"},
+                                         WayOn{ChallengeType::Diminishing, "OnAddTime"},
+                                         WayOn{ChallengeType::Diminishing, "OnCloseClick"},
+                                         WayOn{ChallengeType::None, "OnReviveButtonClick"},
+                                         WayOn{ChallengeType::None, "OnAddTime"},
+                                         WayOn{ChallengeType::None, "OnRetryClick"},
+                                         WayOn{ChallengeType::None, "OnHomeClick"}),
+                         [](const testing::TestParamInfo<WayOn>& info) {
+                           return std::string(info.param.type == ChallengeType::None
+                                                  ? "NoRules"
+                                                  : "Diminishing") +
+                                  (info.param.button + 2);
+                         });
 
 }  // namespace
 }  // namespace mirelune

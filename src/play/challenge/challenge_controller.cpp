@@ -167,7 +167,8 @@ void ChallengeController::OnFail() {
 void ChallengeController::OnRevive() {
   if (hasRevivedWithShare || gameState != GameState::GameOver) return;
   hasRevivedWithShare = true;
-  if (!config) return;
+  // A type without a rule set plays on its defaults, so it revives as well: its fail dialog is
+  // gone by now, and a run left over would hold the player with no way on.
   OnRelive();
   FinishAni();
 }
@@ -180,7 +181,7 @@ void ChallengeController::OnRelive() {
 
 // Bought time carries the run on with its score: a new board, and the seconds bought on the clock.
 void ChallengeController::OnAddTime(float seconds) {
-  if (gameState != GameState::GameOver || !config) return;
+  if (gameState != GameState::GameOver) return;
   gameState = GameState::Ready;
   runEnding = false;
   if (ChallengeTimer* timer = challengeTimer) {
