@@ -421,6 +421,7 @@ int main(int argc, char** argv) {
     // Fifty levels in story order in one process, each entered and, where taps alone do it, won.
     Figure levels{"memory after level 50 against after level 5", {}, 1.1, "times"};
     double afterFive = 0, afterFifty = 0, peakMiB = 0;
+    std::vector<std::string> series;
     {
       OffScreen game(1);
       Player& player = game.Game();
@@ -437,6 +438,7 @@ int main(int argc, char** argv) {
           game.FindAll();
           player.Wait(3);
           player.Draw(10);
+          if (number % 5 == 0) series.push_back(fmt::format("{:.0f}", ResidentMiB()));
           if (number == 5) afterFive = ResidentMiB();
           if (number == 50) afterFifty = ResidentMiB();
         }
@@ -463,6 +465,7 @@ int main(int argc, char** argv) {
     Print(levels);
     fmt::print("  {:<44} {:.0f} MiB after level 5, {:.0f} MiB after level 50, peak {:.0f} MiB\n",
                "", afterFive, afterFifty, peakMiB);
+    fmt::print("  {:<44} after every fifth level: {} MiB\n", "", fmt::join(series, ", "));
     fmt::print("\nMedian frames: {}\n", fmt::join(notes, "; "));
   } catch (const std::exception& error) {
     fmt::print(stderr, "benchmark-measure: {}\n", error.what());
