@@ -57,16 +57,22 @@ Text& Banner(Node& top, const char* name) {
   return words;
 }
 
-Node& MakeMemoryMode(Node& parent) {
-  Node& node = parent.AddChild("GameMemoryMode").Fill();
-  GameMemoryMode& mode = node.Add<GameMemoryMode>();
-  mode.upContainer = question_look::PictureFrame(node, "upContainer");
+// The memory and find pictures' top: the question, and the clock that counts them in.
+template <class Mode>
+void TimedTop(Node& node, Mode& mode) {
   Node& top = TopHolder(node);
   mode.timeText = Seconds(top, "timeText");
   mode.clock = Clock(top);
   mode.clockInit = kit::Art("Questions/clock_init");
   mode.clockStart = kit::Art("Questions/clock_start");
   mode.topText = Banner(top, "topText");
+}
+
+Node& MakeMemoryMode(Node& parent) {
+  Node& node = parent.AddChild("GameMemoryMode").Fill();
+  GameMemoryMode& mode = node.Add<GameMemoryMode>();
+  mode.upContainer = question_look::PictureFrame(node, "upContainer");
+  TimedTop(node, mode);
   return node;
 }
 
@@ -83,12 +89,7 @@ Node& MakeFindMode(Node& parent) {
   Node& node = parent.AddChild("GameFindMode").Fill();
   GameFindMode& mode = node.Add<GameFindMode>();
   mode.pictureContainer = question_look::PictureFrame(node, "pictureContainer");
-  Node& top = TopHolder(node);
-  mode.timeText = Seconds(top, "timeText");
-  mode.clock = Clock(top);
-  mode.clockInit = kit::Art("Questions/clock_init");
-  mode.clockStart = kit::Art("Questions/clock_start");
-  mode.topText = Banner(top, "topText");
+  TimedTop(node, mode);
   return node;
 }
 
