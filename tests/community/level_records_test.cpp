@@ -6,6 +6,7 @@
 #include "community/levels/level_res_config.h"
 #include "community/levels/online_game_manager.h"
 #include "engine/data/files.h"
+#include "engine/draw/content.h"
 #include "support/engine_fixture.h"
 
 namespace mirelune {
@@ -115,7 +116,16 @@ TEST(LevelResConfigTest, AnswersOfEachPictureKeepTheOrder) {
 
 class CommunityRecordsTest : public EngineTest {};
 
-TEST_F(CommunityRecordsTest, LocalStoreKeepsTheBinaryTreeAndGivesIdOne) {
+TEST_F(CommunityRecordsTest, LocalStoreOpensOnTheSampleKeepsTheBinaryTreeAndGivesIdOne) {
+  // Nothing saved in this run: the level that comes with the game, pictures and all.
+  const std::optional<LevelResConfig> sample = LevelResManager::LoadLevelConfig();
+  ASSERT_TRUE(sample);
+  EXPECT_EQ(sample->LevelId, "1");
+  EXPECT_EQ(sample->ItemsPos.size(), 3u);
+  for (const std::string& picture : sample->Pictures) {
+    EXPECT_TRUE(FileExists(Content::Current().FilePath(picture))) << picture;
+  }
+
   LevelGen gen;
   gen.SetPictures("/photos/a.jpg", "/photos/b.jpg");
   gen.AddItem({1, 2}, {3, 4});

@@ -10,6 +10,7 @@
 #include "bake/documents/story_check.h"
 #include "bake/ledger.h"
 #include "bake/levels/level_recipe.h"
+#include "bake/levels/sample_recipe.h"
 #include "bake/sound/sound_recipe.h"
 
 namespace mirelune::bake {
@@ -23,10 +24,11 @@ struct Recipe {
 
 // Slowest first, so that no long job is left to run alone at the end.
 constexpr Recipe Recipes[] = {
-    {"sound", ".abc", PlanSound},
-    {"levels", ".svg", PlanLevel},
-    {"art", ".svg", PlanArt},
-    {"documents", ".json", PlanDocument},
+    {"sound", ".abc", PlanSound},          // a synthesiser run each
+    {"levels", ".svg", PlanLevel},         // a drawing for each difference
+    {"samples", ".json", PlanSample},      // a level's drawings again
+    {"art", ".svg", PlanArt},              // one drawing each
+    {"documents", ".json", PlanDocument},  // read and checked
 };
 
 bool IsOrdered(const Path& source, const Order& order) {
