@@ -60,6 +60,10 @@ std::map<std::string, std::set<std::string>> PlayUntilKilled(DriverProcess& driv
     driver.Send("set " + key + " \"" + value + "\"");
   }
   std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
+  // A random tap can quit the game through its own dialog, but nothing may end it otherwise.
+  if (const std::optional<int> status = driver.Ended(); status && *status != 0) {
+    ADD_FAILURE() << "the driver ended by itself, with status " << *status;
+  }
   driver.Kill();
   return allowed;
 }

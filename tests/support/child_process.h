@@ -30,9 +30,17 @@ class ChildProcess {
     for (std::string& variable : environment) envp.push_back(variable.data());
     argv.push_back(nullptr);
     envp.push_back(nullptr);
-    if (posix_spawnp(&pid, argv[0], files, nullptr, argv.data(), envp.data()) != 0) {
-      throw std::runtime_error("Cannot start " + arguments.front());
-    }
+    // The test may ignore a broken pipe; the program starts with every signal as it should be.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int failed = posix_spawnp(&pid, argv[0], files, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) throw std::runtime_error("Cannot start " + arguments.front());
   }
   ~ChildProcess() {
     if (!Exited(std::chrono::seconds(0))) {

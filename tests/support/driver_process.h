@@ -25,6 +25,8 @@ class DriverProcess {
   DriverProcess(const std::string& folder, std::uint64_t seed,
                 std::vector<std::string> environment = {}) {
     environment.insert(environment.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    // A command sent to a driver that was just killed must fail to send, not end the test.
+    signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
     // Only the child's own ends cross over; a stray copy of ours would keep its input open.
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
@@ -65,6 +67,9 @@ class DriverProcess {
     }
     return false;
   }
+
+  // How it ended, when it has ended by itself; none while it runs.
+  std::optional<int> Ended() { return child->Exited(std::chrono::milliseconds(0)); }
 
   // The kill, at once and without warning.
   void Kill() {
