@@ -42,6 +42,15 @@ void GameController::MarkSynopsisPlayed(int chapterNumber) {
   PerRun<PlayedSynopses>().chapters.insert(chapterNumber);
 }
 
+void ReadyAfterSceneChange(GameState& state, Component& owner) {
+  Timer::Schedule(
+      TransitionHelper::PageTransitionDuration,
+      [&state] {
+        if (state != GameState::GameOver) state = GameState::Ready;
+      },
+      owner);
+}
+
 int GameController::PlayedLevelNumber() const {
   return LevelManager::Instance().GetLevelOrderInGame(chapter, level);
 }
@@ -51,9 +60,8 @@ void GameController::OnStart() {
   TIME_TOTAL = static_cast<float>(ConfigController::GetLevelTime());
   TIME_DECREASE_ON_WRONG = static_cast<float>(UserStrategy::GetPunishTime());
 
-  if (!CPlayerPrefs::GetBool("is_quiet_music")) SoundManager::PlayLevelMusic();
-  Timer::Schedule(
-      TransitionHelper::PageTransitionDuration, [this] { gameState = GameState::Ready; }, *this);
+  if (!CPlayerPrefs::GetBool(PauseDialog::QuietMusicKey)) SoundManager::PlayLevelMusic();
+  ReadyAfterSceneChange(gameState, *this);
 
   LevelManager& levels = LevelManager::Instance();
   chapter = levels.CurrentChapter();

@@ -26,6 +26,10 @@ struct AppEvent;
 
 enum class GameState { Ready = 0, Pause = 1, GameOver = 2 };
 
+// Makes a play Ready once the scene change has faded out; a play that has ended by then stays
+// over. Every play screen starts this way.
+void ReadyAfterSceneChange(GameState& state, Component& owner);
+
 class GameController : public BaseController {
  public:
   static constexpr float TIME_WAIT_SHOW_HINT_BTN_ANIM = 10;

@@ -6,7 +6,6 @@
 #include "engine/device.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/game_events.h"
-#include "foundation/scenes/transition_helper.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
@@ -26,8 +25,7 @@ void BaseGameController::OnStart() {
   if (!CPlayerPrefs::GetBool(PauseDialog::QuietMusicKey)) SoundManager::PlayLevelMusic();
   SetupBottomBar();
   RegisteredEvents();
-  Timer::Schedule(
-      TransitionHelper::PageTransitionDuration, [this] { gameState = GameState::Ready; }, *this);
+  ReadyAfterSceneChange(gameState, *this);
   PreLoadAds();
 }
 

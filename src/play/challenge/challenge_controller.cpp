@@ -8,7 +8,6 @@
 #include "engine/tween/tweens.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/game_events.h"
-#include "foundation/scenes/transition_helper.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
@@ -61,12 +60,7 @@ void ChallengeController::OnStart() {
   }
   LoadLevel();
   if (!CPlayerPrefs::GetBool(PauseDialog::QuietMusicKey)) SoundManager::PlayLevelMusic();
-  Timer::Schedule(
-      TransitionHelper::PageTransitionDuration,
-      [this] {
-        if (gameState != GameState::GameOver) gameState = GameState::Ready;
-      },
-      *this);
+  ReadyAfterSceneChange(gameState, *this);
   LevelManager& levels = LevelManager::Instance();
   chapter = levels.CurrentChapter();
   level = levels.CurrentLevel();

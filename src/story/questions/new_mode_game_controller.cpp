@@ -11,7 +11,6 @@
 #include "foundation/events/game_events.h"
 #include "foundation/events/reg.h"
 #include "foundation/scenes/scene_navigator.h"
-#include "foundation/scenes/transition_helper.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
@@ -30,12 +29,7 @@ void NewModeGameController::OnStart() {
   TIME_DECREASE_ON_WRONG = static_cast<float>(ConfigController::GetPunishTime());
   if (!CPlayerPrefs::GetBool(PauseDialog::QuietMusicKey)) SoundManager::PlayLevelMusic();
   // An ending within the scene change's fade stays the ending.
-  Timer::Schedule(
-      TransitionHelper::PageTransitionDuration,
-      [this] {
-        if (gameState != GameState::GameOver) gameState = GameState::Ready;
-      },
-      *this);
+  ReadyAfterSceneChange(gameState, *this);
 
   LevelManager& levels = LevelManager::Instance();
   level = levels.NewModeCurrentLevel();
