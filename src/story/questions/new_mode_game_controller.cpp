@@ -103,14 +103,17 @@ void NewModeGameController::OnPauseClick() {
 }
 
 void NewModeGameController::OnPause() {
-  gameState = GameState::Pause;
+  if (gameState != GameState::GameOver) gameState = GameState::Pause;
   Time::SetScale(0);
   if (GameBaseMode* mode = gameMode) mode->BlockClick(true);
 }
 
+// A play that has ended stays ended: a pause taken in the moment after the result keeps the
+// sub-mode still, or its clock would run out under a win and report a loss.
 void NewModeGameController::OnResume() {
-  gameState = GameState::Ready;
   Time::SetScale(1);
+  if (gameState == GameState::GameOver) return;
+  gameState = GameState::Ready;
   if (GameBaseMode* mode = gameMode) mode->BlockClick(false);
 }
 
@@ -119,6 +122,7 @@ void NewModeGameController::OnReliveTimerDialogResume(bool isConsumeHeart) {
 }
 
 void NewModeGameController::OnRelive() {
+  if (gameState == GameState::GameOver) return;
   gameState = GameState::Ready;
   if (GameBaseMode* mode = gameMode) mode->BlockClick(false);
 }

@@ -85,6 +85,26 @@ TEST_F(QuestionScreen, TheFirstResultStands) {
   EXPECT_EQ(Stage::Current().SceneRoot().FindBelow("WinAnimPanel"), nullptr);
 }
 
+// Continuing from a pause taken just after a win used to set the clock going again; it then ran
+// out under the win's result and opened a lost one over it.
+TEST_F(QuestionScreen, APauseAfterTheEndDoesNotRestartThePlay) {
+  Enter(Workshop);
+  player->Wait(2);
+  GameEvents::Current().GameWinEvent.Raise();
+  player->Back();
+  player->Wait(0.5);
+  ASSERT_EQ(TopDialog(), "PauseDialog");
+  player->Tap("btnContinue");
+  player->Wait(1);
+  EXPECT_EQ(Controller().gameState, GameState::GameOver);
+  EXPECT_FALSE(Controller().gameMode->isCountingDown);
+  GameEvents::Current().ReliveTimerDialogResume.Raise(false);
+  EXPECT_FALSE(Controller().gameMode->isCountingDown);
+  player->Wait(35);
+  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_EQ(Result()->titleText->text, "CORRECT ANSWER");
+}
+
 TEST_F(QuestionScreen, AWinRaisesTheCrowdAndTellsTheResultAMomentLater) {
   Enter(Market);
   GameEvents::Current().GameWinEvent.Raise();
