@@ -123,7 +123,9 @@ void ColorGradationMap::LoadCell() {
 
 void ColorGradationMap::Shuffle() {
   if (availableNodes.size() < 2) {
-    CheckFinish();
+    // A lone loose tile is already home and finishes when it is dropped; with none at all there
+    // is nothing to drop, so the grid counts as solved now.
+    if (availableNodes.empty()) CheckFinish();
     return;
   }
   std::vector<ColorGradationNode*> shuffled = availableNodes;

@@ -768,6 +768,32 @@ TEST_F(MiniGames, AShuffleNeverLeavesEveryCountedPipeInPlace) {
   }
 }
 
+// A palette with one loose tile starts solved and finishes when that tile is dropped, not before.
+TEST_F(MiniGames, APaletteWithOneLooseTileFinishesOnItsDrop) {
+  Open("ColorGradationDialog", 1);
+  Node& board = Stage::Current().SceneRoot().AddChild("palette").Sized({200, 100});
+  ColorGradationMap& map = board.Add<ColorGradationMap>();
+  map.content = board;
+  map.cellTemplate = [](Node& content) -> ColorGradationCell& {
+    Node& tile = content.AddChild("ColorGradationCell");
+    ColorGradationCell& cell = tile.Add<ColorGradationCell>();
+    cell.bgImg = tile.Add<Image>();
+    return cell;
+  };
+  int finished = 0;
+  map.Init(false, {.width = 2, .height = 1, .colors = {"ff0000", "00ff00"}, .init = {1, 0}},
+           [&finished] { ++finished; });
+  player->Wait(0.1);
+  ASSERT_EQ(map.availableNodes.size(), 1u);
+  EXPECT_TRUE(map.availableNodes[0]->isMatch());
+  EXPECT_EQ(finished, 0);
+  PointerEvent drop;
+  drop.underPointer = map.availableNodes[0]->swapClass.cell->Owner();
+  map.OnBeginDrag(drop);
+  map.OnEndDrag(drop);
+  EXPECT_EQ(finished, 1);
+}
+
 // The palette's document missing or broken: the dialog says it cannot be played and closes.
 TEST_F(MiniGames, APaletteWithoutAPlayableGridSaysSoAndCloses) {
   const std::filesystem::path baked =
