@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "catalog/counters/coin_group.h"
 #include "engine/core/time.h"
 #include "engine/device.h"
 #include "engine/scene/stage.h"
@@ -122,7 +123,12 @@ void GameController::OnStart() {
   }
 
   coinMode = UserStrategy::ShouldHintCostCoin();
-  if (Node* coins = coinGroupButton) coins->SetActive(coinMode);
+  if (Node* coins = coinGroupButton) {
+    coins->SetActive(coinMode);
+    if (auto* counter = coins->GetInChildren<CoinGroup>(); counter && coinMode) {
+      counter->SetLogTag("Play_coins");
+    }
+  }
   if (Node* video = freeHintButton) video->SetActive(coinMode && levels.GetDisplayLevel() > 2);
   if (coinMode) {
     AppEventDispatcher& bus = Reg::Current().EventDispatcher;

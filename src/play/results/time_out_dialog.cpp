@@ -1,5 +1,6 @@
 #include "play/results/time_out_dialog.h"
 
+#include "catalog/counters/coin_group.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -240,6 +241,14 @@ void FailureDialog::Show() {
   }
   if (Text* title = titleText) title->text = LevelManager::Instance().GetRandomFailureTitle();
   FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_show");
+  if (Node* hearts = energyGroupButton) {
+    if (auto* counter = hearts->GetInChildren<EnergyGroup>())
+      counter->SetLogTag("Timeisup_head_live");
+  }
+  if (Node* coins = coinGroupButton) {
+    if (auto* counter = coins->GetInChildren<CoinGroup>())
+      counter->SetLogTag("Timeisup_head_coins");
+  }
 }
 
 void FailureDialog::OnDestroy() {

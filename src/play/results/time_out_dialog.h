@@ -90,6 +90,7 @@ class FailureDialog final : public Dialog<FailureDialogContext> {
   Ref<Text> titleText;
   Ref<Button> addTimeButton;
   Ref<Node> addTimeVideo, addTimeLoading;
+  Ref<Node> coinGroupButton, energyGroupButton;  // the header's counters, where it has them
   bool isRewarded = false;
   bool isClickVideoBtn = false;
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "catalog/counters/coin_group.h"
 #include "engine/tween/tweens.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/event_name.h"
@@ -108,6 +109,13 @@ void WinDialog::Show() {
   if (UserStrategy::ShouldShowRateusDialog()) {
     DialogUtil::ShowDialog("RateUsDialog");
     CPlayerPrefs::SetBool("is_rate_us", true);
+  }
+  if (Node* hearts = energyGroupButton) {
+    if (auto* counter = hearts->GetInChildren<EnergyGroup>())
+      counter->SetLogTag("Finish_head_live");
+  }
+  if (Node* coins = coinGroupButton) {
+    if (auto* counter = coins->GetInChildren<CoinGroup>()) counter->SetLogTag("Finish_head_coin");
   }
 
   if (dialogContext.IsFirstPass && !dialogContext.CollectClues.empty()) {
