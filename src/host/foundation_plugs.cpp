@@ -11,6 +11,10 @@ namespace mirelune {
 void HostFacade::SyncTime() { PlatformUtils::SyncTime(); }
 bool HostFacade::IsNotchScreen() const { return PlatformUtils::IsNotchScreen(); }
 
+std::string HostHttpHeader::GetHttpHeader() const {
+  return PlatformUtils::GetHttpHeader().value_or("");
+}
+
 bool RemoteConfig::ShouldScoreMode() const { return TestHelper::ShouldScoreMode(); }
 int RemoteConfig::GetInterstialInterval() const {
   return ConfigController::GetInterstialInterval();
@@ -18,6 +22,7 @@ int RemoteConfig::GetInterstialInterval() const {
 
 void PlugHostIntoFoundation() {
   Plug<HostFacadePort>(std::make_shared<HostFacade>());
+  Plug<HttpHeaderPort>(std::make_shared<HostHttpHeader>());
   Plug<ConfigPort>(std::make_shared<RemoteConfig>());
 }
 

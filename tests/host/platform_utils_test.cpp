@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "foundation/ports.h"
 #include "foundation/time/time_util.h"
+#include "host/foundation_plugs.h"
 #include "host/links/app_start_bridge.h"
 #include "host/platform_utils.h"
 #include "host/videos/android_ad_bridge.h"
@@ -346,6 +348,18 @@ TEST_F(Facade, TheFirstMissingClassLeavesItAndAllLaterHandlesAbsent) {
   PlatformUtils::PrintLog("m");
   EXPECT_EQ(PlatformUtils::GetValueByRemoteKey("k", 9), 9);
   EXPECT_TRUE(host.calls.empty());
+}
+
+// The server requests take "Basic-Info" from the foundation's port; the host must fill it.
+TEST_F(Facade, TheHostsIdentityReachesTheServerRequests) {
+  PlugHostIntoFoundation();
+  host.answers = {{"getHttpHeader", std::string("device=7")}};
+  const HttpHeaderPort* identity = Plugged<HttpHeaderPort>();
+  ASSERT_NE(identity, nullptr);
+  EXPECT_EQ(identity->GetHttpHeader(), "device=7");
+
+  host.answers.clear();  // An absent answer sends no header.
+  EXPECT_EQ(identity->GetHttpHeader(), "");
 }
 
 TEST_F(Facade, AFailureInsideTheHostReachesTheCaller) {
