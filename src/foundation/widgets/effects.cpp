@@ -96,7 +96,7 @@ void GetBytesPicture::OnStart() {
   const std::optional<int> number = name.size() > 6 ? ParseInt(name.substr(6)) : std::nullopt;
   if (rawImage && number) {
     rawImage->sprite =
-        GraphicUtil::LoadTexture2DToSprite(fmt::format("Pictures/Pic_{:03}", *number));
+        GraphicUtil::LoadTexture2DToSprite(fmt::format("Pictures/Pic_{:03}", *number), false);
   }
   Remove();
 }
