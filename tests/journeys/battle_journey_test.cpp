@@ -458,6 +458,27 @@ TEST_F(BattleScreen, APauseAfterTheWinLeavesThePlayOverAndTheClockStopped) {
   EXPECT_EQ(TopDialog(), "PhotoBattleWinDialog");
 }
 
+TEST_F(BattleScreen, AClockRunningOutDuringTheSceneChangeStaysTheEnding) {
+  SceneNavigator::GotoPhotoBattle("1", Loads(), nullptr, nullptr);
+  const auto started = [&] {
+    PhotoBattleController* now = Controller();
+    return now && now->levelResConfig && now->bottomBar;
+  };
+  for (int frame = 0; frame < 3000 && !started(); ++frame) {
+    player.Wait(Player::FrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(started());
+  ASSERT_NE(Controller()->gameState, GameState::GameOver);
+  Bar().timeLeft = 0;
+  player.Wait(1);
+  EXPECT_EQ(Controller()->gameState, GameState::GameOver);
+  EXPECT_EQ(TopDialog(), "PhotoBattleFailDialog");
+  player.Tap("OnHintClick");
+  player.Wait(0.6);
+  EXPECT_EQ(Pictures().curHintAnswerOrder, -1) << "a hint after the ending";
+}
+
 TEST_F(BattleScreen, AHintMarksAnAreaThenZoomsOnTheDifferenceAndTheFindZoomsBackOut) {
   player.Set("free_hint_count", Json(1));
   Open();
