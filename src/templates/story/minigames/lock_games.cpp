@@ -140,6 +140,12 @@ Node& MakeLoginEmailDialog(Node& parent) {
   tips.SetActive(false);
 
   Prize(frame.solved, "Locks/laptop_screen", {420, 280}, "The post book is open.");
+  // The opened book's screen, so that the laptop does not stand empty.
+  if (Node* shown = frame.solved.FindChild("prize")) {
+    Node& open = kit::Column(*shown, "opened", 6).Pin(anchor::Center, {0, 16});
+    kit::Label(open, "heading", "Post book - Marlow", {kit::type::Small, kit::Ground::Night, 300});
+    kit::Label(open, "welcome", "Signed in", {kit::type::Small, kit::Ground::Night, 300});
+  }
   return game.Owner();
 }
 
