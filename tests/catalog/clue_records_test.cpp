@@ -57,6 +57,8 @@ TEST_F(ClueRecords, TheFileHoldsCluesAnswersAndRevealsInTheirIndentedForm) {
   int answer = 0;
   EXPECT_TRUE(ClueRecodeManager::GetAnswer(3, answer));
   EXPECT_EQ(answer, 1);
+  EXPECT_FALSE(ClueRecodeManager::GetAnswer(4, answer));
+  EXPECT_EQ(answer, 0);
   EXPECT_TRUE(ClueRecodeManager::IsShowAnswer(2));
   EXPECT_FALSE(ClueRecodeManager::IsShowAnswer(3));
 }

@@ -107,9 +107,8 @@ bool ClueRecodeManager::IsShowAnswer(int chapterId) {
 bool ClueRecodeManager::GetAnswer(int chapterId, int& answer) {
   const ClueRecodeManager& keeper = Ensure();
   const auto found = FindKey(keeper.AnswerRecode, chapterId);
-  if (found == keeper.AnswerRecode.end()) return false;
-  answer = found->second;
-  return true;
+  answer = found == keeper.AnswerRecode.end() ? 0 : found->second;
+  return found != keeper.AnswerRecode.end();
 }
 
 void ClueRecodeManager::SaveClueRecode(const Clue& clue) {

@@ -35,6 +35,7 @@ class ClueRecodeManager final : public ComponentSingleton<ClueRecodeManager> {
   // These answer for the run's keeper.
   static bool IsClueAnalysed(const Clue& clue);
   static bool IsShowAnswer(int chapterId);
+  // The answer chosen for the chapter; false, with 0, when none was chosen.
   static bool GetAnswer(int chapterId, int& answer);
 
   void SaveClueRecode(const Clue& clue);
