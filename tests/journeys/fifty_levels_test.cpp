@@ -1,6 +1,7 @@
-// The whole story from a fresh install, played by taps: every level of every chapter, each
-// chapter's opening, ending and truth puzzle, each answer revealed a chapter later, and the way on
-// after the game's last level. A level played again shows other differences.
+// The whole story from a fresh install, played by taps: every level of every chapter, each clue's
+// mini-game solved as the level that gives it is won, each chapter's opening, ending and truth
+// puzzle, each answer revealed a chapter later, and the way on after the game's last level. A
+// level played again shows other differences.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "story/truth/chapter_puzzle_note.h"
 #include "story/truth/chapter_puzzle_phone.h"
 #include "story/truth/maze_game.h"
+#include "support/mini_game_hand.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -196,6 +198,34 @@ class FiftyLevels : public testing::Test {
     player.Wait(1.5);
   }
 
+  // The clue that the level just won gives, when it has a mini-game: its cell on the win's board
+  // is tapped, and the game is played to its prize and left.
+  void SolveTheNewClue(int chapter, int level) {
+    const LevelInfo* won =
+        LevelManager::Instance().GetLevelInfo(LevelManager::Instance().GetChapter(chapter), level);
+    ASSERT_NE(won, nullptr);
+    for (const std::shared_ptr<Clue>& clue : won->Clues) {
+      if (!clue || !clue->PuzzleDialog || !MiniGameHand::Solutions().contains(*clue->PuzzleDialog))
+        continue;
+      const std::string game = *clue->PuzzleDialog;
+      SCOPED_TRACE(game);
+      auto& win = *dynamic_cast<WinDialog*>(Dialog<>::Top());
+      const auto cell = std::ranges::find(win.clueList, clue);
+      ASSERT_NE(cell, win.clueList.end()) << "the clue is on the board";
+      EXPECT_FALSE(ClueRecodeManager::IsClueAnalysed(*clue));
+      const WinDialogNewClue& view = *win.clues.at(cell - win.clueList.begin());
+      TapNode(view.btn ? view.btn->Owner() : view.Owner(), 0.4);
+      ASSERT_TRUE(WaitForDialog(game)) << "under " << TopDialog();
+      ASSERT_TRUE(hand.Solve(game));
+      if (HasFatalFailure()) return;
+      EXPECT_TRUE(WaitUntil([&] { return ClueRecodeManager::IsClueAnalysed(*clue); }, 3));
+      ASSERT_TRUE(WaitUntil([&] { return player.Sees("okBtn"); }, 3)) << "solved";
+      player.Tap("okBtn");
+      ASSERT_TRUE(WaitForDialog("WinDialog")) << "under " << TopDialog();
+      solved.insert(game);
+    }
+  }
+
   // Answers the chapter's truth puzzle rightly, by the taps, drags and swipes it asks for.
   void AnswerTheTruth(int chapter) {
     const std::string name = LevelManager::Instance().GetChapter(chapter)->PuzzleDialog;
@@ -268,7 +298,9 @@ class FiftyLevels : public testing::Test {
 
   ScratchFolder folder;
   Player player{{.options = {.data = folder.Path()}, .scale = 0.25f}};
-  std::set<int> revealed;  // chapters whose answers were shown a chapter later
+  MiniGameHand hand{player};
+  std::set<int> revealed;        // chapters whose answers were shown a chapter later
+  std::set<std::string> solved;  // the mini-games played to their prizes
 };
 
 TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDifferences) {
@@ -305,6 +337,8 @@ TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDif
       }
       ASSERT_TRUE(WaitForDialog("WinDialog", last ? 60 : 10)) << "under " << TopDialog();
       player.Wait(1);
+      SolveTheNewClue(chapter, level);
+      if (HasFatalFailure()) return;
       const bool hasPuzzle = !info.PuzzleDialog.empty() && info.PuzzleDialog != "None";
       if (last && hasPuzzle) {
         AnswerTheTruth(chapter);
@@ -317,6 +351,7 @@ TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDif
   }
   EXPECT_EQ(played, 50);
   EXPECT_EQ(revealed, (std::set<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(solved.size(), MiniGameHand::Solutions().size()) << "every kind of mini-game";
 
   // The way on after the last level: the maker's offer when one is at hand, then a list.
   player.Wait(1);
