@@ -103,6 +103,23 @@ Rect Text::CaretBox(std::size_t index) const {
   return Rect::At(foot, Vec2(0, LineHeight * shape.size));
 }
 
+Rect Text::Extent() const {
+  const Shaped& shape = Shape(Owner().Size());
+  // A line high from the line's foot, as a caret stands, in font sizes from the middle.
+  const auto place = [](Vec2 pen, float width) {
+    const float foot = pen.y - (LineHeight - CapitalHeight) / 2;
+    return Rect{{pen.x, foot}, {pen.x + width, foot + LineHeight}};
+  };
+  Rect box = place(shape.firstPen, 0);
+  for (std::size_t i = 0; i < shape.letters.size(); ++i) {
+    const Letter& letter = shape.letters[i];
+    const Rect room = place(letter.pen, PerRun<Fonts>().Advance(letter.code));
+    box = i == 0 ? room : box.Union(room);
+  }
+  const Vec2 middle = Owner().LocalRect().Center();
+  return {middle + box.min * shape.size, middle + box.max * shape.size};
+}
+
 float Text::HeightAt(float width) const {
   const std::u32string codes = DecodeUtf8(text);
   return static_cast<float>(Wrap(codes, width / fontSize, wraps).size()) * LineHeight * fontSize;

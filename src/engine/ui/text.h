@@ -25,6 +25,10 @@ class Text final : public Graphic {
 
   // The size that the text is drawn at, which fitting may have made smaller than fontSize.
   float ShownSize() const { return Shape(Owner().Size()).size; }
+  // The box that the laid-out lines take, each a line high and as wide as its letters, in local
+  // space; empty and at the caret's place for an empty text. Lines that do not fit stick out of
+  // the node's rectangle.
+  Rect Extent() const;
   // The upright line before the code point at `index` (past the end: after the last), in local
   // space, one line high: where a caret stands.
   Rect CaretBox(std::size_t index) const;

@@ -279,6 +279,34 @@ TEST_F(Drawing, TextWrapsShrinksToFitAndWearsItsOutline) {
   EXPECT_LT(text.ShownSize(), 100) << "one line, shrunk to the width no more than the height";
 }
 
+TEST_F(Drawing, TextKnowsTheBoxItsLinesTakeAndWhatSticksOut) {
+  Text& text = canvas->AddChild("text").Sized({500, 400}).Add<Text>("WIDE WORDS", 100);
+  text.alignment = anchor::TopLeft;
+  const auto within = [&](const Rect& box) {
+    const Rect room = text.Owner().LocalRect();
+    return box.min.x >= room.min.x - 0.01f && box.min.y >= room.min.y - 0.01f &&
+           box.max.x <= room.max.x + 0.01f && box.max.y <= room.max.y + 0.01f;
+  };
+  Rect box = text.Extent();
+  const Rect room = text.Owner().LocalRect();
+  EXPECT_NEAR(box.Height(), 240, 0.01) << "two lines of 120";
+  EXPECT_NEAR(box.min.x, room.min.x, 0.01);
+  EXPECT_NEAR(box.max.y, room.max.y, 0.01);
+  EXPECT_LT(box.Width(), 500);
+  EXPECT_TRUE(within(box));
+
+  text.fits = false;
+  text.Owner().Sized({500, 100});
+  EXPECT_NEAR(text.Extent().Height(), 240, 0.01) << "below the box";
+  text.wraps = false;
+  text.Owner().Sized({300, 300});
+  box = text.Extent();
+  EXPECT_GT(box.Width(), 300) << "out to the right";
+  EXPECT_FALSE(within(box));
+  text.text = "";
+  EXPECT_EQ(text.Extent().Width(), 0);
+}
+
 TEST_F(Drawing, UnchangedTextIsNotLaidOutAgain) {
   Text& text = canvas->AddChild("text").Sized({500, 200}).Add<Text>("Once", 60);
   Shot();
