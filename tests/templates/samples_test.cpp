@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +22,22 @@ bool WaitsItsTurn(const std::string& dialog) {
   return dialog == "LoadingPanel" || dialog == "LevelTransitionDialog";
 }
 
-std::string Describe(const Json& node) {
-  return node["path"].AsString() + " at " + node["rect"].ToString();
+// A node's rectangle in the tree, in screen pixels from the top left.
+Rect Box(const Json& node) {
+  const Json& rect = node["rect"];
+  return Rect::At({rect[0].AsFloat(), rect[1].AsFloat()}, {rect[2].AsFloat(), rect[3].AsFloat()});
+}
+
+// Whether `inner` lies within `outer`, give or take a pixel.
+bool Holds(const Rect& outer, const Rect& inner) {
+  const Rect room = outer.Grown(1);
+  return inner.min.x >= room.min.x && inner.min.y >= room.min.y && inner.max.x <= room.max.x &&
+         inner.max.y <= room.max.y;
+}
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("[{:.0f}, {:.0f}, {:.0f}, {:.0f}]", rect.min.x, rect.min.y, rect.Width(),
+                     rect.Height());
 }
 
 class Samples : public testing::TestWithParam<Vec2> {
@@ -31,7 +46,7 @@ class Samples : public testing::TestWithParam<Vec2> {
 };
 
 // Every scene and dialog opens on its own, draws, and looks as the interface promises: buttons are
-// big enough to tap and nothing that is shown lies off the screen.
+// big enough to tap, no text spills out of its box and nothing that is shown lies off the screen.
 TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
   const Vec2 screen = GetParam();
   Player player({.options = {.data = folder.Path(), .screen = screen}, .scale = 0.25f});
@@ -51,12 +66,18 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
     }
     ASSERT_NO_THROW(player.Shot(folder / "shot.png"));
 
-    // Readable words: fitting a text into its box never takes it below the smallest size.
+    // Readable words: fitting a text into its box never takes it below the smallest size, and
+    // its lines stay within the box.
     for (const Text* text : Stage::Current().Root().GetAllInChildren<Text>()) {
-      if (text->Owner().IsShown() && !text->text.empty()) {
-        EXPECT_GE(text->ShownSize(), SmallestText - 0.5f)
-            << "too small to read: " << text->Owner().Path() << " \"" << text->text << "\"";
-      }
+      if (!text->Owner().IsShown() || text->text.empty()) continue;
+      const std::string said = text->Owner().Path() + " \"" + text->text + "\"";
+      EXPECT_GE(text->ShownSize(), SmallestText - 0.5f) << "too small to read: " << said;
+      const Rect extent = text->Extent();
+      const Rect lines{text->Owner().LocalToScreen(extent.min),
+                       text->Owner().LocalToScreen(extent.max)};
+      EXPECT_TRUE(Holds(text->Owner().ScreenRect(), lines))
+          << "spills out of its box: " << said << ", its lines " << Describe(lines)
+          << " in its box " << Describe(text->Owner().ScreenRect());
     }
 
     const float scale = std::min(screen.x / 1080, screen.y / 1920);
@@ -66,29 +87,36 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
     if (Templates::Current().Find("Dialogs/" + name) && !WaitsItsTurn(name)) {
       EXPECT_TRUE(wayOut) << "a dialog without a button to leave by";
     }
-    // What a list holds scrolls into view and out of it.
-    std::vector<std::string> lists;
-    const auto inList = [&lists](const std::string& path) {
-      return std::ranges::any_of(
-          lists, [&](const std::string& list) { return path.starts_with(list + "/"); });
-    };
+    // What a list or a mask clips is seen only through it: a row scrolled out of its list is
+    // out of sight, and one half scrolled in is judged by its part in view.
+    std::vector<std::pair<std::string, Rect>> clips;
     for (const Json& node : tree["nodes"].Items()) {
       for (const Json& component : node["components"].Items()) {
-        if (component.AsString() == "ScrollView") lists.push_back(node["path"].AsString());
+        const std::string kind = component.AsString();
+        if (kind == "ScrollView" || kind == "RectMask" || kind == "ShapeMask") {
+          clips.emplace_back(node["path"].AsString(), Box(node));
+          break;
+        }
       }
     }
+    const Rect whole{{0, 0}, screen};
     for (const Json& node : tree["nodes"].Items()) {
-      if (inList(node["path"].AsString())) continue;
-      const Json& rect = node["rect"];
-      const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
-      const float w = rect[2].AsFloat(), h = rect[3].AsFloat();
-      const bool onScreen = x >= -1 && y >= -1 && x + w <= screen.x + 1 && y + h <= screen.y + 1;
+      const std::string path = node["path"].AsString();
+      const Rect rect = Box(node);
+      Rect seen = rect;
+      for (const auto& [clip, box] : clips) {
+        if (path.starts_with(clip + "/")) seen = seen.Intersection(box);
+      }
+      if (seen.Width() < 0 || seen.Height() < 0) continue;  // Out of its list's view.
       if (node["button"].AsBool()) {
-        EXPECT_GE(std::min(w, h), TapTarget * scale - 1) << "too small to tap: " << Describe(node);
-        EXPECT_TRUE(onScreen) << "a button off the screen: " << Describe(node);
+        EXPECT_GE(std::min(rect.Width(), rect.Height()), TapTarget * scale - 1)
+            << "too small to tap: " << path << " at " << Describe(rect);
+        EXPECT_TRUE(Holds(whole, seen))
+            << "a button off the screen: " << path << " at " << Describe(seen);
       }
       if (!node["text"].AsString().empty()) {
-        EXPECT_TRUE(onScreen) << "a text off the screen: " << Describe(node);
+        EXPECT_TRUE(Holds(whole, seen))
+            << "a text off the screen: " << path << " at " << Describe(seen);
       }
     }
   }
