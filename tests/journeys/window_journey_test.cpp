@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <thread>
 
 #include "drive/player.h"
+#include "engine/data/files.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/stage.h"
+#include "foundation/dialogs/dialog.h"
+#include "play/game_controller.h"
+#include "play/pictures/game_area.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -34,10 +42,20 @@ class WindowJourney : public testing::Test {
     variable = "DISPLAY=:" + number;
   }
 
-  ChildProcess StartGame() {
+  // The game, its standard error into `log` when one is given.
+  ChildProcess StartGame(const std::filesystem::path& log = {}) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
+    struct Files {
+      Files() { posix_spawn_file_actions_init(&actions); }
+      ~Files() { posix_spawn_file_actions_destroy(&actions); }
+      posix_spawn_file_actions_t actions;
+    } files;
+    if (!log.empty()) {
+      posix_spawn_file_actions_addopen(&files.actions, STDERR_FILENO, log.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     return ChildProcess({program, "--data", folder.Path()},
-                        {variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+                        {variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, &files.actions);
   }
 
   std::string X(const std::string& command) {
@@ -115,6 +133,95 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
     status = game.Exited(1s);
   }
   EXPECT_EQ(status, 0);
+}
+
+// Where a player clicks on the phone's screen to win the first level from a fresh start, as the
+// game lays it out: the day's reward's button, PLAY, the opening's skip and every difference shown.
+struct FirstLevel {
+  Vec2 collect, play, skip;
+  std::vector<Vec2> differences;
+};
+
+FirstLevel PlanTheFirstLevel() {
+  FirstLevel plan;
+  ScratchFolder elsewhere;
+  Player player({.options = {.data = elsewhere.Path()}, .scale = 0.1f});
+  player.Wait(3);
+  plan.collect = player.CentreOf("Close");
+  player.Tap(plan.collect);
+  player.Wait(2.5);
+  plan.play = player.CentreOf("playButton");
+  player.Tap(plan.play);
+  player.Wait(3);
+  plan.skip = player.CentreOf("OnSkip");
+  player.Tap(plan.skip);
+  player.Wait(3);
+  const GameController* game = Stage::Current().SceneRoot().GetInChildren<GameController>();
+  if (!game || game->gameState != GameState::Ready || Dialog<>::Top()) return {};
+  const PictureArea& area = *game->gameArea->upArea;
+  const Node& picture = area.Owner();
+  for (const PictureAnswer* answer : area.answers) {
+    const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
+    plan.differences.push_back(
+        player.FromScreen(Camera::Main().WorldToScreen(picture.LocalToWorld(local))));
+  }
+  return plan;
+}
+
+TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
+  const FirstLevel plan = PlanTheFirstLevel();
+  ASSERT_FALSE(plan.differences.empty()) << "the first level never began";
+
+  const std::filesystem::path log = folder / "stderr.txt";
+  ChildProcess game = StartGame(log);
+  const std::string window = WaitForWindow();
+  ASSERT_FALSE(window.empty()) << "The game's window never showed";
+  const auto said = [&](std::string_view line) {
+    return ReadFile(log).value_or("").find(line) != std::string::npos;
+  };
+  const auto waitFor = [&](const std::function<bool()>& done, std::chrono::seconds patience) {
+    for (auto until = std::chrono::steady_clock::now() + patience;
+         !done() && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(100ms);
+    }
+    return done();
+  };
+  // The phone's screen, letterboxed in the window as it was fitted to the desktop.
+  const Vec2 size = WindowSize(window);
+  const Vec2 screen{1080, 1920};
+  const float zoom = std::min(size.x / screen.x, size.y / screen.y);
+  const auto click = [&](Vec2 at) {
+    const Vec2 in = (size - screen * zoom) / 2 + at * zoom;
+    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
+                  std::lround(in.y)));
+  };
+  const auto passed = [&] {
+    const std::optional<Json> settings =
+        Json::Parse(ReadFile(folder / "settings.json").value_or(""));
+    return settings && settings->Has("passed_lvl") && (*settings)["passed_lvl"].AsInt() >= 1;
+  };
+
+  ASSERT_TRUE(waitFor([&] { return said("The home screen is drawn."); }, 30s));
+  // The day's reward slides in over the home screen, and PLAY leads into the story's opening.
+  for (int tries = 0; tries < 3 && !said("home,btn,play"); ++tries) {
+    std::this_thread::sleep_for(3s);
+    click(plan.collect);
+    std::this_thread::sleep_for(2500ms);
+    click(plan.play);
+    waitFor([&] { return said("home,btn,play"); }, 3s);
+  }
+  ASSERT_TRUE(said("home,btn,play")) << ReadFile(log).value_or("");
+  std::this_thread::sleep_for(3s);
+  click(plan.skip);
+  std::this_thread::sleep_for(3s);
+  for (const Vec2 difference : plan.differences) {
+    click(difference);
+    std::this_thread::sleep_for(600ms);
+  }
+  EXPECT_TRUE(waitFor(passed, 15s)) << "the first level is not won\n" << ReadFile(log).value_or("");
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Exited(10s), 0);
+  EXPECT_TRUE(passed()) << "the win is kept";
 }
 
 TEST_F(WindowJourney, EndsCleanlyOnSigterm) {
