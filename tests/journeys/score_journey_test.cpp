@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "catalog/levels/level_manager.h"
+#include "catalog/progress/chapter_progress_bar.h"
 #include "catalog/progress/chapter_progress_manager.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
@@ -15,6 +16,7 @@
 #include "play/pictures/picture_area.h"
 #include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
+#include "play/score/score_dialogs.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -142,6 +144,10 @@ TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
   Next();
   EXPECT_EQ(TopDialog(), "NoReachStandardDialog");
   EXPECT_EQ(progress.GetChapterAnswerCount(1), slots);
+  // The dialog's bar shows the stars won against the goal, not the goal alone.
+  const auto* missed = Stage::Current().Root().GetInChildren<NoReachStandardDialog>();
+  ASSERT_NE(missed, nullptr);
+  EXPECT_EQ(missed->chapterProgressBar->totalAnswerTxt->text, std::to_string(slots));
 
   // Every difference of the other slots: the standard is reached before the last slot, and the
   // next chapter is announced.

@@ -196,7 +196,7 @@ Node& MakeNoReachStandardDialog(Node& parent) {
   kit::Paragraph(sheet,
                  "The next chapter opens once this one's stars reach their goal. Replay its "
                  "levels and find more differences to earn them.");
-  dialog.chapterProgressBar = ChapterBar(sheet, 560, false);
+  dialog.chapterProgressBar = ChapterBar(sheet, 560, true);
   On(kit::WideButton(sheet, "OnCloseClick", "TO THE LEVELS", kit::Green), dialog,
      &NoReachStandardDialog::OnCloseClick);
   return dialog.Owner();
