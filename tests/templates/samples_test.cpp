@@ -6,6 +6,7 @@
 #include "drive/player.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "support/scratch_folder.h"
@@ -78,6 +79,14 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
       EXPECT_TRUE(Holds(text->Owner().ScreenRect(), lines))
           << "spills out of its box: " << said << ", its lines " << Describe(lines)
           << " in its box " << Describe(text->Owner().ScreenRect());
+      // Words on a button stay on it.
+      for (const Node* above = text->Owner().Parent(); above; above = above->Parent()) {
+        if (!above->Get<Button>()) continue;
+        EXPECT_TRUE(Holds(above->ScreenRect(), lines))
+            << "spills off its button: " << said << ", its lines " << Describe(lines)
+            << " on the button " << above->Path() << " " << Describe(above->ScreenRect());
+        break;
+      }
     }
 
     const float scale = std::min(screen.x / 1080, screen.y / 1920);
