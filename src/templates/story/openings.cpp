@@ -18,7 +18,9 @@ using namespace story;
 
 constexpr Vec2 SceneSize{1080, 1400};
 constexpr Vec2 CharacterSize{420, 570};
-constexpr float CharacterFloor = 690;  // From the screen's bottom to a character's middle.
+// The scene, its characters and their words, as one picture in the middle of any screen.
+constexpr Vec2 StageSize{1080, 1920};
+constexpr float CharacterFloor = 690;  // From the stage's bottom to a character's middle.
 constexpr float BoxWidth = 980;
 constexpr float BoxFloor = 90;
 
@@ -115,16 +117,17 @@ Node& MakeOpening(Node& parent, const Design& design) {
   Opening& opening = root.Add<Opening>();
   kit::Block(root, "night", kit::palette::NightDeep).takesHits = true;
 
+  Node& stage = root.AddChild("stage").Pin(anchor::Center).Sized(StageSize);
   Image& scene =
-      kit::Picture(root, "sceneImg", fmt::format("Openings/scene_{:03}", design.story), SceneSize);
+      kit::Picture(stage, "sceneImg", fmt::format("Openings/scene_{:03}", design.story), SceneSize);
   scene.Owner().Pin(anchor::Top);
   opening.sceneImg = scene;
   for (const Decoration& decoration : design.decorations) Decorate(scene.Owner(), decoration);
 
-  Node& cast = root.AddChild("characters").Fill();
+  Node& cast = stage.AddChild("characters").Fill();
   for (const Cast& member : design.cast) Character(cast, opening, member);
 
-  Node& box = root.AddChild("dialog").Pin(anchor::Bottom, {0, BoxFloor}).Sized({BoxWidth, 300});
+  Node& box = stage.AddChild("dialog").Pin(anchor::Bottom, {0, BoxFloor}).Sized({BoxWidth, 300});
   box.Add<Image>(kit::Art("Kit/sheet", kit::art::SheetRim));
   Text& words =
       kit::Paragraph(box, "dialogTxt", "", {kit::type::Body, kit::Ground::Paper, BoxWidth - 160});
