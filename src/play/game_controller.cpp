@@ -338,7 +338,10 @@ bool GameController::HandleBackEvent() {
   return true;
 }
 
+// Once the level is won or lost, neither the pause nor the opinion button opens a dialog over
+// the result on its way.
 void GameController::OnPauseClick() {
+  if (gameState == GameState::GameOver) return;
   PauseDialogContext context;
   context.ConsumesHeartIfQuit =
       bottomBar && bottomBar->GetElapsedTime() >= ConsumesHeartAfterSeconds;
@@ -348,6 +351,7 @@ void GameController::OnPauseClick() {
 }
 
 void GameController::OnFeedbackClicked() {
+  if (gameState == GameState::GameOver) return;
   SoundManager::ClickSound();
   const std::string id = levelInfo ? std::to_string(levelInfo->Id) : std::string();
   if (DialogUtil::ShowDialogWithContext("PreferDialog", PreferDialogContext(id)))

@@ -91,7 +91,7 @@ class GameController : public BaseController {
   bool HandleBackEvent() override;
 
   // The buttons.
-  virtual void OnPauseClick();
+  void OnPauseClick();
   void OnHintClick();
   void OnGetCoinsClick();
   void OnFeedbackClicked();

@@ -134,6 +134,21 @@ TEST_F(LevelJourney, AWonLevelLeadsToTheNextAndIsRememberedAfterARestart) {
   EXPECT_EQ(LevelManager::Instance().PassedLevel(), 1);
 }
 
+TEST_F(LevelJourney, NoPauseOrOpinionOpensWhileTheWinDialogIsOnItsWay) {
+  Enter(1, 1);
+  FindAll();
+  ASSERT_TRUE(Controller()->isWin);
+  for (const char* button : {"OnFeedbackClicked", "OnPauseClick"}) {
+    player.Tap(button);
+    player.Wait(0.1);
+    EXPECT_EQ(TopDialog(), "") << button;
+  }
+  player.Back();
+  EXPECT_EQ(TopDialog(), "");
+  player.Wait(2);
+  EXPECT_EQ(TopDialog(), "WinDialog");
+}
+
 TEST_F(LevelJourney, NextOnTheWinDialogOpensTheFollowingLevel) {
   Enter(1, 1);
   FindAll();
@@ -375,6 +390,9 @@ TEST_F(LevelJourney, RandomTapsAndBackKeysNeverLeaveTheGameStuck) {
       }
       player.Wait(1);
     }
+    // A level still in its opening or its first seconds holds play until its entry.
+    if (player.Sees("OnSkip")) player.Tap("OnSkip");
+    player.Wait(GameController::EntryDelay + 0.5);
     if (GameController* game = Controller();
         game && TopDialog().empty() && !game->isWin && game->gameState != GameState::GameOver) {
       EXPECT_EQ(game->gameState, GameState::Ready) << "round " << round;

@@ -170,6 +170,20 @@ TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
   EXPECT_GE(LevelManager::Instance().PassedChapter() + 1, 2) << "the next chapter is open";
 }
 
+TEST_F(ScoreJourney, NoPauseOrOpinionOpensWhileTheResultIsOnItsWay) {
+  Enter(1, 1);
+  Find(static_cast<int>(Area().answers.size()));
+  ASSERT_EQ(Controller()->gameState, GameState::GameOver);
+  for (const char* button : {"OnFeedbackClicked", "OnPauseClick"}) {
+    player.Tap(button);
+    player.Wait(0.1);
+    EXPECT_EQ(TopDialog(), "") << button;
+  }
+  player.Back();
+  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(ResultPage(), "FlexibleWinDialog");
+}
+
 TEST_F(ScoreJourney, TheThirdWrongTapFailsThePlayAndRecordsNothing) {
   Enter(1, 2);
   Find(1);

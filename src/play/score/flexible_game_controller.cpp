@@ -45,11 +45,6 @@ void FlexibleGameController::SetDoneButton(bool usable, const Sprite& look) {
   if (Image* image = doneBtnImage; image && look) image->sprite = look;
 }
 
-void FlexibleGameController::OnPauseClick() {
-  if (gameState == GameState::GameOver) return;
-  GameController::OnPauseClick();
-}
-
 void FlexibleGameController::SetupBottomBar() {
   if (FlexibleBottomBar* bar = flexibleBottomBar) bar->Init();
   if (BottomBar* clock = bottomBar) clock->SetTotalTime(UnseenClockSeconds);

@@ -39,9 +39,6 @@ class FlexibleGameController final : public GameController {
   float collectClueTime = 0;
   bool isDone = false;
 
-  // Once the play is over, neither the pause button nor the back key opens a pause over the
-  // result on its way.
-  void OnPauseClick() override;
   void OnMatchedEvent(int answerOrder) override;
   void OnMatchedPositionEvent(const AnswerPosition& answerPosition) override;
   void OnWrongEvent() override;
