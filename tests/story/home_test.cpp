@@ -6,6 +6,7 @@
 #include "foundation/events/reg.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/animated_button.h"
+#include "play/challenge/challenge_controller.h"
 #include "story/home/home_anim.h"
 #include "story_test.h"
 
@@ -136,6 +137,9 @@ TEST_P(ChallengeEntry, ShowsForAKnownTypeOnceTwoChaptersArePassed) {
              {"current_chapter", Json(GetParam().passedChapters + 1)}});
   TakeReward();
   EXPECT_EQ(Controller().isChallengeBtnVisible, GetParam().shown);
+  if (GetParam().shown) {
+    EXPECT_EQ(ChallengeController::challengeType(), GetParam().type);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ChallengeEntry,

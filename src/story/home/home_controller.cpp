@@ -72,7 +72,9 @@ void HomeController::ChallengeLogic() {
   if (!known || LevelManager::Instance().PassedChapter() < ChallengeFromChapter) {
     if (challengeButton) challengeButton->Owner().SetActive(false);
     isChallengeBtnVisible = false;
+    return;
   }
+  ChallengeController::challengeType() = type;
 }
 
 bool HomeController::OnHandleNotification() {
