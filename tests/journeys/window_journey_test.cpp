@@ -211,9 +211,10 @@ TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
     waitFor([&] { return said("home,btn,play"); }, 3s);
   }
   ASSERT_TRUE(said("home,btn,play")) << ReadFile(log).value_or("");
-  std::this_thread::sleep_for(3s);
+  // The opening comes in at once and waits for its skip; the level begins after a scene change.
+  std::this_thread::sleep_for(4s);
   click(plan.skip);
-  std::this_thread::sleep_for(3s);
+  std::this_thread::sleep_for(4s);
   for (const Vec2 difference : plan.differences) {
     click(difference);
     std::this_thread::sleep_for(600ms);
