@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drive/player.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -34,6 +35,11 @@ bool Holds(const Rect& outer, const Rect& inner) {
   const Rect room = outer.Grown(1);
   return inner.min.x >= room.min.x && inner.min.y >= room.min.y && inner.max.x <= room.max.x &&
          inner.max.y <= room.max.y;
+}
+
+// The screen's upright box about a rectangle of a node's local space, however the node is turned.
+Rect OnScreen(const Node& node, const Rect& local) {
+  return (Camera::Main().ToScreen() * node.ToWorld()).Bounds(local);
 }
 
 std::string Describe(const Rect& rect) {
@@ -73,9 +79,7 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
       if (!text->Owner().IsShown() || text->text.empty()) continue;
       const std::string said = text->Owner().Path() + " \"" + text->text + "\"";
       EXPECT_GE(text->ShownSize(), SmallestText - 0.5f) << "too small to read: " << said;
-      const Rect extent = text->Extent();
-      const Rect lines{text->Owner().LocalToScreen(extent.min),
-                       text->Owner().LocalToScreen(extent.max)};
+      const Rect lines = OnScreen(text->Owner(), text->Extent());
       EXPECT_TRUE(Holds(text->Owner().ScreenRect(), lines))
           << "spills out of its box: " << said << ", its lines " << Describe(lines)
           << " in its box " << Describe(text->Owner().ScreenRect());
