@@ -221,6 +221,10 @@ Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
   return group;
 }
 
+// Where the guide's card and arrow stand on the other result page, from the screen's middle.
+constexpr Vec2 GuideOverVerdict{0, 217};
+constexpr Vec2 GuideArrowOverBar{0, -45};
+
 // The one-time guide to the chapter's goal, over the whole of a result page.
 DoneGameGuide& MakeDoneGameGuide(Node& layer) {
   Node& guide = layer.AddChild("doneGameGuide").Fill();
@@ -376,7 +380,14 @@ Node& MakeDoneGameDialog(Node& parent) {
   Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
   character.Pin(anchor::Top, {0, 300});
   character.SetSiblingIndex(0);
-  dialog.doneGameGuide = MakeDoneGameGuide(dialog.Owner());
+  // Here the chapter's bar lies within the page, under its verdict: the guide's card stands over
+  // the verdict, and its arrow points down at the bar.
+  DoneGameGuide& guide = MakeDoneGameGuide(dialog.Owner());
+  guide.rectTransform->pivot = anchor::Center;
+  guide.rectTransform->Pin(anchor::Center, GuideOverVerdict);
+  guide.arrow->Pin(anchor::Center, GuideArrowOverBar).Turned(90);
+  guide.arrow->Get<Image>()->color = kit::palette::RibbonEdge;  // Drawn on paper, not the night.
+  dialog.doneGameGuide = guide;
   return dialog.Owner();
 }
 
