@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +19,8 @@ struct Upload {
 };
 
 namespace {
+
+using TexturePointer = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
   return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
@@ -41,59 +46,266 @@ void Fill(Upload& upload, SDL_Renderer* renderer, Bitmap bitmap, bool grey) {
   SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
 }
 
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  return a.has_value() == b.has_value() &&
+         (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+}
+
+// One step of drawing, kept until the frame is finished: a batch of triangles, or the start or the
+// end of a layer.
+struct Command {
+  enum class Kind { Batch, PushLayer, PopLayer };
+
+  Kind kind = Kind::Batch;
+  std::shared_ptr<Upload> upload;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::optional<SDL_Rect> clip;
+  std::vector<SDL_Vertex> vertices;
+
+  bool operator==(const Command& other) const {
+    return kind == other.kind && upload == other.upload && blend == other.blend &&
+           SameClip(clip, other.clip) && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(),
+                       vertices.size() * sizeof(SDL_Vertex)) == 0;
+  }
+};
+
+using Commands = std::vector<Command>;
+
+// The commands from the start that both lists share, cut back to where no layer is open.
+std::size_t SharedStart(const Commands& a, const Commands& b) {
+  std::size_t shared = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()) && a[i] == b[i]; ++i) {
+    depth += a[i].kind == Command::Kind::PushLayer  ? 1
+             : a[i].kind == Command::Kind::PopLayer ? -1
+                                                    : 0;
+    if (depth == 0) shared = i + 1;
+  }
+  return shared;
+}
+
+// The corner of `box` that a triangle leaves out, or none when its points are not three of its
+// corners. Corners are numbered 0 to 3, and a corner's opposite is its number xor 3.
+std::optional<int> CornerLeftOut(const SDL_Vertex* triangle, const SDL_FRect& box) {
+  int corners = 0;
+  for (int i = 0; i < 3; ++i) {
+    const SDL_FPoint at = triangle[i].position;
+    const bool left = at.x == box.x, top = at.y == box.y;
+    if ((!left && at.x != box.x + box.w) || (!top && at.y != box.y + box.h)) return std::nullopt;
+    corners |= 1 << (left + 2 * top);
+  }
+  for (int corner = 0; corner < 4; ++corner) {
+    if (corners == (0xf & ~(1 << corner))) return corner;
+  }
+  return std::nullopt;
+}
+
+// Whether the command draws one opaque rectangle over all of a target of this size, so that
+// nothing drawn before it shows.
+bool Covers(const Command& command, Vec2 target) {
+  if (command.kind != Command::Kind::Batch || command.blend != SDL_BLENDMODE_NONE ||
+      command.vertices.size() != 6) {
+    return false;
+  }
+  if (command.clip &&
+      (command.clip->x > 0 || command.clip->y > 0 || command.clip->x + command.clip->w < target.x ||
+       command.clip->y + command.clip->h < target.y)) {
+    return false;
+  }
+  const auto [left, right] = std::ranges::minmax(
+      command.vertices, {}, [](const SDL_Vertex& vertex) { return vertex.position.x; });
+  const auto [top, bottom] = std::ranges::minmax(
+      command.vertices, {}, [](const SDL_Vertex& vertex) { return vertex.position.y; });
+  const SDL_FRect box{left.position.x, top.position.y, right.position.x - left.position.x,
+                      bottom.position.y - top.position.y};
+  if (box.x > 0 || box.y > 0 || box.x + box.w < target.x || box.y + box.h < target.y) return false;
+  // Two halves of the box, cut along the same diagonal.
+  const std::optional<int> first = CornerLeftOut(&command.vertices[0], box);
+  const std::optional<int> second = CornerLeftOut(&command.vertices[3], box);
+  return first && second && *first == (*second ^ 3);
+}
+
 }  // namespace
 
 struct Renderer::Device {
-  ~Device() { SDL_DestroyRenderer(sdl); }
+  ~Device() {
+    cache.reset();
+    SDL_DestroyRenderer(sdl);
+  }
 
+  // Ends the batch that is being gathered, and lists it.
   void Flush() {
     if (!vertices.empty()) {
-      SDL_Texture* texture = upload ? upload->texture.get() : nullptr;
-      SDL_SetRenderDrawBlendMode(sdl, blend);
-      if (texture) SDL_SetTextureBlendMode(texture, blend);
-      SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                         0);
+      Command& batch = commands.emplace_back();
+      batch.upload = std::move(upload);
+      batch.blend = blend;
+      batch.clip = clip;
+      batch.vertices = std::move(vertices);
     }
     vertices.clear();
     upload = nullptr;
   }
 
-  void ClearTarget(Uint8 alpha) {
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, alpha);
-    SDL_RenderClear(sdl);
-    clip = {};
+  void SetClip(std::optional<SDL_Rect> rect) {
+    Flush();
+    clip = rect;
   }
 
   void PushLayer() {
     Flush();
-    layers.push_back(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                       static_cast<int>(targetSize.x),
-                                       static_cast<int>(targetSize.y)));
-    SDL_SetRenderTarget(sdl, layers.back());
-    ClearTarget(0);
+    commands.push_back({.kind = Command::Kind::PushLayer});
   }
 
   void PopLayer(SDL_BlendMode mode) {
     Flush();
-    SDL_Texture* layer = layers.back();
-    layers.pop_back();
-    SDL_SetRenderTarget(sdl, layers.empty() ? target : layers.back());
+    commands.push_back({.kind = Command::Kind::PopLayer, .blend = mode});
+  }
+
+  void Clear(Uint8 alpha) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, alpha);
     SDL_RenderSetClipRect(sdl, nullptr);
-    clip = {};
-    SDL_SetTextureBlendMode(layer, mode);
-    SDL_RenderCopy(sdl, layer, nullptr, nullptr);
-    SDL_DestroyTexture(layer);
+    SDL_RenderClear(sdl);
+  }
+
+  // Draws the commands into the target that is set, whose size is `size`.
+  void Run(std::span<const Command> run, SDL_Texture* into, Vec2 size) {
+    std::vector<TexturePointer> layers;
+    std::optional<SDL_Rect> drawnClip;
+    SDL_RenderSetClipRect(sdl, nullptr);
+    for (const Command& command : run) {
+      switch (command.kind) {
+        case Command::Kind::Batch: {
+          if (!SameClip(command.clip, drawnClip)) {
+            drawnClip = command.clip;
+            SDL_RenderSetClipRect(sdl, drawnClip ? &*drawnClip : nullptr);
+          }
+          SDL_Texture* texture = command.upload ? command.upload->texture.get() : nullptr;
+          SDL_SetRenderDrawBlendMode(sdl, command.blend);
+          if (texture) SDL_SetTextureBlendMode(texture, command.blend);
+          SDL_RenderGeometry(sdl, texture, command.vertices.data(),
+                             static_cast<int>(command.vertices.size()), nullptr, 0);
+          break;
+        }
+        case Command::Kind::PushLayer:
+          layers.emplace_back(
+              SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                static_cast<int>(size.x), static_cast<int>(size.y)),
+              SDL_DestroyTexture);
+          SDL_SetRenderTarget(sdl, layers.back().get());
+          Clear(0);
+          drawnClip.reset();
+          break;
+        case Command::Kind::PopLayer: {
+          TexturePointer layer = std::move(layers.back());
+          layers.pop_back();
+          SDL_SetRenderTarget(sdl, layers.empty() ? into : layers.back().get());
+          SDL_RenderSetClipRect(sdl, nullptr);
+          drawnClip.reset();
+          SDL_SetTextureBlendMode(layer.get(), command.blend);
+          SDL_RenderCopy(sdl, layer.get(), nullptr, nullptr);
+          break;
+        }
+      }
+    }
+  }
+
+  // Draws the frame into the window. What lies under an opaque layer over the whole window is
+  // left out. The start of the frame that has stayed as it was since the last frame is kept as a
+  // picture once drawn, which later frames copy for as long as they start the same way.
+  void RunFrame() {
+    Flush();
+    Commands frame = std::exchange(commands, {});
+    for (std::size_t i = frame.size(); i-- > 0;) {
+      if (Covers(frame[i], targetSize)) {
+        frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
+
+    const std::size_t shared = SharedStart(frame, lastFrame);
+    const bool keepsCache = !cached.empty() && cacheSize == targetSize &&
+                            frame.size() >= cached.size() &&
+                            std::equal(cached.begin(), cached.end(), frame.begin());
+    // A longer start is taken up only once it has held for two frames running.
+    const std::size_t steady = std::min(shared, lastShared);
+    std::size_t start = 0;
+    if (!keepsCache || steady > cached.size()) {
+      start = keepsCache ? steady : shared;
+      if (start > 0 && !WorthKeeping(std::span(frame).first(start))) start = 0;
+      cached.clear();
+    }
+
+    SDL_SetRenderTarget(sdl, nullptr);
+    Clear(255);
+    std::span<const Command> rest = frame;
+    if (!cached.empty()) {
+      SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(sdl, cache.get(), nullptr, nullptr);
+      rest = rest.subspan(cached.size());
+    } else if (start > 0) {
+      // The start is drawn into the window and read back from it, so that the copy matches what
+      // the window shows to the pixel.
+      Run(rest.first(start), nullptr, targetSize);
+      rest = rest.subspan(start);
+      if (KeepWindow()) {
+        cached.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(start));
+      }
+    }
+    Run(rest, nullptr, targetSize);
+    lastShared = shared;
+    lastFrame = std::move(frame);
+  }
+
+  // Copies what the window shows now into the kept picture.
+  bool KeepWindow() {
+    const int width = static_cast<int>(targetSize.x), height = static_cast<int>(targetSize.y);
+    if (!cache || cacheSize != targetSize) {
+      cache.reset(
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+      cacheSize = targetSize;
+      if (!cache) return false;
+      SDL_SetTextureScaleMode(cache.get(), SDL_ScaleModeNearest);
+    }
+    std::vector<Uint8> pixels(std::size_t{4} * width * height);
+    return SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) ==
+               0 &&
+           SDL_UpdateTexture(cache.get(), nullptr, pixels.data(), width * 4) == 0;
+  }
+
+  // A start is kept when drawing it fills at least the window once, which is what copying it
+  // costs.
+  bool WorthKeeping(std::span<const Command> start) const {
+    double area = 0;
+    for (const Command& command : start) {
+      for (std::size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
+        const auto at = [&](std::size_t k) {
+          const SDL_FPoint p = command.vertices[i + k].position;
+          return Vec2(std::clamp(p.x, 0.f, targetSize.x), std::clamp(p.y, 0.f, targetSize.y));
+        };
+        const Vec2 a = at(0), b = at(1), c = at(2);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+      }
+    }
+    return area >= targetSize.x * targetSize.y;
   }
 
   SDL_Renderer* sdl = nullptr;
-  SDL_Texture* target = nullptr;  // None for the window.
   Vec2 targetSize;
-  std::vector<SDL_Texture*> layers;
-  Rect clip;
-  // The batch that is being gathered.
+  // What is being drawn: the batch being gathered, and the commands before it.
+  Commands commands;
+  std::optional<SDL_Rect> clip;
+  Rect clipRect;  // The clip as it was asked for, in screen pixels.
   std::vector<SDL_Vertex> vertices;
   std::shared_ptr<Upload> upload;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  bool framePending = false;
+  // The window's last frame, and the start of it that is kept drawn.
+  Commands lastFrame;
+  std::size_t lastShared = 0;
+  Commands cached;
+  TexturePointer cache{nullptr, SDL_DestroyTexture};
+  Vec2 cacheSize;
 };
 
 Renderer::Renderer(SDL_Window* window, Vec2 screenPixels)
@@ -106,7 +318,14 @@ Renderer::Renderer(SDL_Window* window, Vec2 screenPixels)
   BeginFrame();
 }
 
-Renderer::~Renderer() { device->Flush(); }
+Renderer::~Renderer() {
+  // The kept commands hold textures, which hold the device.
+  device->Flush();
+  device->commands.clear();
+  device->lastFrame.clear();
+  device->cached.clear();
+  device->cache.reset();
+}
 
 Vec2 Renderer::WindowPixels() const {
   int width = 0, height = 0;
@@ -119,16 +338,25 @@ void Renderer::BeginFrame() {
   device->targetSize = window;
   const float zoom = std::min(window.x / screenPixels.x, window.y / screenPixels.y);
   toWindow = Affine::Placing((window + screenPixels * Vec2(-zoom, zoom)) / 2, {}, {zoom, -zoom});
-  device->ClearTarget(255);
+  device->Flush();
+  device->commands.clear();
+  device->clip.reset();
+  device->clipRect = {};
+  device->framePending = true;
+}
+
+void Renderer::FinishFrame() {
+  if (!std::exchange(device->framePending, false)) return;
+  device->RunFrame();
 }
 
 void Renderer::Present() {
-  device->Flush();
+  FinishFrame();
   SDL_RenderPresent(device->sdl);
 }
 
 Bitmap Renderer::ReadBack() {
-  device->Flush();
+  FinishFrame();
   Bitmap bitmap{static_cast<int>(WindowPixels().x), static_cast<int>(WindowPixels().y)};
   bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
   SDL_RenderReadPixels(device->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
@@ -138,14 +366,12 @@ Bitmap Renderer::ReadBack() {
 }
 
 void Renderer::SetClip(const Rect& screenRect) {
-  if (screenRect == device->clip) return;
-  device->Flush();
-  device->clip = screenRect;
+  if (screenRect == device->clipRect) return;
+  device->clipRect = screenRect;
   const Rect box = toWindow.Bounds(screenRect);
   const auto whole = [](float x) { return static_cast<int>(std::lround(x)); };
-  const SDL_Rect pixels{whole(box.min.x), whole(box.min.y), whole(box.max.x) - whole(box.min.x),
-                        whole(box.max.y) - whole(box.min.y)};
-  SDL_RenderSetClipRect(device->sdl, &pixels);
+  device->SetClip(SDL_Rect{whole(box.min.x), whole(box.min.y), whole(box.max.x) - whole(box.min.x),
+                           whole(box.max.y) - whole(box.min.y)});
 }
 
 void Renderer::DrawFan(Texture* texture, std::span<const Vertex> fan, Color color, bool grey) {
@@ -177,27 +403,30 @@ Bitmap Renderer::DrawToBitmap(int width, int height, const Affine& screenToTarge
                               const std::function<void()>& draw) {
   Bitmap bitmap = Bitmap::Blank(width, height);
   if (bitmap.Empty()) return {};
-  device->Flush();
-  SDL_Texture* target = SDL_CreateTexture(device->sdl, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  const TexturePointer target(SDL_CreateTexture(device->sdl, SDL_PIXELFORMAT_RGBA32,
+                                                SDL_TEXTUREACCESS_TARGET, width, height),
+                              SDL_DestroyTexture);
   if (!target) return bitmap;
 
+  // The window's frame, if one is being drawn, waits aside.
+  device->Flush();
+  Commands windowCommands = std::exchange(device->commands, {});
+  const std::optional<SDL_Rect> windowClip = std::exchange(device->clip, std::nullopt);
+  const Rect windowClipRect = std::exchange(device->clipRect, {});
   const Affine windowMap = std::exchange(toWindow, screenToTarget);
   const Vec2 windowSize = std::exchange(device->targetSize, Vec2(width, height));
-  device->target = target;
-  SDL_SetRenderTarget(device->sdl, target);
-  SDL_RenderSetClipRect(device->sdl, nullptr);
-  device->ClearTarget(0);
   draw();
   device->Flush();
+  SDL_SetRenderTarget(device->sdl, target.get());
+  device->Clear(0);
+  device->Run(device->commands, target.get(), device->targetSize);
   SDL_RenderReadPixels(device->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                        width * 4);
-
-  device->target = nullptr;
   SDL_SetRenderTarget(device->sdl, nullptr);
-  SDL_DestroyTexture(target);
-  SDL_RenderSetClipRect(device->sdl, nullptr);
-  device->clip = {};
+
+  device->commands = std::move(windowCommands);
+  device->clip = windowClip;
+  device->clipRect = windowClipRect;
   toWindow = windowMap;
   device->targetSize = windowSize;
 

@@ -24,6 +24,7 @@ class Renderer {
 
   static Renderer& Current();
 
+  // What is drawn between BeginFrame and Present (or ReadBack) is gathered, and drawn at the end.
   void BeginFrame();
   void Present();
   // What the window shows now, in straight alpha, top row first.
@@ -48,6 +49,8 @@ class Renderer {
 
  private:
   struct Device;
+
+  void FinishFrame();
 
   Vec2 screenPixels;
   Affine toWindow;

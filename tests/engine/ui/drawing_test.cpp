@@ -224,6 +224,75 @@ TEST_F(Drawing, APictureOfOneNodeLeavesTheRestOut) {
   EXPECT_EQ(DrawToBitmap(empty, 8, 8).At(4, 4)[3], 0) << "nothing drawn stays transparent";
 }
 
+// Frames that start the same way are partly copied from the last; whatever changes shows.
+TEST_F(Drawing, EveryFrameShowsWhatChangedUnderWhatMoves) {
+  Block(*canvas, {0, 0}, {1080, 1920}, Blue);
+  Node& spot = Block(*canvas, {-300, 600}, {200, 200}, Red);
+  Node& picture = canvas->AddChild("picture").Sized({200, 200}).At({300, 600});
+  const Sprite red = Painted(4, [](int, int) { return Red; });
+  picture.Add<Image>(red);
+  Node& mover = Block(*canvas, {0, -600}, {100, 100}, Green);
+
+  const auto frames = [&](int count) {
+    Bitmap shot;
+    for (int i = 0; i < count; ++i) {
+      mover.At(mover.anchoredPosition + Vec2(20, 0));
+      shot = Shot();
+    }
+    return shot;
+  };
+  Bitmap shot = frames(4);
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-300, 600}), Red));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {80, -600}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-40, -600}), Blue)) << "where the mover was";
+
+  spot.Get<Image>()->color = White;
+  EXPECT_TRUE(SameColor(PixelAt(frames(1), {-300, 600}), White)) << "a new colour";
+  EXPECT_TRUE(SameColor(PixelAt(frames(3), {-300, 600}), White));
+
+  Bitmap& pixels = red.texture->Edit();
+  for (std::size_t i = 0; i < pixels.pixels.size(); i += 4)
+    pixels.pixels[i] = 0, pixels.pixels[i + 1] = 255;
+  EXPECT_TRUE(SameColor(PixelAt(frames(1), {300, 600}), Green)) << "a picture drawn anew";
+
+  const Bitmap aside = DrawToBitmap(spot, 8, 8);
+  EXPECT_TRUE(SameColor(
+      Color{aside.At(4, 4)[0] / 255.f, aside.At(4, 4)[1] / 255.f, aside.At(4, 4)[2] / 255.f, 1},
+      White));
+  spot.SetActive(false);
+  shot = frames(2);
+  EXPECT_TRUE(SameColor(PixelAt(shot, {-300, 600}), Blue)) << "a hidden node";
+  EXPECT_TRUE(SameColor(PixelAt(shot, {300, 600}), Green));
+  EXPECT_TRUE(SameColor(PixelAt(shot, {180, -600}), Green));
+}
+
+// What an opaque layer over the whole screen hides is not drawn; a layer that lets anything
+// through hides nothing.
+TEST_F(Drawing, OnlyWhatIsWhollyCoveredIsHidden) {
+  // Pictures of their own, each drawn in a batch of its own.
+  const auto layer = [&](Vec2 size, Color color) -> Image& {
+    return canvas->AddChild("layer").Sized(size).Add<Image>(
+        Painted(4, [color](int, int) { return color; }));
+  };
+  Block(*canvas, {-440, 860}, {200, 200}, Red);  // In the upper left corner.
+  Image& diamond = layer({1500, 1500}, Blue);
+  diamond.Owner().Turned(45);  // Its box covers the screen; it leaves the corners free.
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {-440, 860}), Red)) << "beside a turned layer";
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {0, 0}), Blue));
+
+  Image& veil = layer({1080, 1920}, White);
+  veil.color.a = 0.5f;
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {-440, 860}), {1, 0.5f, 0.5f, 1})) << "under a veil";
+  veil.color.a = 1;
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {-440, 860}), White));
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {0, 0}), White));
+
+  layer({200, 200}, Green).Owner().At({-440, 860});  // Over the layer.
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {-440, 860}), Green));
+  veil.Owner().Sized({1080, 1900});
+  EXPECT_TRUE(SameColor(PixelAt(Shot(), {0, 955}), Blue)) << "a layer a little short";
+}
+
 // How much ink lies in each third of the row at a height of the canvas, from the left.
 std::array<int, 3> InkByThird(const Bitmap& shot, float canvasY) {
   const float scale = static_cast<float>(shot.width) / Canvas::ReferenceResolution.x;
