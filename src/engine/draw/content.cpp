@@ -82,16 +82,16 @@ std::vector<Sprite> Content::LoadSpritesTogether(const std::vector<std::string>&
 }
 
 void Content::Preload(const std::string& path) {
-  if (pictures.contains(path)) {
-    pictures[path].wanted = true;
+  if (const auto found = pictures.find(path); found != pictures.end()) {
+    found->second.wanted = true;
     return;
   }
-  ++preloading;
+  if (!decoding.insert(path).second) return;
   Workers::Start(
       *this, [stem = folder / path] { return Decode(stem); },
       [this, path](Sprite sprite) {
         pictures.try_emplace(path, Cached{std::move(sprite)});
-        --preloading;
+        decoding.erase(path);
       });
 }
 

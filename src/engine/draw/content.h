@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ class Content : Object {
   // Pictures drawn together, laid side by side in one texture so that they draw in one batch; in
   // the order of `paths`, and empty where a picture is missing.
   std::vector<Sprite> LoadSpritesTogether(const std::vector<std::string>& paths);
-  // Decodes a picture off the main thread, so that loading it later costs nothing.
+  // Decodes a picture off the main thread, so that loading it later costs nothing. A picture
+  // already decoded or on its way is not decoded again.
   void Preload(const std::string& path);
-  bool IsPreloading() const { return preloading > 0; }
+  bool IsPreloading() const { return !decoding.empty(); }
   // Forgets the pictures that nobody holds and nobody asked for since the last call.
   void DropStalePictures();
 
@@ -40,7 +42,7 @@ class Content : Object {
 
   std::filesystem::path folder;
   std::map<std::string, Cached> pictures;
-  int preloading = 0;
+  std::set<std::string> decoding;
 };
 
 }  // namespace mirelune

@@ -26,11 +26,15 @@ const std::string& SceneLoad::Name() const {
   return state ? state->name : none;
 }
 
-SceneLoad Scenes::Load(const std::string& name) {
-  if (!Exists(name)) return {};
+void Scenes::Prepare(const std::string& name) {
   if (const auto list = pictureLists.find(name); list != pictureLists.end()) {
     for (const std::string& path : list->second()) Content::Current().Preload(path);
   }
+}
+
+SceneLoad Scenes::Load(const std::string& name) {
+  if (!Exists(name)) return {};
+  Prepare(name);
   SceneLoad load;
   load.state = std::make_shared<SceneLoad::State>(SceneLoad::State{.name = name});
   loads.push_back({load, nullptr, {}});

@@ -44,6 +44,8 @@ class Scenes {
 
   // These pictures are decoded off the main thread before the scene is built.
   void SetPictures(std::string name, PictureList pictures);
+  // Starts decoding the scene's pictures now, ahead of a load asked for later.
+  void Prepare(const std::string& name);
 
   // Replaces the active scene on a later frame; loads run in the order asked. An unknown name is
   // logged, changes nothing and gives a refused load.

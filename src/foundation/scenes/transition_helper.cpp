@@ -52,6 +52,8 @@ bool TransitionHelper::IsTransitionAnimating() {
 void TransitionHelper::Change(const std::string& sceneName, bool forLevel) {
   if (!Scenes::Current().Exists(sceneName)) return;  // Logged; the game stays where it is.
   Time::SetScale(1);
+  // The next scene's pictures are decoded while the overlay fades in.
+  Scenes::Current().Prepare(sceneName);
 
   Node* made = InstantiateAt(forLevel ? levelOverlay : plainOverlay, Stage::Current().Persistent());
   Ref<BaseTransition> overlay = made ? made->Get<BaseTransition>() : nullptr;

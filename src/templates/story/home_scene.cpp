@@ -120,6 +120,11 @@ void TapSized(Component& counter) {
 
 }  // namespace
 
+std::vector<std::string> HomeScenePictures() {
+  return {"HomeBackdrop", "Home/lightning", "Home/title",     "Characters/wren",   "Home/light",
+          "Home/shine",   "Home/sparkle",   "Home/icon_exit", "Home/icon_settings"};
+}
+
 Node& MakeHomeScene(Node& parent) {
   Node& screen = kit::Screen(parent);
   auto& home = screen.Add<HomeController>();

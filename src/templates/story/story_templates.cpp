@@ -17,6 +17,7 @@ namespace mirelune {
 void RegisterStoryTemplates() {
   Templates& templates = Templates::Current();
   templates.Add("Scenes/Home", MakeHomeScene);
+  Scenes::Current().SetPictures(SceneNavigator::Home, HomeScenePictures);
   templates.Add("Scenes/Chapters", MakeChaptersScene);
   templates.Add("Scenes/Levels", MakeLevelsScene);
   templates.Add("Dialogs/SettingDialog", MakeSettingDialog);

@@ -41,6 +41,27 @@ TEST_F(SceneLoading, TheCallbackReachesAnOwnerThatOutlivesTheScene) {
   EXPECT_FALSE(Scenes::Current().Busy());
 }
 
+TEST_F(SceneLoading, PicturesPreparedAheadAreReadyWhenTheSceneIsAskedFor) {
+  int listed = 0;
+  Scenes::Current().SetPictures("Game", [&] {
+    ++listed;
+    return std::vector<std::string>{"Play/star", "Play/star"};
+  });
+  Content& content = Content::Current();
+  Scenes::Current().Prepare("Game");
+  EXPECT_TRUE(content.IsPreloading());
+  EXPECT_EQ(Scenes::Current().ActiveName(), "") << "preparing loads nothing";
+  Step();
+  EXPECT_FALSE(content.IsPreloading());
+
+  const SceneLoad load = Scenes::Current().Load("Game");
+  EXPECT_FALSE(content.IsPreloading()) << "decoded once, not again";
+  Step();
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_EQ(listed, 2);
+  EXPECT_TRUE(content.LoadSprite("Play/star"));
+}
+
 TEST_F(SceneLoading, AnUnknownSceneChangesNothing) {
   EXPECT_FALSE(Scenes::Current().Load("Nowhere"));
   EXPECT_FALSE(Scenes::Current().Load("Nowhere", *canvas, [] {}));
