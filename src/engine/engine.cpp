@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,12 @@ namespace {
 
 // The program's one mutable static.
 Engine* running = nullptr;
+
+// A picture's pixels take megabytes. Blocks this large are always mapped on their own, so that
+// they go straight back to the system when freed. Left to itself the allocator raises this bar to
+// the size of the largest block freed so far, and the pictures of one scene after another are then
+// carved from the heap, whose freed holes the process keeps.
+constexpr int OwnMappingBytes = 1 << 20;
 
 std::filesystem::path ContentBesideProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
@@ -30,6 +38,7 @@ Engine::Engine(Platform given)
       lastFrameAt(platform.clock.Monotonic()) {
   if (running) throw std::logic_error("Only one engine can run at a time.");
   running = this;
+  mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 }
 
 Engine::~Engine() {

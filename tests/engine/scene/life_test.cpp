@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/core/event.h"
 #include "engine/core/tasks.h"
 #include "engine/tween/tweens.h"
@@ -46,6 +50,24 @@ class Life : public EngineTest {
 
   std::vector<std::string> diary;
 };
+
+// The pictures of one scene after another come and go; what they took goes back to the system.
+TEST_F(Life, APictureLetGoGivesItsMemoryBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer keeps freed memory aside";
+#endif
+  const auto resident = [] {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, pages = 0;
+    statm >> size >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+  };
+  // A larger picture let go first, as on the screen before.
+  Bitmap::Blank(3000, 2000);
+  const long before = resident();
+  Bitmap::Blank(2048, 2048);  // 16 MiB.
+  EXPECT_LT(resident() - before, 4 << 20);
+}
 
 TEST_F(Life, ATemplateIsWholeBeforeAnyCreationStepRuns) {
   const Template build = [this](Node& parent) -> Node& {
