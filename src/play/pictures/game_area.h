@@ -34,7 +34,7 @@ class GameArea : public Component {
   int guideStep = -1;
 
   // The pending area hint.
-  PictureAnswer* curHintAnswer;
+  PictureAnswer* curHintAnswer = nullptr;
   int curHintAnswerOrder = -1;
   int curHintAnswerArea = 0;
 
