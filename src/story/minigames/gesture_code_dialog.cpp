@@ -14,7 +14,7 @@
 namespace mirelune {
 namespace {
 
-constexpr GridStep East{1, 0}, West{-1, 0}, North{0, 1}, South{0, -1};
+constexpr GridStep East{1, 0}, West{-1, 0}, South{0, -1};
 
 GridStep Times(GridStep step, int length) { return {step.x * length, step.y * length}; }
 

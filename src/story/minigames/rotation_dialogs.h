@@ -43,6 +43,8 @@ class GearLockerGame final : public Component, public DragHandler {
   Action finish;
 
   void Init(Action onFinish) { finish = std::move(onFinish); }
+  // Gears report their own press; the pointer's begin keeps the handler's default.
+  using DragHandler::OnBeginDrag;
   void OnBeginDrag(GearItem& gear) { operationGear = gear; }
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

@@ -27,7 +27,6 @@ constexpr float TruthWidth = 1000;
 constexpr float BoardCell = 150;
 constexpr float BoardGap = 18;
 constexpr float BodyWidth = TruthWidth - 2 * kit::measure::SheetPadding;
-constexpr Color OnScreen = Color::Hex(0xfff6e4);
 constexpr Color DimInk = Color::Hex(0x4a2a17);
 
 template <class D, class M>

@@ -269,7 +269,7 @@ Node& MakeUnlockHintDialog(Node& parent) {
   spinner.Add<RotateEffect>().duration = 1;
   dialog.videoLoading = spinner;
   AnimatedButton& close = kit::CloseButton(sheet, "closeBtn");
-  close.onClick.Add(dialog, [&dialog] { dialog.Close(); });
+  close.onClick.Add(dialog, [&dialog = dialog] { dialog.Close(); });
   return dialog.Owner();
 }
 

@@ -23,8 +23,6 @@ namespace {
 
 using namespace locks;
 
-constexpr Color Ink = kit::palette::Ink;
-constexpr Color Chalk = Color::Hex(0xfff6e4);
 constexpr Vec2 SmallKey{180, 122};
 constexpr float SmallKeyGap = 14;
 

@@ -54,7 +54,7 @@ Node& MakeNecklaceDialog(Node& parent) {
   necklace.Owner().At({0, -10});
   necklace.takesHits = true;
   AnimatedButton& take = necklace.Owner().Add<AnimatedButton>();
-  take.onClick.Add(dialog, [&dialog] { dialog.OnClickEvent(); });
+  take.onClick.Add(dialog, [&dialog = dialog] { dialog.OnClickEvent(); });
   dialog.necklace = necklace.Owner();
   Node& items = board.AddChild("gamePanel").Fill();
   dialog.gamePanel = items;
