@@ -97,7 +97,7 @@ class Sequence final : public Tween {
 
  private:
   struct Step {
-    double start;
+    double start = 0;
     Ref<Tween> tween;
   };
 

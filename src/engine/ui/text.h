@@ -38,9 +38,9 @@ class Text final : public Graphic {
 
  private:
   struct Letter {
-    char32_t code;
-    std::size_t index;  // Among the text's code points.
-    Vec2 pen;           // From the middle of the rectangle, in font sizes.
+    char32_t code = 0;
+    std::size_t index = 0;  // Among the text's code points.
+    Vec2 pen;               // From the middle of the rectangle, in font sizes.
   };
   struct Shaped {
     std::string text;
