@@ -34,12 +34,12 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-ClueRecodeManager::ClueRecodeData::ClueRecodeData(const ClueRecodeManager& records) {
+ClueRecodeManager::ClueRecodeData::ClueRecodeData(const ClueRecodeManager& records)
+    : showAnswerList(records.ShowAnswerRecode) {
   for (const auto& [key, clue] : records.ClueRecode) clueList.push_back(clue);
   for (const auto& [chapter, answer] : records.AnswerRecode) {
     answerList.push_back(fmt::format("{}_{}", chapter, answer));
   }
-  showAnswerList = records.ShowAnswerRecode;
 }
 
 Json ClueRecodeManager::ClueRecodeData::ToRecord() const {
@@ -74,7 +74,8 @@ void ClueRecodeManager::Load() {
   for (const Json& node : (*record)["clueList"].Items()) {
     Clue clue = Clue::FromRecord(node);
     clue.IsAnalysed = true;
-    Put(ClueRecode, clue.RecordKey(), std::move(clue));
+    const std::string key = clue.RecordKey();
+    Put(ClueRecode, key, std::move(clue));
   }
   for (const Json& node : (*record)["answerList"].Items()) {
     const std::string text = node.AsString();
