@@ -111,7 +111,7 @@ void EnergyGroup::OnClick() {
   EnergyDialog::ShowDialog();
 }
 
-bool EnergyGroup::ConsumeEnergy(Vec2, Action onComplete, bool) {
+bool EnergyGroup::ConsumeEnergy(Vec2, const Action& onComplete, bool) {
   Run(onComplete);
   return false;
 }

@@ -56,7 +56,7 @@ class EnergyGroup final : public Component {
   void OnClick();
   // Hearts are unlimited: `onComplete` runs at once, no heart is taken, and the answer is false,
   // so that the caller's button stays usable.
-  bool ConsumeEnergy(Vec2 position, Action onComplete, bool isFinish);
+  bool ConsumeEnergy(Vec2 position, const Action& onComplete, bool isFinish);
   void RefreshEnergyCount();
 
  protected:

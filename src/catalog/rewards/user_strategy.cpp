@@ -30,12 +30,12 @@ constexpr std::int64_t EpochDays = 719'162;
 
 // What a run keeps in memory; made, and the launch counted, at the rule book's first use.
 struct RunState {
-  RunState() {
-    launchCount = CPlayerPrefs::GetInt(LaunchCountKey, 0) + 1;
+  RunState() : launchCount(CPlayerPrefs::GetInt(LaunchCountKey, 0) + 1) {
     if (launchCount == 1) {
       const DateTime now = DateTime::Now();
-      const std::int64_t seconds =
-          (now.DayNumber() + EpochDays) * 86'400 + now.hour * 3'600 + now.minute * 60 + now.second;
+      const std::int64_t seconds = (now.DayNumber() + EpochDays) * 86'400 +
+                                   std::int64_t{now.hour} * 3'600 + std::int64_t{now.minute} * 60 +
+                                   now.second;
       CPlayerPrefs::SetString(FirstLaunchTimeKey, std::to_string(seconds * TicksPerSecond));
     }
     CPlayerPrefs::SetInt(LaunchCountKey, launchCount);
