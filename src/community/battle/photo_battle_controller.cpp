@@ -210,6 +210,7 @@ void OnlineBattleController::OnLevelTaken() {
 }
 
 void OnlineBattleController::SetupBottomBar() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the race keeps its own clock
   BaseGameController::SetupBottomBar();
   BottomBar* bar = bottomBar;
   if (!bar || !levelResConfig) return;
@@ -218,6 +219,7 @@ void OnlineBattleController::SetupBottomBar() {
 }
 
 void OnlineBattleController::OnMatchedEvent(int answerOrder) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the race marks its own frame, not a bingo
   BaseGameController::OnMatchedEvent(answerOrder);
   ++matchCount;
   if (BottomBar* bar = bottomBar) {
@@ -237,6 +239,7 @@ void OnlineBattleController::OnWin() {
   }
   std::shared_ptr<LevelResConfig> next = online.GetLevelResConfig();
   if (!next) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the chain was ruled out above
     BaseGameController::OnWin();
     CommonOnlineLevel();
     return;

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<PictureAnswer*> Pointers(std::vector<PictureAnswer>& answers) {
   std::vector<PictureAnswer*> pointers;
+  pointers.reserve(answers.size());
   for (PictureAnswer& answer : answers) pointers.push_back(&answer);
   return pointers;
 }
@@ -18,7 +19,7 @@ std::vector<PictureAnswer*> Pointers(std::vector<PictureAnswer>& answers) {
 
 void PhotoPictureArea::OnCreate() { areaSize = Owner().sizeDelta; }
 
-void PhotoPictureArea::SetPicture(std::shared_ptr<Texture> picture,
+void PhotoPictureArea::SetPicture(const std::shared_ptr<Texture>& picture,
                                   const std::vector<PictureAnswer*>& list) {
   if (Image* raw = rawImage) {
     raw->sprite = Sprite();

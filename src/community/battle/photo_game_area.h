@@ -16,7 +16,7 @@ class LevelResConfig;
 // One photo of a user level; its answers are the level's points in this photo.
 class PhotoPictureArea final : public PictureArea {
  public:
-  void SetPicture(std::shared_ptr<Texture> picture, const std::vector<PictureAnswer*>& list);
+  void SetPicture(const std::shared_ptr<Texture>& picture, const std::vector<PictureAnswer*>& list);
   // A landscape photo fills the area; a portrait or square one keeps its shape at the width.
   void SetProportion(Image& rawImage);
 

@@ -30,7 +30,8 @@ void ImageCrop::Crop(const std::string& savePath, int cropWidth, int cropHeight,
 void ImageCrop::CropAndSave(const std::string& savePath, Done onCropComplete, Done onCropFail) {
   Log("CropAndSave staring...");
   // One frame later, so that the busy dialog is drawn before the work begins.
-  Tasks::EachFrame(*this, [this, savePath, onCropComplete, onCropFail] {
+  Tasks::EachFrame(*this, [this, savePath, onCropComplete = std::move(onCropComplete),
+                           onCropFail = std::move(onCropFail)] {
     if (!rawImage) rawImage = Owner().Get<RawImage>();
     const Texture* shown = rawImage ? rawImage->texture.get() : nullptr;
     if (!shown || shown->Pixels().Empty()) {
