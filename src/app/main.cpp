@@ -23,8 +23,9 @@ int Play(const LaunchOptions& options) {
   SystemClock clock;
   Random random(std::random_device{}());
   const std::unique_ptr<Host> host = App::MakeHost(options);
-  // The data folder is looked at before a window opens, so that a refusal does not flash one.
-  DataFolder{options.data};
+  // The data folder is looked at before a window opens, so that a refusal does not flash one;
+  // the app takes it again.
+  { const DataFolder looked(options.data); }
   Screen screen = Screen::Windowed(options.screen);
   screen.Open();
   App app({clock, random, screen, host.get(), options});
@@ -64,12 +65,11 @@ int Play(const LaunchOptions& options) {
 int main(int argc, char** argv) {
   Screen::HoldStopSignals();
 
-  LaunchOptions options;
-  CLI::App cli("Mirelune, a find-the-differences mystery in a lakeside town.", "mirelune");
-  AddGameOptions(cli, options);
-  if (const auto status = ParseCommandLine(cli, argc, argv)) return *status;
-
   try {
+    LaunchOptions options;
+    CLI::App cli("Mirelune, a find-the-differences mystery in a lakeside town.", "mirelune");
+    AddGameOptions(cli, options);
+    if (const auto status = ParseCommandLine(cli, argc, argv)) return *status;
     return Play(options);
   } catch (const std::exception& error) {
     std::cerr << "mirelune: " << error.what() << '\n';

@@ -41,7 +41,7 @@ class LevelTransition final : public BaseTransition {
   void PlayGoneAnim(Action onComplete);
   float GetProgressAnimWidth() const { return progressAnimWidth; }
   void PlayStartAnim() {}
-  void PlayComeOverAnim(Action) {}
+  void PlayComeOverAnim(const Action&) {}
 
   // The declared name of a mission kind, 1 to 5; empty for any other.
   static std::string MissionName(int missionType);
