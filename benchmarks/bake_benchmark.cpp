@@ -27,13 +27,13 @@ double SecondsFor(const std::function<void()>& work) {
 }
 
 void ColdBake(benchmark::State& state) {
-  for (auto _ : state) Bake(Everything(ScratchFolder()));
+  for ([[maybe_unused]] auto _ : state) Bake(Everything(ScratchFolder()));
 }
 
 void BakeWithNothingChanged(benchmark::State& state) {
   const ScratchFolder folder;
   Bake(Everything(folder));
-  for (auto _ : state) Bake(Everything(folder));
+  for ([[maybe_unused]] auto _ : state) Bake(Everything(folder));
 }
 
 // Counts what a level with differences costs, in plain renders of its source.
@@ -44,7 +44,7 @@ void LevelAgainstPlainRender(benchmark::State& state) {
   double baking = 0;
   double rendering = 0;
   double worst = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const Path& source : FilesUnder("content/levels", ".svg")) {
       if (!std::isdigit(source.stem().string().back())) continue;
       const MarkedPicture picture(source, MarkedPicture::Kind::Differences, pantry.shared);

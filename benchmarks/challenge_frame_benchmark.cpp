@@ -78,8 +78,9 @@ double StraightToSdl(const Bitmap& backdrop, const Bitmap& item, int cells, Vec2
     const SDL_FRect whole{10, ScreenSize.y - board.y - 30, board.x, board.y};
     SDL_RenderCopyF(renderer, back, nullptr, &whole);
     for (int i = 0; i < cells; ++i) {
-      const SDL_FRect box{whole.x + cell * 0.8f * static_cast<float>(i % columns),
-                          whole.y + cell * 0.7f * static_cast<float>(i / columns), cell, cell};
+      const int row = i / columns, column = i % columns;
+      const SDL_FRect box{whole.x + cell * 0.8f * static_cast<float>(column),
+                          whole.y + cell * 0.7f * static_cast<float>(row), cell, cell};
       SDL_RenderCopyF(renderer, sprite, nullptr, &box);
     }
     SDL_RenderPresent(renderer);
@@ -96,7 +97,7 @@ double StraightToSdl(const Bitmap& backdrop, const Bitmap& item, int cells, Vec2
 }  // namespace
 }  // namespace mirelune
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): terminate names the failure
   using namespace mirelune;
   setenv("LP_NUM_THREADS", "0", 0);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -12,7 +12,7 @@ void FirstFeedPage(benchmark::State& state) {
   const Call call{.method = "GET",
                   .path = "/level/lists",
                   .parameters = {{"userId", "0"}, {"type", "1"}, {"page", "1"}}};
-  for (auto _ : state) benchmark::DoNotOptimize(Answer(store, call));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Answer(store, call));
 }
 BENCHMARK(FirstFeedPage)->Arg(100)->Arg(100'000)->Iterations(500)->Unit(benchmark::kMicrosecond);
 

@@ -77,7 +77,7 @@ Measured ScrollThrough(int entries) {
 }  // namespace
 }  // namespace mirelune
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): terminate names the failure
   using namespace mirelune;
   setenv("LP_NUM_THREADS", "0", 0);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

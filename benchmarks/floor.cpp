@@ -30,9 +30,11 @@ Floor::Floor(Vec2 windowSize, bool shown, const Pictures& pictures) : size(windo
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // As the engine filters.
   SDL_InitSubSystem(SDL_INIT_VIDEO);
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the hints and SDL_Init
   window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             static_cast<int>(size.x), static_cast<int>(size.y),
                             SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN));
+  // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): needs the window made above
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!window || !renderer) throw std::runtime_error(SDL_GetError());
   const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
@@ -66,7 +68,8 @@ void Floor::Draw() {
     SDL_RenderCopyF(renderer, picture, nullptr, &where);
   }
   for (int i = 0; i < 100; ++i) {
-    const SDL_FRect where = box(5.f + 53 * (i % 10), 100.f + 85 * (i / 10), 48, 48);
+    const int row = i / 10, column = i % 10;
+    const SDL_FRect where = box(5.f + 53.f * column, 100.f + 85.f * row, 48, 48);
     SDL_RenderCopyF(renderer, sprite, nullptr, &where);
   }
   SDL_RenderPresent(renderer);

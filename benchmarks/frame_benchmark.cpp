@@ -41,7 +41,7 @@ Bitmap Spot() {
   for (int y = 0; y < SpriteSide; ++y) {
     for (int x = 0; x < SpriteSide; ++x) {
       const float away =
-          Distance(Vec2(x, y), Vec2(SpriteSide / 2, SpriteSide / 2)) / (SpriteSide / 2);
+          Distance(Vec2(x, y), Vec2(SpriteSide / 2.f, SpriteSide / 2.f)) / (SpriteSide / 2.f);
       std::uint8_t* p = bitmap.At(x, y);
       p[0] = 255, p[1] = 200, p[2] = 80;
       p[3] = static_cast<std::uint8_t>(std::clamp(1 - away, 0.f, 1.f) * 255);
@@ -87,7 +87,7 @@ void EngineFrame(benchmark::State& state) {
   }
   // The first frame sends the pictures to the card, as the plain side does before it starts.
   engine.Frame(true);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     clock.Advance(1.0 / 60);
     engine.Frame(true);
     Finish();
@@ -122,7 +122,7 @@ void PlainFrame(benchmark::State& state) {
     return SDL_FRect{c.x - s.x / 2, window.y - c.y - s.y / 2, s.x, s.y};
   };
   double angle = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     angle += 360.0 / 120;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);

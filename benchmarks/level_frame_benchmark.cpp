@@ -49,7 +49,7 @@ double StraightToSdl(const Floor::Pictures& pictures) {
 }  // namespace
 }  // namespace mirelune
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): terminate names the failure
   using namespace mirelune;
   // Mesa's software rasteriser then draws on the calling thread, so that a figure is the whole
   // cost of a frame and does not swing with the machine's load.
@@ -68,8 +68,10 @@ int main() {
 
   // Entering a level: every frame from the route to the first second of play.
   SceneNavigator::GotoLevel(1, 2);
+  constexpr int EnteringFrames = 150;
   std::vector<double> entering;
-  for (int frame = 0; frame < 150; ++frame) entering.push_back(player.Draw(1).worstMs);
+  entering.reserve(EnteringFrames);
+  for (int frame = 0; frame < EnteringFrames; ++frame) entering.push_back(player.Draw(1).worstMs);
   player.Wait(2);
 
   // The machine may be busy with other work, so each side takes its best of several rounds.

@@ -104,7 +104,7 @@ class Display {
                                             "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
     close(pipe[1]);
     std::string number;
-    for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+    for (char c = 0; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
     close(pipe[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not start");
     variable = "DISPLAY=:" + number;
@@ -138,7 +138,7 @@ class Launched {
     close(pipe[1]);
     reader = std::thread([this, from = pipe[0]] {
       std::string line;
-      for (char c; read(from, &c, 1) == 1;) {
+      for (char c = 0; read(from, &c, 1) == 1;) {
         if (c != '\n') {
           line += c;
           continue;

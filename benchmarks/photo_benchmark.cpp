@@ -21,20 +21,21 @@ Bitmap Photo() {
 
 void DecodePhoto(benchmark::State& state) {
   const std::string jpeg = EncodeJpeg(Photo(), 90);
-  for (auto _ : state) benchmark::DoNotOptimize(DecodePicture(jpeg));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(DecodePicture(jpeg));
 }
 BENCHMARK(DecodePhoto)->Unit(benchmark::kMillisecond);
 
 void CutPhoto(benchmark::State& state) {
   const Bitmap photo = Photo();
-  for (auto _ : state) benchmark::DoNotOptimize(CentreCut(photo, 1024, 700));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(CentreCut(photo, 1024, 700));
 }
 BENCHMARK(CutPhoto)->Unit(benchmark::kMillisecond);
 
 // The upload's own cut, which reads four pixels for each one it makes.
 void ResampleAndCropPhoto(benchmark::State& state) {
   const Bitmap photo = Photo();
-  for (auto _ : state) benchmark::DoNotOptimize(ImageCrop::ResampleAndCrop(photo, 1024, 700));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(ImageCrop::ResampleAndCrop(photo, 1024, 700));
 }
 BENCHMARK(ResampleAndCropPhoto)->Unit(benchmark::kMillisecond);
 
