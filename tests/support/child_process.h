@@ -1,12 +1,12 @@
 // A program run beside the test, with its own environment, that is ended with the test.
 #pragma once
 
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -14,8 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace mirelune {
 
@@ -79,7 +77,7 @@ inline std::string OutputOf(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[256];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
       output.append(buffer, read);
     }
     pclose(pipe);

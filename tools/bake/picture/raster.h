@@ -1,6 +1,7 @@
 // A picture in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct Pixel {
 };
 
 struct Raster {
-  Raster(int width, int height) : width(width), height(height), pixels(width * height) {}
+  Raster(int width, int height)
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
