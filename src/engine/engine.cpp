@@ -13,7 +13,7 @@ namespace mirelune {
 namespace {
 
 // The program's one mutable static.
-Engine* running = nullptr;
+Engine* running = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above
 
 // A picture's pixels take megabytes. Blocks this large are always mapped on their own, so that
 // they go straight back to the system when freed. Left to itself the allocator raises this bar to

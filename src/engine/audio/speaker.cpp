@@ -18,6 +18,7 @@ constexpr int Voices = 32;
 constexpr int Forever = -1;
 constexpr int AnyVoice = -1;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): a gain is never below zero
 int MixerVolume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f); }
 
 void LogSilence() { Log("Playing without sound: {}", SDL_GetError()); }
@@ -83,7 +84,7 @@ std::unique_ptr<Speaker> Speaker::Open() {
   return nullptr;
 }
 
-Speaker::Speaker() : thread([this](std::stop_token stop) { Serve(stop); }) {}
+Speaker::Speaker() : thread([this](const std::stop_token& stop) { Serve(stop); }) {}
 
 Speaker::~Speaker() {
   thread.request_stop();
@@ -107,7 +108,7 @@ void Speaker::Send(Order order) {
   ordered.notify_one();
 }
 
-void Speaker::Serve(std::stop_token stop) {
+void Speaker::Serve(const std::stop_token& stop) {
   {
     Mixer mixer;
     while (!stop.stop_requested()) {

@@ -28,7 +28,7 @@ class Speaker {
 
   Speaker();
   void Send(Order order);
-  void Serve(std::stop_token stop);
+  void Serve(const std::stop_token& stop);
 
   std::mutex mutex;
   std::condition_variable_any ordered;

@@ -16,13 +16,14 @@ Task& Tasks::After(const Object& owner, float seconds, Action action, TimeKind k
 }
 
 Task& Tasks::Every(const Object& owner, float seconds, Action action, TimeKind kind) {
-  return EachFrame(owner, [=, due = Time::Now(kind) + seconds]() mutable {
-    if (Reached(due, kind)) {
-      due = std::max(due + seconds, Time::Now(kind));
-      action();
-    }
-    return true;
-  });
+  return EachFrame(owner,
+                   [=, action = std::move(action), due = Time::Now(kind) + seconds]() mutable {
+                     if (Reached(due, kind)) {
+                       due = std::max(due + seconds, Time::Now(kind));
+                       action();
+                     }
+                     return true;
+                   });
 }
 
 Task& Tasks::EachFrame(const Object& owner, std::function<bool()> step) {

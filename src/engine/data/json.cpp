@@ -68,6 +68,7 @@ bool Json::Has(std::string_view key) const { return Find(key) != nullptr; }
 Json& Json::Set(std::string_view key, Json value) {
   if (!IsObject()) *this = Object();
   if (const Json* found = Find(key)) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): found is in *this, which is not const
     *const_cast<Json*>(found) = std::move(value);
   } else {
     members.emplace_back(key, std::move(value));

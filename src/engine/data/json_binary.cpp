@@ -29,26 +29,27 @@ void WriteText(std::string& out, std::string_view text) {
 
 void WriteNode(std::string& out, const Json& node) {
   if (node.IsArray()) {
-    out += ArrayTag;
+    out.push_back(ArrayTag);
     WriteFixed(out, node.Size(), CountBytes);
     for (const Json& item : node.Items()) WriteNode(out, item);
   } else if (node.IsObject()) {
-    out += ObjectTag;
+    out.push_back(ObjectTag);
     WriteFixed(out, node.Size(), CountBytes);
     for (const auto& [key, value] : node.Members()) {
       WriteText(out, key);
       WriteNode(out, value);
     }
   } else if (node.IsString()) {
-    out += TextTag;
+    out.push_back(TextTag);
     WriteText(out, node.AsString());
   } else if (node.IsNumber()) {
-    out += NumberTag;
+    out.push_back(NumberTag);
     WriteFixed(out, std::bit_cast<std::uint64_t>(node.AsDouble()), NumberBytes);
   } else if (node.IsBool()) {
-    out += {BoolTag, node.AsBool()};
+    out.push_back(BoolTag);
+    out.push_back(static_cast<char>(node.AsBool()));
   } else {
-    out += NullTag;
+    out.push_back(NullTag);
   }
 }
 

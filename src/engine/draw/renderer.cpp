@@ -29,6 +29,7 @@ SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
 
 SDL_BlendMode Over() { return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to zero and above
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
 // Premultiplies the alpha, so that edges filter without a dark fringe.

@@ -37,7 +37,7 @@ std::vector<Footprint> Footprints(double start, double length, int sourceSize, i
 
 bool IsOpaque(const std::uint8_t* row, std::size_t size) {
   constexpr std::size_t Block = 4 * Channels;  // Whole blocks let the compiler use vectors.
-  std::array<std::uint8_t, Block> common;
+  std::array<std::uint8_t, Block> common{};
   common.fill(255);
   std::size_t i = 0;
   for (; i + Block <= size; i += Block) {
@@ -70,6 +70,7 @@ void WritePixel(const float* sums, const std::vector<float>& weights, std::uint8
   }
   const float straighten = total[Alpha] > 0 ? 255 / total[Alpha] : 0;
   for (int c = 0; c < Alpha; ++c) total[c] *= straighten;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): sums of weighted bytes are never negative
   for (int c = 0; c < Channels; ++c) pixel[c] = static_cast<std::uint8_t>(total[c] + 0.5f);
 }
 

@@ -109,7 +109,7 @@ Tween& DoFillAmount(Image& image, float end, float duration) {
   return DoField(image, image.fillAmount, end, duration);
 }
 
-Tween& DoText(Text& text, std::string end, float duration) {
+Tween& DoText(Text& text, const std::string& end, float duration) {
   return Tweens::Custom(text, duration, [&text, letters = DecodeUtf8(end)] {
     return [&text, letters](float t) {
       const float shown = std::clamp(t, 0.f, 1.f) * static_cast<float>(letters.size());
@@ -159,7 +159,7 @@ Tween& DoShakeRotation(Node& node, float duration, Shake shake) {
     return [&node, start = node.rotation.z, swing = Swings(duration, shake)](float t) {
       node.rotation.z = start + swing(t).x;
     };
-  };
+  };  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function made of it owns it
   return Tweens::Custom(node, duration, begin).SetEase(Ease::Linear);
 }
 

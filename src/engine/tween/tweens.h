@@ -54,7 +54,7 @@ Tween& DoFade(FadeGroup& group, float alpha, float duration);
 Tween& DoColor(Graphic& graphic, Color end, float duration);
 Tween& DoFillAmount(Image& image, float end, float duration);
 // Types the text out letter by letter.
-Tween& DoText(Text& text, std::string end, float duration);
+Tween& DoText(Text& text, const std::string& end, float duration);
 
 // From where the node is through the world points, at an even pace before easing.
 Tween& DoPath(Node& node, std::vector<Vec2> worldPoints, float duration);

@@ -23,7 +23,7 @@ void DrawAll(const std::vector<Placement>& placements, Renderer& renderer) {
   for (const Placement& placed : placements) {
     if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
     if (placed.closesStencil) {
-      Inherited opaque = placed;
+      Inherited opaque = static_cast<const Inherited&>(placed);
       opaque.alpha = 1;
       renderer.BeginStencil();
       placed.stencil->Draw({renderer, opaque, false});

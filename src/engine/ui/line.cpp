@@ -54,6 +54,7 @@ void Line::Draw(const Brush& brush) const {
   const auto texel = [&](Vec2 corner) { return sprite.region.PointAt(corner); };
   const std::size_t stretches = closed ? count : count - 1;
   for (std::size_t i = 0; i < stretches; ++i) {
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): a path of fewer than two points left above
     const std::size_t j = (i + 1) % count;
     Vertex quad[] = {{path[i] - side[i], texel({0, 0})},
                      {path[j] - side[j], texel({1, 0})},
