@@ -20,8 +20,6 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 
-extern char** environ;
-
 namespace mirelune {
 namespace {
 
@@ -436,7 +434,7 @@ void DesktopHost::ReapBrowsers() {
   std::erase_if(browsers, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
-void DesktopHost::Analytics(const std::string& channel, Json event) {
+void DesktopHost::Analytics(const std::string& channel, const Json& event) {
   Json line = Json::Object({{"time", Clock::Current().UnixSeconds()}, {"channel", channel}});
   for (const auto& [key, value] : event.Members()) line.Set(key, value);
   if (analytics) analytics->Append(line);

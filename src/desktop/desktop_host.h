@@ -84,7 +84,7 @@ class DesktopHost final : public Host {
   void Share(const std::string& text);
   void OpenWebLink(const std::string& url, const std::string& nothingToOpen);
   void ReapBrowsers();
-  void Analytics(const std::string& channel, Json event);
+  void Analytics(const std::string& channel, const Json& event);
   HostValue VerifyGiftCode(const std::string& code);
   HostValue LaunchLink();
   void ShowVideo(int viewId);

@@ -47,7 +47,7 @@ void LocalProfileSheet::Answer(std::optional<std::string> name) {
 
 void LocalProfileSheet::OnDestroy() { Answer(std::nullopt); }
 
-void LocalProfileLogin::Init(Action onInitComplete) {
+void LocalProfileLogin::Init(const Action& onInitComplete) {
   initialized = true;
   Run(onInitComplete);
 }
@@ -55,7 +55,7 @@ void LocalProfileLogin::Init(Action onInitComplete) {
 void LocalProfileLogin::LogIn(Action onResult) {
   LocalProfileSheet& sheet = MakeLocalProfileSheet(Stage::Current().SceneRoot());
   sheet.templateName = "LocalProfileSheet";
-  sheet.onAnswer = [this, onResult](std::optional<std::string> name) {
+  sheet.onAnswer = [this, onResult = std::move(onResult)](std::optional<std::string> name) {
     if (name) {
       profile = ProfileFor(*name);
       // A new token for each sign-in, kept only in memory.

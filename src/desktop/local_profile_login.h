@@ -50,7 +50,7 @@ class LocalProfileLogin {
   };
 
   bool IsInitialized() const { return initialized; }
-  void Init(Action onInitComplete);
+  void Init(const Action& onInitComplete);
   // Opens the sheet; `onResult` runs once the player has signed in or cancelled.
   void LogIn(Action onResult);
   bool IsLoggedIn() const { return profile.has_value(); }

@@ -2,19 +2,17 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/tasks.h"
 #include "engine/core/workers.h"
 #include "engine/data/log.h"
-
-extern char** environ;
 
 namespace mirelune {
 namespace fs = std::filesystem;
@@ -82,6 +80,7 @@ void DesktopPhotoPicker::Spawn(const std::string& title) {
                                     "--file-filter=Photos | *.jpg *.jpeg *.png *.JPG *.JPEG *.PNG",
                                     "--file-filter=All files | *"};
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = -1;
@@ -106,11 +105,13 @@ void DesktopPhotoPicker::Spawn(const std::string& title) {
 bool DesktopPhotoPicker::Poll() {
   if (dialog < 0) return false;
   char buffer[4096];
-  for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;) chosen.append(buffer, got);
+  for (ssize_t got = 0; (got = read(output, buffer, sizeof buffer)) > 0;)
+    chosen.append(buffer, got);
   int status = 0;
   const pid_t ended = waitpid(dialog, &status, WNOHANG);
   if (ended == 0) return true;
-  for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;) chosen.append(buffer, got);
+  for (ssize_t got = 0; (got = read(output, buffer, sizeof buffer)) > 0;)
+    chosen.append(buffer, got);
   close(output);
   output = -1;
   dialog = -1;
