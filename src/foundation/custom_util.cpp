@@ -72,12 +72,14 @@ void CustomUtil::Log(const Node& owner, const std::string& text) {
 
 std::vector<Vec2> CustomUtil::V3ToV2(const std::vector<Vec3>& points) {
   std::vector<Vec2> flat;
-  for (const Vec3& point : points) flat.push_back({point.x, point.y});
+  flat.reserve(points.size());
+  for (const Vec3& point : points) flat.emplace_back(point.x, point.y);
   return flat;
 }
 
 std::vector<Vec3> CustomUtil::V2ToV3(const std::vector<Vec2>& points) {
   std::vector<Vec3> deep;
+  deep.reserve(points.size());
   for (const Vec2& point : points) deep.push_back({point.x, point.y, 0});
   return deep;
 }

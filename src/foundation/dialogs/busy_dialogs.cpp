@@ -46,7 +46,9 @@ void LoadingDialog::ShowDialog(float dismissTime, Action dismissCallback) {
   Dialog<>* dialog = DialogUtil::ShowDialog(TemplateName);
   if (!dialog) return;
   Timer::Schedule(
-      dismissTime, [dialog, dismissCallback] { dialog->Close(dismissCallback); }, *dialog);
+      dismissTime,
+      [dialog, dismissCallback = std::move(dismissCallback)] { dialog->Close(dismissCallback); },
+      *dialog);
 }
 
 void LevelTransitionDialog::StartLoading(const std::string& title) {
@@ -76,7 +78,7 @@ void LevelTransitionDialog::OnUpdate() {
 }
 
 void LevelTransitionDialog::PlayGoneAnim(Action onComplete) {
-  const auto leave = [this, onComplete] {
+  const auto leave = [this, onComplete = std::move(onComplete)] {
     Sequence& gone = NewSequence(*this);
     if (title) {
       gone.Join(DoFade(*title, 0, GoneDuration));

@@ -43,7 +43,7 @@ float Dialog<>::CalculateMoveHeight() {
 void Dialog<>::Show(Action onComplete, float delay) {
   SoundManager::ClickSound();
   if (Canvas* canvas = Owner().Get<Canvas>()) canvas->sortingLayer = SortingLayer::Dialog;
-  Stack().dialogs.push_back(*this);
+  Stack().dialogs.emplace_back(*this);
   if (background) background->color.a = 0;
   if (IsWithAnim && panel) panel->anchoredPosition.y -= CalculateMoveHeight();
   if (delay <= 0) {
