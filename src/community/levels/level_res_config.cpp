@@ -59,7 +59,7 @@ std::optional<LevelItemPos> ReadItem(const Json& element) {
     const std::optional<float> x = ReadCoordinate(point[0]);
     const std::optional<float> y = ReadCoordinate(point[1]);
     if (!x || !y) return std::nullopt;
-    item.Pos.push_back({*x, *y});
+    item.Pos.emplace_back(*x, *y);
   }
   return item;
 }
@@ -69,7 +69,7 @@ std::optional<LevelItemPos> ReadItem(const Json& element) {
 Json LevelResConfig::ConvertToJson(const LevelResConfig& levelResConfig) {
   const std::vector<std::string>& pictures = levelResConfig.Pictures;
   Json level = Json::Object();
-  level.Set("imgUrl1", pictures.size() > 0 ? pictures[0] : std::string());
+  level.Set("imgUrl1", !pictures.empty() ? pictures[0] : std::string());
   level.Set("imgUrl2", pictures.size() > 1 ? pictures[1] : std::string());
   Json ext = Json::Array();
   for (const std::shared_ptr<LevelItemPos>& item : levelResConfig.ItemsPos) {

@@ -43,12 +43,13 @@ void LoadAssetManager::RequestPicAsset(const std::shared_ptr<LevelResConfig>& co
     return;
   }
   HttpClient& client = HttpClient::Create(owner.Owner(), HttpClientBuilder(url));
-  const auto fail = owner.Guard([onError](const std::string& error) {
+  const auto fail = owner.Guard([onError = std::move(onError)](const std::string& error) {
     Log("{}", error);
     Run(onError);
   });
   client.OnError = [&client, fail] { fail(client.ErrorMsg()); };
-  client.OnSuccess = [this, &client, &owner, config, slot, url, onCompleted, fail] {
+  client.OnSuccess = [this, &client, &owner, config, slot, url,
+                      onCompleted = std::move(onCompleted), fail] {
     Workers::Start(
         owner, [bytes = client.Data().value_or("")] { return Decode(bytes); },
         [this, config, slot, url, onCompleted, fail](Decoded decoded) {
@@ -66,7 +67,7 @@ void LoadAssetManager::RequestPicAsset(const std::shared_ptr<LevelResConfig>& co
 void LoadAssetManager::LoadPicAsset(RawImage& rawImage, const std::string& path, Component& owner,
                                     std::function<void(RawImage&)> callback) {
   Ref<RawImage> view = rawImage;
-  Tasks::EachFrame(owner, [view, path, callback, done = false]() mutable {
+  Tasks::EachFrame(owner, [view, path, callback = std::move(callback), done = false]() mutable {
     if (done) return false;
     done = true;
     if (!view) return false;

@@ -73,7 +73,7 @@ void LoadPlayInfo::OnList(const std::string& text) {
   }
 }
 
-void LoadPlayInfo::Push(std::shared_ptr<LevelResConfig> record) {
+void LoadPlayInfo::Push(const std::shared_ptr<LevelResConfig>& record) {
   OnlineGameManager::Instance().SetLevelResConfig(record);
   pushed.push_back(record);
   const Ref<Component> runner = owner;

@@ -39,7 +39,7 @@ class LoadPlayInfo {
  private:
   void OnDetails(const std::string& text);
   void OnList(const std::string& text);
-  void Push(std::shared_ptr<LevelResConfig> record);
+  void Push(const std::shared_ptr<LevelResConfig>& record);
   void Fail();
 
   std::unique_ptr<ApiPlayInfo> playInfo;
