@@ -23,6 +23,7 @@ void HttpTransfer::Cancel() {
 struct Http::Library {
   Library() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the global start above
     multi = curl_multi_init();
   }
 

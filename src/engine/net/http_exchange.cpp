@@ -58,7 +58,8 @@ void HttpExchange::SetRoute() {
 void HttpExchange::SetHeaders() {
   headers = curl_slist_append(headers, "Expect:");  // Saves an upload one round trip.
   for (const auto& [name, value] : request.headers) {
-    std::string line = name + ": " + value;
+    std::string line = name;
+    line.append(": ").append(value);
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
     headers = curl_slist_append(headers, line.c_str());
   }

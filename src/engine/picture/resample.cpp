@@ -27,7 +27,8 @@ std::vector<Footprint> Footprints(double start, double length, int sourceSize, i
     const double from = std::clamp(centre - reach, 0.0, sourceSize - 1.0);
     const double to = std::clamp<double>(centre + reach, 1.0, sourceSize);
     footprints[i].first = static_cast<int>(from);
-    for (double pixel = footprints[i].first; pixel < to; ++pixel) {
+    for (int whole = footprints[i].first; whole < to; ++whole) {
+      const double pixel = whole;
       const double covered = std::min(pixel + 1, to) - std::max(pixel, from);
       footprints[i].weights.push_back(static_cast<float>(covered / (to - from)));
     }

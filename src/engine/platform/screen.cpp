@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <signal.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
