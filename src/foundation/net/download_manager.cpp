@@ -98,7 +98,7 @@ void Fetch(Object& owner, HttpTransfer& transfer, HttpRequest request,
   auto pending = std::make_shared<HttpRequest>(std::move(request));
   Tasks::EachFrame(owner, [&transfer, outcome, pending, onDone = std::move(onDone)] {
     Http& http = PerRun<Http>();
-    if (pending->url.size()) {
+    if (!pending->url.empty()) {
       transfer = http.Start(std::move(*pending),
                             [outcome](HttpResponse response) { *outcome = std::move(response); });
       pending->url.clear();

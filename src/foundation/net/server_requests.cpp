@@ -150,13 +150,13 @@ void ApiUserLogin::Request(const UserInfo& userInfo) {
 }
 
 std::string ApiUserLogin::ConvertBody(const UserInfo& userInfo) {
-  const std::string body = Json::Object({{"authType", Json(static_cast<int>(userInfo.AuthType))},
-                                         {"uniqId", TextOrNull(userInfo.ThirdPartyUserId)},
-                                         {"firstName", TextOrNull(userInfo.FirstName)},
-                                         {"lastName", TextOrNull(userInfo.LastName)},
-                                         {"profileUrl", TextOrNull(userInfo.Picture)},
-                                         {"email", TextOrNull(userInfo.Email)}})
-                               .ToString();
+  std::string body = Json::Object({{"authType", Json(static_cast<int>(userInfo.AuthType))},
+                                   {"uniqId", TextOrNull(userInfo.ThirdPartyUserId)},
+                                   {"firstName", TextOrNull(userInfo.FirstName)},
+                                   {"lastName", TextOrNull(userInfo.LastName)},
+                                   {"profileUrl", TextOrNull(userInfo.Picture)},
+                                   {"email", TextOrNull(userInfo.Email)}})
+                         .ToString();
   Log("Upload body:{}", body);
   return body;
 }

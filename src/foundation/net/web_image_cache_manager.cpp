@@ -59,7 +59,7 @@ void WebImageCacheManager::SaveToLocal(const std::string& url, const std::string
 }
 
 std::string WebImageCacheManager::CacheFolder() {
-  const std::string folder = Engine::Current().platform.dataFolder + "/" + CacheDirectory;
+  std::string folder = Engine::Current().platform.dataFolder + "/" + CacheDirectory;
   std::error_code logged;
   std::filesystem::create_directories(folder, logged);
   return folder;

@@ -97,6 +97,7 @@ void WebImageDownloader::Fail(const std::string& error) {
   if (const Action done = std::move(OnCompleteAction)) done();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it outlives this downloader
 void WebImageDownloader::Deliver(Bitmap picture, std::string bytes) {
   const auto texture = std::make_shared<Texture>(std::move(picture));
   for (const auto& waiting : std::vector(Texture2DLoadingCallbacks)) {

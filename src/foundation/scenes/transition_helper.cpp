@@ -25,6 +25,7 @@ struct HelperSlot {
 };
 
 // Fades the overlay out, telling the new scene that it starts, and removes it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): its own handle, whatever the event does
 void FadeOut(Ref<BaseTransition> overlay) {
   GameEvents::Current().GameStartEvent.Raise();
   if (!overlay || !overlay->fadeGroup) {

@@ -44,7 +44,7 @@ void ClueScanLight::AfterSweep(Sequence& sequence) {
 void ArrowAnimation::OnStart() {
   arr.clear();
   for (Image* image : Owner().GetAllInChildren<Image>()) {
-    arr.push_back(*image);
+    arr.emplace_back(*image);
     GraphicUtil::SetAlpha(image, darkAlpha);
   }
   if (arr.empty()) return;
