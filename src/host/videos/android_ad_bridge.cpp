@@ -87,7 +87,7 @@ std::optional<std::string> AndroidAdBridge::GetTransferFlowAds() {
 
 std::string AndroidAdBridge::GetKeyWord() {
   if (CPlayerPrefs::HasKey(LAUNCHER_KEYWORD)) return CPlayerPrefs::GetString(LAUNCHER_KEYWORD);
-  const std::string keyword = PlatformUtils::GetReferKeyword();
+  std::string keyword = PlatformUtils::GetReferKeyword();
   if (keyword.empty()) return "";
   CPlayerPrefs::SetString(LAUNCHER_KEYWORD, keyword);
   CPlayerPrefs::Save();
