@@ -56,7 +56,7 @@ void ChallengeTimer::SetTitle(const std::string& words) {
 
 void ChallengeTimer::AddTime(float time, Action onComplete) {
   const Ref<ChallengeTimer> self(this);
-  const auto finish = [self, time, onComplete] {
+  const auto finish = [self, time, onComplete = std::move(onComplete)] {
     if (ChallengeTimer* timer = self) {
       timer->timeCount -= time;
       timer->Redraw();

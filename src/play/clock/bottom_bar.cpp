@@ -264,7 +264,8 @@ DifferencesListItem* BottomBar::Bingo(std::optional<Sprite> clueSprite,
 void BottomBar::ScrollIfNeeded() {
   if (bingoCount < 5 || differencesCount <= 0) return ScrollTo(0, 0.2f);
   const float page = static_cast<float>((differencesCount % 5) + 5) / differencesCount;
-  ScrollTo(page * static_cast<float>(bingoCount / 5), 0.2f);
+  const int fullPages = bingoCount / 5;
+  ScrollTo(page * static_cast<float>(fullPages), 0.2f);
 }
 
 void BottomBar::ScrollTo(float position, float seconds) {
@@ -342,7 +343,7 @@ void AddTimeAnim::Play(float extraTime, Action onComplete) {
   Sequence& sequence = NewSequence(*this);
   sequence.Append(DoAnchorPosY(self, self.anchoredPosition.y - 300, 1));
   sequence.Append(DoFade(group, 0, 1));
-  sequence.AppendCallback([this, onComplete] {
+  sequence.AppendCallback([this, onComplete = std::move(onComplete)] {
     Owner().Destroy();
     Run(onComplete);
   });

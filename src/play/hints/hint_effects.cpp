@@ -80,7 +80,7 @@ void FloatHint::Fly(Vec2 to, Action onComplete) {
   sequence.Join(DoScale(marker, EndScale, FlightSeconds).SetEase(Ease::OutCubic));
   sequence.AppendInterval(0.15f);
   if (image) sequence.Append(DoFade(*image, 0, 0.35f));
-  sequence.AppendCallback([this, onComplete] {
+  sequence.AppendCallback([this, onComplete = std::move(onComplete)] {
     Owner().Destroy();
     Run(onComplete);
   });

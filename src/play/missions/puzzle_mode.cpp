@@ -68,7 +68,7 @@ void PuzzleMode::Init(int levelId, Action onComplete) {
   Init(StoryAssetsManager::GetLevelPicture(levelId), std::move(onComplete));
 }
 
-void PuzzleMode::Init(Sprite picture, Action onComplete) {
+void PuzzleMode::Init(const Sprite& picture, Action onComplete) {
   isGuide = CPlayerPrefs::GetInt(GuideKey) == 0;
   OnComplete = std::move(onComplete);
   if (!picture || !image || !holderArea || !itemArea || !holderPrefab || !itemPrefab) return;

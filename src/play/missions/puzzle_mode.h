@@ -65,7 +65,7 @@ class PuzzleMode final : public Component {
 
   void Init(int levelId, Action onComplete);
   // The same for a picture already at hand.
-  void Init(Sprite picture, Action onComplete);
+  void Init(const Sprite& picture, Action onComplete);
   void Show();
   void CheckMatch(PuzzleItem& piece);
   void SetActive(bool active) { Owner().SetActive(active); }

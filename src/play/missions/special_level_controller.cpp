@@ -22,7 +22,7 @@ Sequence& LevelClown::SinisterSmile(Component& performer, Action onComplete) {
     grin.Insert(0, DoScale(*head, Vec2(1.15f, 0.8f), 0.15f).SetLoops(12, LoopType::Yoyo));
   }
   grin.Insert(1.8f, DoAnchorPosX(Owner(), 50, 0.35f));
-  grin.InsertCallback(GrinSeconds, [&performer, onComplete] {
+  grin.InsertCallback(GrinSeconds, [&performer, onComplete = std::move(onComplete)] {
     Run(onComplete);
     performer.Owner().Destroy();
   });
@@ -65,8 +65,8 @@ void ArmsPerformer::Play(Action nextStep, Action onComplete, Node& areaContainer
     if (!arm) continue;
     main.Insert(WobbleSeconds, DoFade(arm->GetOrAdd<FadeGroup>(), 0, 0.35f));
   }
-  main.AppendCallback(nextStep);
-  main.OnComplete(onComplete);
+  main.AppendCallback(std::move(nextStep));
+  main.OnComplete(std::move(onComplete));
   mainTween = main;
 
   if (AnimatorSequence* splash = animationSeq) {
@@ -116,8 +116,8 @@ void NightPerformer::Play(Action nextStep, Action onComplete) {
   if (Node* down = cloud_down)
     main.Insert(back, DoAnchorPosX(*down, 0, 0.6f).SetEase(Ease::InBack));
   if (Node* light = moon) main.Insert(back, DoAnchorPosY(*light, 0, 0.6f).SetEase(Ease::InBack));
-  main.InsertCallback(back + 0.6f, nextStep);
-  main.OnComplete(onComplete);
+  main.InsertCallback(back + 0.6f, std::move(nextStep));
+  main.OnComplete(std::move(onComplete));
   mainTween = main;
 }
 
@@ -139,9 +139,9 @@ void TurnPerformer::Play(Action nextStep, Action onComplete) {
   } else {
     main.AppendInterval(0.8f);
   }
-  main.InsertCallback(1.68f, nextStep);
+  main.InsertCallback(1.68f, std::move(nextStep));
   if (Node* hand = arm) main.Insert(1.78f, DoFade(hand->GetOrAdd<FadeGroup>(), 0, 0.4f));
-  main.OnComplete(onComplete);
+  main.OnComplete(std::move(onComplete));
   mainTween = main;
 }
 

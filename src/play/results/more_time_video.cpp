@@ -22,7 +22,8 @@ void OfferMoreTimeVideo(Component& owner, bool& isRewarded, bool& isClickVideoBt
                                    [showLoading](const AppEvent<>&) { showLoading(false); });
   bus.AddEventListener<AppEvent<>>(
       EventName::MORE_TIME_VIDEO_CLOSED, owner,
-      [&isRewarded, &isClickVideoBtn, showLoading, closeAndAddTime](const AppEvent<>&) {
+      [&isRewarded, &isClickVideoBtn, showLoading = std::move(showLoading),
+       closeAndAddTime = std::move(closeAndAddTime)](const AppEvent<>&) {
         isClickVideoBtn = false;
         if (isRewarded) closeAndAddTime();
         isRewarded = false;
