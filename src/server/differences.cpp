@@ -53,6 +53,7 @@ std::optional<std::vector<Difference>> ReadDifferences(std::string_view ext) {
 
 std::string WriteDifferences(const std::vector<Difference>& differences) {
   std::vector<std::string> items;
+  items.reserve(differences.size());
   for (const auto& [upper, lower] : differences) {
     items.push_back(fmt::format(R"({{"pos":[["{:.2f}","{:.2f}"],["{:.2f}","{:.2f}"]]}})", upper.x,
                                 upper.y, lower.x, lower.y));

@@ -37,6 +37,7 @@ std::string DatabaseIn(const std::string& folder) {
 
 // The library bounds only plain bodies of a declared length, and trusts the ranges it is asked for.
 Verdict Screen(const Request& request, Response& response) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the hook is handed it const
   const_cast<Request&>(request).ranges.clear();
   const bool post = request.method == "POST";
   if (!post && request.method != "GET") {

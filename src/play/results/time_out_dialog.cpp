@@ -28,7 +28,7 @@ void AnimateHeartCount(Component& owner, Text* shown, Text* leaving, int energy,
   Timer::Schedule(
       CountDelay,
       [&owner, shownRef = Ref<Text>(shown), leavingRef = Ref<Text>(leaving), energy, realtime,
-       onComplete] {
+       onComplete = std::move(onComplete)] {
         Text* now = shownRef;
         Text* old = leavingRef;
         if (!now || !old) return Run(onComplete);

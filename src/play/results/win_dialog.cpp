@@ -170,8 +170,7 @@ void WinDialog::BuildClueBoard() {
         if (picture) clueImgList.emplace_back(*picture);
         UpdateClueView(*clue, index);
         view->SetEnabled(true);
-        const std::shared_ptr<Clue> tapped = clue;
-        view->SetClickEvent([this, tapped, index] {
+        view->SetClickEvent([this, tapped = clue, index] {
           FirebaseAnalyticsUtil::recordUserBehavior("winNew_clue_check");
           if (!tapped->PuzzleDialog) return;
           MiniGameDialogContext context;

@@ -102,7 +102,7 @@ void CollectStarProBar::SetValue(bool withAnimation, Action onComplete) {
                                 static_cast<float>(recorder->totalAnswerCount)
                           : 0;
   const Ref<CollectStarProBar> self(this);
-  bar->SetValue({value, MoveSeconds, withAnimation, [self, onComplete] {
+  bar->SetValue({value, MoveSeconds, withAnimation, [self, onComplete = std::move(onComplete)] {
                    Run(onComplete);
                    if (CollectStarProBar* stars = self) stars->LightStars();
                  }});
@@ -135,7 +135,9 @@ void FlexibleGuide::OnPointerClick(const PointerEvent&) {
 }
 
 void FlexibleGuide::PlayGoneAnim(Action onComplete) {
-  DoAnchorPosY(Owner(), HiddenY(), duration).SetEase(Ease::InBack).OnComplete(onComplete);
+  DoAnchorPosY(Owner(), HiddenY(), duration)
+      .SetEase(Ease::InBack)
+      .OnComplete(std::move(onComplete));
 }
 
 void FlexibleDoneGuide::OnStart() {
