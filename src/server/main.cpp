@@ -32,16 +32,15 @@ void ServeUntilSignalled(const mirelune::GameServer::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  mirelune::GameServer::Options options{.contentFolder = ContentBesideProgram()};
-  CLI::App line("The Mirelune game server. Players join it with: mirelune --server URL");
-  line.add_option("--data", options.dataFolder, "Folder for the database")->required();
-  line.add_option("--port", options.port, "Port to listen on (default: the last, or a free one)")
-      ->check(CLI::Range(0, 65535));
-  line.add_option("--bind", options.address, "Address to listen on")->capture_default_str();
-  line.add_option("--content", options.contentFolder, "Baked content for the sample levels");
-  CLI11_PARSE(line, argc, argv);
-
   try {
+    mirelune::GameServer::Options options{.contentFolder = ContentBesideProgram()};
+    CLI::App line("The Mirelune game server. Players join it with: mirelune --server URL");
+    line.add_option("--data", options.dataFolder, "Folder for the database")->required();
+    line.add_option("--port", options.port, "Port to listen on (default: the last, or a free one)")
+        ->check(CLI::Range(0, 65535));
+    line.add_option("--bind", options.address, "Address to listen on")->capture_default_str();
+    line.add_option("--content", options.contentFolder, "Baked content for the sample levels");
+    CLI11_PARSE(line, argc, argv);
     ServeUntilSignalled(options);
   } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());
