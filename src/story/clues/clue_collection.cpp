@@ -16,7 +16,7 @@
 namespace mirelune::story {
 
 ClueCollection* ClueCollection::Collect(Node& parent, int storyId, Sprite clueSprite,
-                                        std::shared_ptr<Clue> clue,
+                                        const std::shared_ptr<Clue>& clue,
                                         std::function<void(bool)> completion) {
   ClueCollection* overlay = InstantiateAt<ClueCollection>(TemplatePath, parent);
   if (!overlay) return nullptr;

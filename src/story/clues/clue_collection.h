@@ -33,7 +33,8 @@ class ClueCollection final : public Component {
   bool isAnalysed = false;
 
   static ClueCollection* Collect(Node& parent, int storyId, Sprite clueSprite,
-                                 std::shared_ptr<Clue> clue, std::function<void(bool)> completion);
+                                 const std::shared_ptr<Clue>& clue,
+                                 std::function<void(bool)> completion);
 
   void ShowClue(int storyId, Sprite clueSprite, const std::shared_ptr<Clue>& clue);
   void ShowClueCharacter(int storyId);
