@@ -95,7 +95,7 @@ void BalanceDialog::BalanceAnimation(int angle, Action onComplete) {
   Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence.Append(DoTurnTo(*pole, static_cast<float>(angle), duration))
       .OnUpdate(Guard([this] { LevelPans(); }))
-      .OnComplete(Guard([this, onComplete] {
+      .OnComplete(Guard([this, onComplete = std::move(onComplete)] {
         LevelPans();
         Run(onComplete);
       }));

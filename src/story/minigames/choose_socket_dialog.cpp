@@ -29,7 +29,8 @@ void ChooseSocketLamp::Show(Action finishCallback) {
   Sequence& sequence = MiniGameMotion::NewSequence(Owner());
   sequence.Append(DoFade(*lampImg, 1, 1))
       .AppendInterval(0.5f)
-      .AppendCallback(Guard([this, finishCallback] { OpenLamp(finishCallback); }));
+      .AppendCallback(
+          Guard([this, finishCallback = std::move(finishCallback)] { OpenLamp(finishCallback); }));
   mainTween = sequence;
 }
 
@@ -49,7 +50,7 @@ void ChooseSocketLamp::OpenLamp(Action finishCallback) {
   sequence.Append(DoScale(flying, rest.scale, 3))
       .Join(DoTurnTo(flying, rest.rotation.z, 3))
       .Join(DoMove(flying, rest.WorldPosition(), 3))
-      .OnComplete(finishCallback);
+      .OnComplete(std::move(finishCallback));
   mainTween = sequence;
 }
 

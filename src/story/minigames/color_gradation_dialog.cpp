@@ -159,6 +159,7 @@ ColorGradationCell* ColorGradationMap::TryGetCell(const PointerEvent& event) con
   if (hit->name.find("ColorGradationCell") == std::string::npos) return nullptr;
   ColorGradationCell* cell = hit->Get<ColorGradationCell>();
   if (!cell) return nullptr;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): NodeAt only looks the node up
   const ColorGradationNode* node = const_cast<ColorGradationMap*>(this)->NodeAt(cell->Id);
   return node && node->isAvailable ? cell : nullptr;
 }
@@ -232,7 +233,7 @@ void ColorGradationDialog::Show() {
   const ColorGradationLevel* level = manager.levelInfo();
   if (!level) {
     // Nothing to play: the dialog says so and can only be closed.
-    Dialog<>::Show();
+    Dialog<>::Show();  // NOLINT(bugprone-parent-virtual-call): no game to start
     if (map) map->Owner().SetActive(false);
     if (unplayable) unplayable->SetActive(true);
     return;

@@ -56,7 +56,7 @@ void FindShoeprintsGame::ScanAnimation(Action onComplete) {
       .Append(DoAnchorPosY(bar, -offset - moveHeight, SweepSeconds)
                   .SetEase(Ease::Linear)
                   .SetLoops(2, LoopType::Yoyo))
-      .OnComplete(Guard([this, onComplete] {
+      .OnComplete(Guard([this, onComplete = std::move(onComplete)] {
         Run(onComplete);
         if (scanLine) scanLine->SetActive(false);
         locked = false;

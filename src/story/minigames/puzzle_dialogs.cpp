@@ -44,7 +44,7 @@ void Puzzle001Dialog::Show() {
     if (!piece) continue;
     piece->Setup(pieceSprites[count - 1 - i], 90 * Rng().Range(0, 4),
                  Guard([this] { OnPieceCorrect(); }));
-    puzzlePieces.push_back(piece);
+    puzzlePieces.emplace_back(piece);
   }
 }
 

@@ -23,6 +23,7 @@ class DragChooseOption : public Component, public PressHandler {
   void OnPointerDown(const PointerEvent& event) override;
   // What a derived option shows after a drop on the target; nothing here.
   virtual void MatchCorrect() {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep what they are given
   virtual void MatchCorrect(Action onComplete) { Run(onComplete); }
   virtual void MatchWrong() {}
 
