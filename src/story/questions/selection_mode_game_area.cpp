@@ -49,7 +49,7 @@ void SelectionModeGameArea::IntroOption(int optionIndex, Action onComplete) {
     option->PlayOpenAnim(std::move(onComplete));
 }
 
-void SelectionModeGameArea::CloseAll(Action onComplete) {
+void SelectionModeGameArea::CloseAll(const Action& onComplete) {
   auto done = std::make_shared<bool>(false);
   for (SelectionModeOption* option : options) {
     if (!option) continue;

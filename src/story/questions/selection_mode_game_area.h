@@ -21,7 +21,7 @@ class SelectionModeGameArea final : public LevelArea {
   // Nothing, and no call of `onComplete`, for a place past the last option.
   void IntroOption(int optionIndex, Action onComplete);
   // `onComplete` runs once, when the first cover has closed.
-  void CloseAll(Action onComplete);
+  void CloseAll(const Action& onComplete);
   void OnCorrect(SelectionModeOption& selectedOption);
   void OnWrong(SelectionModeOption& selectedOption);
   void RegEvents();

@@ -35,7 +35,9 @@ void SelectionModeOption::MoveCover(float scaleX, Action onComplete) {
     Run(onComplete);
     return;
   }
-  DoScaleX(cover->Owner(), scaleX, CoverSeconds).OnComplete([onComplete] { Run(onComplete); });
+  DoScaleX(cover->Owner(), scaleX, CoverSeconds).OnComplete([onComplete = std::move(onComplete)] {
+    Run(onComplete);
+  });
 }
 
 void SelectionModeOption::PlayOpenAnim(Action onComplete) {
