@@ -10,7 +10,7 @@
 
 namespace mirelune::story {
 
-void FindAnswerDialog::ShowDialog(int chapter, Action onClose) {
+void FindAnswerDialog::ShowDialog(int chapter, const Action& onClose) {
   FindAnswerDialogContext context;
   context.Chapter = chapter;
   context.OnClose = onClose;

@@ -24,7 +24,7 @@ class FindAnswerDialog final : public Dialog<FindAnswerDialogContext> {
   Ref<Text> question;
   const ChapterInfo* chapterInfo = nullptr;
 
-  static void ShowDialog(int chapter, Action onClose);
+  static void ShowDialog(int chapter, const Action& onClose);
 
   void Show() override;
   using Dialog<>::Show;

@@ -49,8 +49,8 @@ void MazeGame::OnDrag(const PointerEvent&) {}
 void MazeGame::OnEndDrag(const PointerEvent& event) {
   if (isAnimating) return;
   const Vec2 swipe = event.position - startDragPos;
-  PointDirEnum dir;
-  float angle;
+  PointDirEnum dir = PointDirEnum::right;
+  float angle = 0;
   if (std::abs(swipe.x) > std::abs(swipe.y)) {
     dir = swipe.x > 0 ? PointDirEnum::right : PointDirEnum::left;
     angle = swipe.x > 0 ? 0 : 180;
