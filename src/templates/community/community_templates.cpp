@@ -13,7 +13,7 @@ void RegisterCommunityTemplates() {
   templates.Add("Scenes/BattleMain", MakeBattleMainScene);
   templates.Add("Prefabs/Community/PhotoFeedCellContainer", MakePhotoFeedCellContainer);
   templates.Add("Prefabs/Community/PhotoFeedCell", MakePhotoFeedCell);
-  const auto dialog = [&templates](std::string name, Template build) {
+  const auto dialog = [&templates](const std::string& name, Template build) {
     templates.Add("Dialogs/" + name, std::move(build));
   };
   dialog(SeekLevelDialog::TemplateName, MakeSeekLevelDialog);

@@ -62,7 +62,7 @@ void RegisterFoundationTemplates() {
   templates.Add(paths.plainOverlay, MakePageTransition);
   templates.Add(paths.levelOverlay, MakeLevelTransition);
 
-  const auto dialog = [&templates](std::string name, Template build) {
+  const auto dialog = [&templates](const std::string& name, Template build) {
     templates.Add("Dialogs/" + name, std::move(build));
   };
   dialog(LoadingDialog::TemplateName, MakeLoadingPanel);
