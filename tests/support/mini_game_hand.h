@@ -53,8 +53,12 @@ class MiniGameHand {
   Vec2 At(const Node& node, Vec2 within) const {
     return player->FromScreen(node.ScreenRect().PointAt(within));
   }
-  // Design units, which the games' own positions are in, as screen pixels.
-  static float PixelsPerUnit() { return Camera::Main().ScreenPixels().x / 1080; }
+  // Canvas units, which the games' own positions are in, as screen pixels: the canvas fits the
+  // screen by its narrower side.
+  static float PixelsPerUnit() {
+    const Vec2 screen = Camera::Main().ScreenPixels();
+    return std::min(screen.x / 1080, screen.y / 1920);
+  }
 
   // A button takes one press at a time.
   void Press(std::string_view target, int times = 1) {
