@@ -13,7 +13,7 @@ constexpr int NameLimit = 30;
 constexpr int WordsLimit = 200;
 
 // A white card that takes typing, with a hint in it until something is typed.
-InputField& Field(Node& parent, std::string name, std::string heading, std::string hint,
+InputField& Field(Node& parent, const std::string& name, std::string heading, std::string hint,
                   int limit) {
   kit::Label(parent, name + "Heading", std::move(heading),
              {kit::type::Small, kit::Ground::Paper, FieldWidth})

@@ -26,9 +26,9 @@ Vec2 OnBackdrop(Vec2 drawn) { return {drawn.x - BackdropSize.x / 2, BackdropSize
 
 struct Firefly {
   Vec2 at;  // On the backdrop, from its top left.
-  float size;
+  float size = 0;
   Vec2 drift;
-  float speed;
+  float speed = 0;
 };
 
 // The lights that drift over the water and the reeds.

@@ -108,7 +108,7 @@ Node& MakeLevelCell(Node& parent) {
   stars.At({0, -62});
   cell.starGroup = stars;
   for (int i = 0; i < StarsPerLevel; ++i) {
-    cell.stars.push_back(
+    cell.stars.emplace_back(
         kit::Picture(stars, "star" + std::to_string(i + 1), "Lists/star_on", {60, 60}));
   }
   cell.unCollectSprite = kit::Art("Lists/star_off");
