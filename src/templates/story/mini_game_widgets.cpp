@@ -22,7 +22,7 @@ MiniKeyword& Keypad(Node& parent, std::string name, Vec2 key, float gap) {
     const std::string digit = std::to_string(i % 10);
     AnimatedButton& button = kit::Button(grid, "key" + digit, digit, kit::Violet, key.x);
     button.Owner().Sized(key);
-    keypad.cells.push_back(Key(button));
+    keypad.cells.emplace_back(Key(button));
   }
   AnimatedButton& erase =
       kit::IconButton(grid, "keyDelete", "Kit/icon_back", kit::Rose, widget::Key.y);

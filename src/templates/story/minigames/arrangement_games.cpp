@@ -106,7 +106,8 @@ constexpr std::array<int, Side * Side> Muddle{4, 8, 6, 0, 2, 7, 1, 5, 3};
 
 Vec2 TilePlace(int index) {
   const float step = Tile + TileGap;
-  return {(index % Side - 1) * step, (1 - index / Side) * step};
+  const int row = index / Side, column = index % Side;
+  return {(column - 1) * step, (1 - row) * step};
 }
 
 Node& MakePicturePuzzleDialog(Node& parent) {
@@ -140,9 +141,9 @@ Node& MakePicturePuzzleDialog(Node& parent) {
 // --- The business card ------------------------------------------------------------------------
 
 struct Clutter {
-  const char* picture;
+  const char* picture = nullptr;
   Vec2 place;
-  float turn;
+  float turn = 0;
 };
 constexpr std::array<Clutter, 6> Clutters{{{"Toys/chip_watch", {-120, 40}, -10},
                                            {"Toys/chip_keys", {110, 60}, 20},

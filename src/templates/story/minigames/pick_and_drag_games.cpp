@@ -31,12 +31,12 @@ Text& Caption(Node& parent, std::string words) {
 // --- The sofa ---------------------------------------------------------------------------------
 
 struct Cover {
-  const char* name;
-  const char* picture;
+  const char* name = nullptr;
+  const char* picture = nullptr;
   Vec2 place;
   Vec2 size;
-  float turn;
-  int taps;
+  float turn = 0;
+  int taps = 0;
 };
 constexpr std::array<Cover, 5> Covers{{
     {"cushion", "Toys/cushion", {-60, 10}, {260, 220}, -8, 2},

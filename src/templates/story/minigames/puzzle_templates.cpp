@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
+
 #include "engine/scene/samples.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -21,8 +23,10 @@ constexpr Vec2 PhoneSize{520, 1000};
 constexpr Vec2 ScreenSize{448, 840};
 constexpr float KeySide = 120;
 
-template <class D>
-void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
+// The handler may be the dialog's own or one it inherits.
+template <class D, class Base>
+requires std::derived_from<D, Base>
+void On(AnimatedButton& button, D& dialog, void (Base::*handler)()) {
   button.onClick.Add(dialog, [&dialog, handler] { (dialog.*handler)(); });
 }
 
@@ -79,7 +83,7 @@ Node& MakePhonePage(Node& pages, PuzzleCompleteTrigger& trigger) {
   phone.dot = kit::Art("Puzzles/dot");
   phone.dotEmpty = kit::Art("Puzzles/dot_empty");
   for (std::size_t i = 0; i < phone.passcode.size(); ++i) {
-    phone.codeImages.push_back(
+    phone.codeImages.emplace_back(
         kit::Picture(dots, fmt::format("dot_{}", i + 1), "Puzzles/dot_empty"));
   }
   Node& keys = kit::Grid(glass, "numButtons", 3, {14, 12});
@@ -95,7 +99,7 @@ Node& MakePhonePage(Node& pages, PuzzleCompleteTrigger& trigger) {
         kit::Button(keys, fmt::format("key{}", digit), std::to_string(digit), kit::Violet, KeySide);
     button.Owner().Sized({KeySide, KeySide});
     if (digit == 0) {
-      phone.numButtons.push_back(button);
+      phone.numButtons.emplace_back(button);
     } else {
       phone.numButtons.insert(phone.numButtons.begin() + (digit - 1), button);
     }
@@ -129,14 +133,14 @@ Node& MakePuzzle002Dialog(Node& parent) {
   dialog.selectedSprite = kit::Art(kit::art::ButtonPicture(kit::Green), kit::art::ButtonRim);
   Node& tabs = kit::Row(sheet, "buttons");
   for (const char* tab : {"PHONE", "NOTE"}) {
-    dialog.buttons.push_back(
+    dialog.buttons.emplace_back(
         kit::Button(tabs, fmt::format("tab{}", dialog.buttons.size()), tab, kit::Violet, 300));
   }
   Node& pages = sheet.AddChild("puzzleItems").Sized(PageSize);
   PuzzleCompleteTrigger& trigger = pages.Add<PuzzleCompleteTrigger>();
   dialog.completeTrigger = trigger;
   for (Node* page : {&MakePhonePage(pages, trigger), &MakeNotePage(pages)}) {
-    dialog.puzzleItems.push_back(page->Get<FadeGroup>());
+    dialog.puzzleItems.emplace_back(page->Get<FadeGroup>());
   }
   dialog.completeImage = Seal(pages, {400, 400});
   On(kit::CloseButton(sheet), dialog, &Puzzle002Dialog::Close);

@@ -19,9 +19,9 @@ using namespace locks;
 
 struct GearPlace {
   Vec2 at;
-  float size;
-  float startAngle;
-  int drives;  // The gear it turns along with it, or -1.
+  float size = 0;
+  float startAngle = 0;
+  int drives = -1;  // The gear it turns along with it, or -1.
 };
 // The big gear turns the middle one, which turns the small one: set them from the top down.
 constexpr std::array<GearPlace, 3> Gears{

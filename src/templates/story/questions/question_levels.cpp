@@ -61,7 +61,7 @@ void Choices(LevelArea& area, Node& picture, const std::vector<Box>& boxes) {
   for (int number = 1; const Box& box : boxes) {
     Node& choice = picture.AddChild(fmt::format("choice_{}", number++)).Sized(box.size);
     choice.At(box.centre);
-    area.choices.push_back(choice);
+    area.choices.emplace_back(choice);
   }
 }
 
@@ -108,7 +108,7 @@ Node& MakeSelectionArea(Node& parent, const Json& document) {
     cover.pivot = anchor::Left;  // It folds away to the left.
     option.closeImg = cover.Add<Image>(kit::Art("Questions/stall_cover"));
     option.button = place.Add<Button>();
-    area.options.push_back(option);
+    area.options.emplace_back(option);
   }
   return frame;
 }
@@ -184,7 +184,7 @@ Node& MakeAnswer(Node& parent, const AnswerPages& answer) {
   if (const std::optional<Json> document = Document(answer.level)) {
     for (int number = 1; const AnswerPage& page : answer.pages) {
       MakePage(node, number, page, *document);
-      controller.answers.push_back(node.Child(node.ChildCount() - 1));
+      controller.answers.emplace_back(node.Child(node.ChildCount() - 1));
       ++number;
     }
   }
