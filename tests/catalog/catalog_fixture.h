@@ -44,6 +44,9 @@ class RecordingHost final : public Host {
 };
 
 class CatalogTest : public testing::Test {
+ public:
+  ~CatalogTest() override { engine.reset(); }
+
  protected:
   static constexpr double FrameSeconds = 1.0 / 60;
 
@@ -61,8 +64,6 @@ class CatalogTest : public testing::Test {
     WriteDocument("newmode_levels", R"({"levels": []})");
     Start();
   }
-
-  ~CatalogTest() override { engine.reset(); }
 
   void WriteDocument(const std::string& path, const std::string& text) {
     std::ofstream(content / (path + ".json")) << text;

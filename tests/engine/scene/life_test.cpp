@@ -35,10 +35,11 @@ class Diarist : public Component {
 };
 
 class Life : public EngineTest {
- protected:
+ public:
   // The engine's end still writes farewells into the diary, so it goes first.
   ~Life() override { engine.reset(); }
 
+ protected:
   // Only the first steps of each: updates repeat every frame.
   std::vector<std::string> Firsts() const {
     std::vector<std::string> firsts;
