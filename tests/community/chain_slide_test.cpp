@@ -32,7 +32,7 @@ TEST_F(Slide, ANewPictureStartsBesideOrAboveItsPlaceInFiveEquallyLikelyWays) {
   EXPECT_FALSE(seen.contains({0, 0}));
   for (const auto& [offset, count] : seen) {
     EXPECT_GE(offset.second, 0);
-    EXPECT_NEAR(count, Draws / 5, Draws / 25) << offset.first << ", " << offset.second;
+    EXPECT_NEAR(count, Draws / 5.0, Draws / 25.0) << offset.first << ", " << offset.second;
   }
 }
 
