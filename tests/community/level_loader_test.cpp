@@ -90,7 +90,9 @@ class LevelLoaderTest : public EngineTest {
   }
 
   Outcome LoadOne(const std::string& id) {
-    return Load([&](Action done, Action failed) { loader.LoadEnter(id, *runner, done, failed); });
+    return Load([&](Action done, Action failed) {
+      loader.LoadEnter(id, *runner, std::move(done), std::move(failed));
+    });
   }
 
   int FailureDialogs() {
@@ -179,7 +181,7 @@ TEST_F(LevelLoaderTest, ANewLoadEndsTheOneUnderWay) {
 
 TEST_F(LevelLoaderTest, AGroupPutsTheFirstOnTopAndDoesNotWaitForLevelsThatNeverCame) {
   const Outcome outcome = Load([&](Action done, Action failed) {
-    loader.LoadListEnter({"a", "b", "c"}, 3, *runner, done, failed);
+    loader.LoadListEnter({"a", "b", "c"}, 3, *runner, std::move(done), std::move(failed));
   });
   EXPECT_EQ(outcome.completed, 1);
   OnlineGameManager& manager = OnlineGameManager::Instance();

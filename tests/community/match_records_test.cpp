@@ -41,6 +41,7 @@ class Avatars : public EngineTest {
 TEST_F(Avatars, EachCompetitorObjectKeepsItsOwnPictureAndAFailedOneIsTriedAgain) {
   MatchInfoManager& manager = MatchInfoManager::Instance();
   const Competitor first("7", "Ada", server.url + "/face.png");
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second object is the test
   const Competitor twin = first;
   int shown = 0;
   manager.LoadInfo(*image, first, *runner, [&] { ++shown; });

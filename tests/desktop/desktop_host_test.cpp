@@ -99,8 +99,9 @@ class Desktop : public testing::Test {
     for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) Step();
   }
 
-  HostValue Call(const char* className, const char* method, std::vector<HostValue> args = {}) {
-    const HostValue answer = host->Call(className, method, args);
+  HostValue Call(const char* className, const char* method,
+                 const std::vector<HostValue>& args = {}) {
+    HostValue answer = host->Call(className, method, args);
     Step();
     return answer;
   }

@@ -31,7 +31,7 @@ class PhotoPicker : public EngineTest {
     }
   }
   std::string Photo(const std::string& name) {
-    const std::string path = folder / name;
+    std::string path = folder / name;
     EXPECT_TRUE(WriteFileDurably(path, "the photo's bytes"));
     return path;
   }
@@ -100,7 +100,8 @@ TEST_F(PhotoPicker, TheFileDialogRunsBesideTheGameAndADropAnswersInItsPlace) {
                    "echo '" +
                        chosen + "'\n");
   fs::permissions(bin / DesktopPhotoPicker::FileDialog, fs::perms::owner_all);
-  const std::string path = std::getenv("PATH");
+  const char* searched = std::getenv("PATH");
+  const std::string path = searched ? searched : "";
   setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
 
   auto picker = Make(false);

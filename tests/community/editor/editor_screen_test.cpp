@@ -90,7 +90,7 @@ class Editor : public testing::Test {
   }
 
   std::string PhotoFile(const std::string& name, int width, int height) {
-    const std::string path = folder / name;
+    std::string path = folder / name;
     EXPECT_TRUE(WriteFileDurably(path, EncodeJpeg(Photo(width, height), 90)));
     return path;
   }

@@ -21,9 +21,9 @@ class ScriptedServer {
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
     listen(listener, 8);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    thread = std::thread([this, reply, then] {
+    thread = std::thread([this, reply = std::move(reply), then] {
       char bytes[4096] = {};
-      for (int caller; (caller = accept(listener, nullptr, nullptr)) >= 0; close(caller)) {
+      for (int caller = 0; (caller = accept(listener, nullptr, nullptr)) >= 0; close(caller)) {
         recv(caller, bytes, sizeof bytes, 0);
         send(caller, reply.data(), reply.size(), MSG_NOSIGNAL);
         while (then == Then::Stall && recv(caller, bytes, sizeof bytes, 0) > 0) continue;
@@ -86,9 +86,10 @@ TEST(Http, ADroppedTransferIsSilentAndACallbackMayReplaceItsOwn) {
   HttpTransfer held;
   Http http;
   std::string heard;
-  held = http.Start({.url = server.url}, [&](HttpResponse) { heard += "dropped"; });
-  held = http.Start({.url = server.url}, [&](HttpResponse first) {
-    held = http.Start({.url = server.url}, [&](HttpResponse second) { heard += second.body; });
+  held = http.Start({.url = server.url}, [&](const HttpResponse&) { heard += "dropped"; });
+  held = http.Start({.url = server.url}, [&](const HttpResponse& first) {
+    held =
+        http.Start({.url = server.url}, [&](const HttpResponse& second) { heard += second.body; });
     heard += first.body;
   });
   StepUntilIdle(http);

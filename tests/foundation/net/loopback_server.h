@@ -33,7 +33,7 @@ class LoopbackServer {
     listen(listener, 8);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     thread = std::thread([this] {
-      for (int caller; (caller = accept(listener, nullptr, nullptr)) >= 0; close(caller))
+      for (int caller = 0; (caller = accept(listener, nullptr, nullptr)) >= 0; close(caller))
         Serve(caller);
     });
   }
