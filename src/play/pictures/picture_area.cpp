@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_events.h"
 #include "play/hints/hint_effects.h"
+#include "play/pictures/picture_events.h"
 
 namespace mirelune {
 
@@ -31,21 +32,9 @@ void PictureArea::OnAttach() {
 
 Node& PictureArea::Picture() const { return Owner(); }
 
-void PictureArea::OnStart() {
-  GameEvents& events = GameEvents::Current();
-  events.ClickMatchedEvent.Add(*this, &PictureArea::OnAnswerMatched);
-  events.ImagePivotEvent.Add(*this, &PictureArea::HandleImagePivotChange);
-  events.ImageScaleEvent.Add(*this, &PictureArea::HandleImageScaleChange);
-  events.ImageAnchorEvent.Add(*this, &PictureArea::HandleImageAnchorChange);
-}
+void PictureArea::OnStart() { ListenToPictureEvents(*this); }
 
-void PictureArea::OnDestroy() {
-  GameEvents& events = GameEvents::Current();
-  events.ClickMatchedEvent.Remove(*this);
-  events.ImagePivotEvent.Remove(*this);
-  events.ImageScaleEvent.Remove(*this);
-  events.ImageAnchorEvent.Remove(*this);
-}
+void PictureArea::OnDestroy() { StopListeningToPictureEvents(*this); }
 
 void PictureArea::SetAnswers(int levelId, const std::vector<PictureAnswer*>& list, int random,
                              bool isDown) {

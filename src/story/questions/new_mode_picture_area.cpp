@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "foundation/events/game_events.h"
 #include "play/hints/hint_effects.h"
+#include "play/pictures/picture_events.h"
 #include "play/play_records.h"
 #include "story/questions/picture_zoom.h"
 #include "story/questions/question_pictures.h"
@@ -21,11 +22,7 @@ void NewModePictureArea::SetAnswers(int, std::vector<NewModePictureAnswer>* list
 void NewModePictureArea::OnStart() {
   if (Node* story = storyTransform) story->SetActive(true);
   if (Node* question = answerTransform) question->SetActive(false);
-  GameEvents& events = GameEvents::Current();
-  events.ClickMatchedEvent.Add(*this, &NewModePictureArea::OnAnswerMatched);
-  events.ImagePivotEvent.Add(*this, &NewModePictureArea::HandleImagePivotChange);
-  events.ImageScaleEvent.Add(*this, &NewModePictureArea::HandleImageScaleChange);
-  events.ImageAnchorEvent.Add(*this, &NewModePictureArea::HandleImageAnchorChange);
+  ListenToPictureEvents(*this);
   if (Node* story = storyTransform;
       story && magnifyingGuidePrefab && story->GetAllInChildren<Animation>().empty()) {
     Instantiate(magnifyingGuidePrefab, *story);
@@ -34,11 +31,7 @@ void NewModePictureArea::OnStart() {
 
 void NewModePictureArea::OnDestroy() {
   if (Tween* running = storySeq) running->Kill();
-  GameEvents& events = GameEvents::Current();
-  events.ClickMatchedEvent.Remove(*this);
-  events.ImagePivotEvent.Remove(*this);
-  events.ImageScaleEvent.Remove(*this);
-  events.ImageAnchorEvent.Remove(*this);
+  StopListeningToPictureEvents(*this);
 }
 
 void NewModePictureArea::SwitchToQuestion() {

@@ -2,6 +2,7 @@
 
 #include "foundation/events/game_events.h"
 #include "play/hints/hint_effects.h"
+#include "play/pictures/picture_events.h"
 #include "story/questions/picture_zoom.h"
 #include "story/questions/question_pictures.h"
 
@@ -9,21 +10,9 @@ namespace mirelune {
 
 void PictureFindArea::SetAnswers(int, std::vector<NewModePictureAnswer>* list) { answers = list; }
 
-void PictureFindArea::OnStart() {
-  GameEvents& events = GameEvents::Current();
-  events.ClickMatchedEvent.Add(*this, &PictureFindArea::OnAnswerMatched);
-  events.ImagePivotEvent.Add(*this, &PictureFindArea::HandleImagePivotChange);
-  events.ImageScaleEvent.Add(*this, &PictureFindArea::HandleImageScaleChange);
-  events.ImageAnchorEvent.Add(*this, &PictureFindArea::HandleImageAnchorChange);
-}
+void PictureFindArea::OnStart() { ListenToPictureEvents(*this); }
 
-void PictureFindArea::OnDestroy() {
-  GameEvents& events = GameEvents::Current();
-  events.ClickMatchedEvent.Remove(*this);
-  events.ImagePivotEvent.Remove(*this);
-  events.ImageScaleEvent.Remove(*this);
-  events.ImageAnchorEvent.Remove(*this);
-}
+void PictureFindArea::OnDestroy() { StopListeningToPictureEvents(*this); }
 
 void PictureFindArea::OnPointerClick(const PointerEvent& eventData) {
   Node* picture = rawImage;
