@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "kit/kit.h"
-#include "play/pictures/marks.h"
 #include "story/questions/new_mode_dialogs.h"
 #include "story/questions/new_mode_picture_area.h"
 #include "story/questions/win_anim_panel.h"
@@ -161,17 +160,6 @@ Node& MakeCorrectMark(Node& parent) {
   Image& ring = mark.AddChild("circleImg").Fill().Add<Image>(kit::Art("Play/correct_mark"));
   ring.fill = Image::Fill::Radial;
   anim.circleImg = ring;
-  return mark;
-}
-
-Node& MakeWrongMark(Node& parent) {
-  Node& mark = parent.AddChild("wrongMark").Sized({120, 120});
-  MarkWrong& strokes = mark.Add<MarkWrong>();
-  for (const char* side : {"right", "left"}) {
-    Image& stroke = kit::Picture(mark, side, std::string("Play/wrong_") + side);
-    stroke.fill = Image::Fill::Horizontal;
-    (std::string(side) == "right" ? strokes.right : strokes.left) = stroke;
-  }
   return mark;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "templates/play/play_templates.h"
 
 namespace mirelune {
 
@@ -20,9 +21,9 @@ inline constexpr float PictureScale = 1.04f;
 // The clipped frame that a question picture is shown in, with its cream rim over it.
 Node& PictureFrame(Node& parent, const std::string& name);
 
-// The marks, the guide and the overlay that the pictures use.
+// The marks, the guide and the overlay that the pictures use; a miss is crossed as in a level.
 Node& MakeCorrectMark(Node& parent);
-Node& MakeWrongMark(Node& parent);
+using mirelune::MakeWrongMark;
 Node& MakeMagnifyingGuide(Node& parent);
 Node& MakeReadyGo(Node& parent);
 Node& MakeWinAnimPanel(Node& parent);
