@@ -53,33 +53,18 @@ Node& MakeBlindEffect(Node& parent) {
 }
 
 void MakeTopBar(Node& screen, PhotoBattleController& controller) {
-  AnimatedButton& back = kit::IconButton(screen, "OnBackClick", "Kit/icon_pause", kit::Violet);
-  back.Owner().Pin(anchor::TopLeft, {30, -30});
-  back.Owner().pivot = anchor::TopLeft;
-  back.onClick.Add(controller, [&controller] { controller.OnBackClick(); });
+  MakePauseButton(screen, "OnBackClick", controller, [&controller] { controller.OnBackClick(); });
 
   CoinGroup& coins = CoinCounter(screen);
   coins.Owner().Sized({coins.Owner().Width(), kit::measure::TapTarget});
   coins.Owner().Pin(anchor::Top, {-10, -75});
   controller.coinGroupButton = coins.Owner();
 
-  AnimatedButton& video =
-      kit::IconButton(screen, "OnGetCoinsClick", "Play/video_mark", kit::Violet, 130);
-  video.Owner().Pin(anchor::TopRight, {-230, -40});
-  video.Owner().pivot = anchor::TopRight;
-  video.onClick.Add(controller, [&controller] { controller.OnGetCoinsClick(); });
-  controller.freeHintButton = video.Owner();
-
-  auto [button, cost] =
-      MakeHintButton(screen, controller, [&controller] { controller.OnHintClick(); });
+  auto [video, button, cost] = MakeHintCorner(
+      screen, controller, [&controller] { controller.OnGetCoinsClick(); },
+      [&controller] { controller.OnHintClick(); });
+  controller.freeHintButton = video;
   controller.hintCoinText = cost;
-  button.coinContainer = cost.Owner().Parent();
-  button.videoImage = kit::Picture(button.Owner(), "videoImage", "Play/video_mark", {60, 46})
-                          .Owner()
-                          .Pin(anchor::Bottom, {0, 30});
-  Node& badgeHolder = button.Owner().AddChild("freeHint").Fill();
-  button.freeHintText = kit::Badge(badgeHolder, "1");
-  button.freeHint = badgeHolder;
   controller.hintButton = button;
 }
 

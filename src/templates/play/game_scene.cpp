@@ -26,17 +26,13 @@
 namespace mirelune {
 namespace {
 
-constexpr Vec2 PictureSize{1024, 700};
+using namespace level_frame;
+
 constexpr float PictureScale = 1;
-constexpr float TopBarHeight = 180;
-constexpr float BottomBarHeight = 270;
-constexpr float PictureGap = 16;
-constexpr Color FrameCream = Color::Hex(0xfff4d8);
 
 // A picture's frame, and the clipped place inside it where the picture zooms and pans. The frame
 // is four thin edges, so that nothing is drawn twice under the picture.
 Node& PictureFrame(Node& screen, const std::string& name, float centreY) {
-  constexpr float Rim = 8;
   const Vec2 inner = PictureSize * PictureScale;
   Node& frame = screen.AddChild(name + "Frame").Sized(inner + Vec2(2 * Rim, 2 * Rim));
   frame.At({0, centreY});
@@ -167,10 +163,7 @@ BottomBar& MakeBottomBar(Node& screen) {
 namespace {
 
 void MakeTopBar(Node& screen, GameController& controller) {
-  AnimatedButton& pause = kit::IconButton(screen, "OnPauseClick", "Kit/icon_pause", kit::Violet);
-  pause.Owner().Pin(anchor::TopLeft, {30, -30});
-  pause.Owner().pivot = anchor::TopLeft;
-  pause.onClick.Add(controller, [&controller] { controller.OnPauseClick(); });
+  MakePauseButton(screen, "OnPauseClick", controller, [&controller] { controller.OnPauseClick(); });
 
   AnimatedButton& opinion =
       kit::RoundButton(screen, "OnFeedbackClicked", "Play/opinion_button", kit::Violet, 120);
@@ -184,25 +177,11 @@ void MakeTopBar(Node& screen, GameController& controller) {
   counter.Add<CoinGroup>().text = coins;
   controller.coinGroupButton = counter;
 
-  AnimatedButton& video =
-      kit::IconButton(screen, "OnGetCoinsClick", "Play/video_mark", kit::Violet, 130);
-  video.Owner().Pin(anchor::TopRight, {-230, -40});
-  video.Owner().pivot = anchor::TopRight;
-  video.onClick.Add(controller, [&controller] { controller.OnGetCoinsClick(); });
-  controller.freeHintButton = video.Owner();
-
-  auto [button, cost] =
-      MakeHintButton(screen, controller, [&controller] { controller.OnHintClick(); });
-  Node& hint = button.Owner();
-  Node& price = *cost.Owner().Parent();
+  auto [video, button, cost] = MakeHintCorner(
+      screen, controller, [&controller] { controller.OnGetCoinsClick(); },
+      [&controller] { controller.OnHintClick(); });
+  controller.freeHintButton = video;
   controller.hintCoinText = cost;
-  button.coinContainer = price;
-  button.videoImage = kit::Picture(hint, "videoImage", "Play/video_mark", {60, 46})
-                          .Owner()
-                          .Pin(anchor::Bottom, {0, 30});
-  Node& badgeHolder = hint.AddChild("freeHint").Fill();
-  button.freeHintText = kit::Badge(badgeHolder, "1");
-  button.freeHint = badgeHolder;
   controller.hintButton = button;
 }
 
@@ -272,6 +251,35 @@ HintButtonParts MakeHintButton(Node& screen, const Object& owner, std::function<
   return {button, cost};
 }
 
+AnimatedButton& MakePauseButton(Node& screen, const char* name, const Object& owner,
+                                std::function<void()> onClick) {
+  AnimatedButton& pause = kit::IconButton(screen, name, "Kit/icon_pause", kit::Violet);
+  pause.Owner().Pin(anchor::TopLeft, {30, -30});
+  pause.Owner().pivot = anchor::TopLeft;
+  pause.onClick.Add(owner, std::move(onClick));
+  return pause;
+}
+
+HintCornerParts MakeHintCorner(Node& screen, const Object& owner, std::function<void()> onVideo,
+                               std::function<void()> onHint) {
+  AnimatedButton& video =
+      kit::IconButton(screen, "OnGetCoinsClick", "Play/video_mark", kit::Violet, 130);
+  video.Owner().Pin(anchor::TopRight, {-230, -40});
+  video.Owner().pivot = anchor::TopRight;
+  video.onClick.Add(owner, std::move(onVideo));
+
+  auto [button, cost] = MakeHintButton(screen, owner, std::move(onHint));
+  Node& hint = button.Owner();
+  button.coinContainer = cost.Owner().Parent();
+  button.videoImage = kit::Picture(hint, "videoImage", "Play/video_mark", {60, 46})
+                          .Owner()
+                          .Pin(anchor::Bottom, {0, 30});
+  Node& badgeHolder = hint.AddChild("freeHint").Fill();
+  button.freeHintText = kit::Badge(badgeHolder, "1");
+  button.freeHint = badgeHolder;
+  return {video.Owner(), button, cost};
+}
+
 Node& MakeLevelScreen(Node& parent) {
   Node& screen = kit::Screen(parent);
   NightAroundThePictures(screen);
@@ -280,7 +288,7 @@ Node& MakeLevelScreen(Node& parent) {
 
 PicturePairParts MakePicturePair(Node& screen) {
   Node& pictures = screen.AddChild("pictures").Fill(0, BottomBarHeight, 0, TopBarHeight);
-  const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + 8;
+  const float half = PictureSize.y * PictureScale / 2 + PictureGap / 2 + Rim;
   NightBetween(pictures, half);
   Node& upContainer = PictureFrame(pictures, "upContainer", half);
   Node& downContainer = PictureFrame(pictures, "downContainer", -half);

@@ -3,8 +3,12 @@
 
 #include <functional>
 
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
 namespace mirelune {
 
+class AnimatedButton;
 class BottomBar;
 class GameController;
 class HintButton;
@@ -16,6 +20,17 @@ class WinDialogNewClue;
 struct PictureTemplate;
 
 void RegisterPlayTemplates();
+
+// How the level screen lays out its two framed pictures between its top bar and its bottom bar;
+// the level editor frames its pictures the same, so that a mark lies where play finds it.
+namespace level_frame {
+inline constexpr Vec2 PictureSize{1024, 700};
+inline constexpr float TopBarHeight = 180;
+inline constexpr float BottomBarHeight = 270;
+inline constexpr float PictureGap = 16;
+inline constexpr float Rim = 8;
+inline constexpr Color FrameCream = Color::Hex(0xfff4d8);
+}  // namespace level_frame
 
 // The level screen around the controller that `addController` puts on the screen's node.
 Node& MakeLevelScene(Node& parent, const std::function<GameController&(Node&)>& addController);
@@ -53,6 +68,20 @@ struct HintButtonParts {
   Text& cost;
 };
 HintButtonParts MakeHintButton(Node& screen, const Object& owner, std::function<void()> onClick);
+
+// The hint button with, beside it, the button that offers a hint for a video: the hint button
+// also carries the video mark and the badge of free hints that the level screens show on it.
+struct HintCornerParts {
+  Node& video;
+  HintButton& button;
+  Text& cost;
+};
+HintCornerParts MakeHintCorner(Node& screen, const Object& owner, std::function<void()> onVideo,
+                               std::function<void()> onHint);
+
+// The round pause button at a play screen's top left, under the name `name`.
+AnimatedButton& MakePauseButton(Node& screen, const char* name, const Object& owner,
+                                std::function<void()> onClick);
 
 void RegisterPictureEffects();
 void RegisterMissionTemplates();

@@ -11,17 +11,13 @@
 #include "engine/ui/text.h"
 #include "kit/kit.h"
 #include "templates/community/editor/editor_templates.h"
+#include "templates/play/play_templates.h"
 
 namespace mirelune {
 namespace {
 
 // The same frames as the play screen of user levels, so that a mark lies where play finds it.
-constexpr Vec2 PictureSize{1024, 700};
-constexpr float TopBarHeight = 180;
-constexpr float BottomBarHeight = 270;
-constexpr float PictureGap = 16;
-constexpr float Rim = 8;
-constexpr Color FrameCream = Color::Hex(0xfff4d8);
+using namespace level_frame;
 
 Node& MakeMarker(Node& parent) {
   Node& marker = parent.AddChild("correct").Sized({120, 120});

@@ -165,10 +165,7 @@ void MakeClock(Node& screen, ChallengeController& controller) {
 }
 
 void MakeTopBar(Node& screen, ChallengeController& controller) {
-  AnimatedButton& pause = kit::IconButton(screen, "OnPauseClick", "Kit/icon_pause", kit::Violet);
-  pause.Owner().Pin(anchor::TopLeft, {30, -30});
-  pause.Owner().pivot = anchor::TopLeft;
-  pause.onClick.Add(controller, [&controller] { controller.OnPauseClick(); });
+  MakePauseButton(screen, "OnPauseClick", controller, [&controller] { controller.OnPauseClick(); });
 
   Text& coins = kit::Counter(screen, "coinGroupButton", "Kit/coin", "0", 290);
   Node& counter = *coins.Owner().Parent();
