@@ -44,15 +44,21 @@ LoadingPhotoGame::Load& LoadingPhotoGame::Begin(Component& caller, Action comple
   return *current;
 }
 
-void LoadingPhotoGame::LoadEnter(const std::string& levelId, Component& caller, Action completed,
-                                 Action failed) {
+LoadingPhotoGame::Load& LoadingPhotoGame::BeginLevels(Component& caller, Action completed,
+                                                      Action failed) {
   Load& load = Begin(caller, std::move(completed), std::move(failed));
-  // A single level is played on its own, whatever an earlier play left waiting.
+  // The levels are played on their own, whatever an earlier play left waiting.
   OnlineGameManager& manager = OnlineGameManager::Instance();
   manager.LevelResClear();
   manager.SetOnlineType(OnlineType::CommonLevle);
   LevelTransitionDialog::StartLoading(LoadingTitle);
   load.info = std::make_unique<LoadPlayInfo>(*load.carrier, caller);
+  return load;
+}
+
+void LoadingPhotoGame::LoadEnter(const std::string& levelId, Component& caller, Action completed,
+                                 Action failed) {
+  Load& load = BeginLevels(caller, std::move(completed), std::move(failed));
   const int serial = load.serial;
   load.info->LoadInfo(
       levelId, [this, serial] { OnLoadCompleted(serial); }, [this, serial] { OnLoadFail(serial); });
@@ -60,12 +66,7 @@ void LoadingPhotoGame::LoadEnter(const std::string& levelId, Component& caller, 
 
 void LoadingPhotoGame::LoadListEnter(const std::vector<std::string>& levelIds, int count,
                                      Component& caller, Action completed, Action failed) {
-  Load& load = Begin(caller, std::move(completed), std::move(failed));
-  OnlineGameManager& manager = OnlineGameManager::Instance();
-  manager.LevelResClear();
-  manager.SetOnlineType(OnlineType::CommonLevle);
-  LevelTransitionDialog::StartLoading(LoadingTitle);
-  load.info = std::make_unique<LoadPlayInfo>(*load.carrier, caller);
+  Load& load = BeginLevels(caller, std::move(completed), std::move(failed));
   const int serial = load.serial;
   load.info->LoadInfos(
       levelIds, [this, serial, count] { OnLoadListCompleted(serial, count); },

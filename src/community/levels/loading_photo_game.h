@@ -55,6 +55,9 @@ class LoadingPhotoGame final : public PhotoGameLoader {
   // Ends the load under way, if any, taking its levels off the play stack.
   void Abandon();
   Load& Begin(Component& owner, Action onCompleted, Action onError);
+  // Begins a load of levels to play: the play stack emptied, the loading dialog up, and the level
+  // loader made on the carrier.
+  Load& BeginLevels(Component& owner, Action onCompleted, Action onError);
   bool IsCurrent(int serial) const { return current && current->serial == serial; }
   void OnLoadCompleted(int serial);
   void OnLoadListCompleted(int serial, int count);
