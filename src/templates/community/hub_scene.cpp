@@ -33,6 +33,14 @@ Node& Bar(Node& page) {
   return bar;
 }
 
+// A round button of a page's top bar, at the bar's `side` and `offset` in from it.
+AnimatedButton& BarButton(Node& bar, std::string name, std::string_view icon, kit::Tone tone,
+                          Vec2 side, Vec2 offset = {}) {
+  AnimatedButton& button = kit::IconButton(bar, std::move(name), icon, tone, 130);
+  button.Owner().Pin(side, offset).pivot = side;
+  return button;
+}
+
 void Title(Node& page, std::string words) {
   Node& ribbon = page.AddChild("ribbon").Pin(anchor::Top, {0, -TopBarHeight - 40});
   ribbon.pivot = anchor::Top;
@@ -103,16 +111,13 @@ Node& MakeFeedPage(Node& screen, BattleMainController& hub) {
   Node& page = screen.AddChild("photoListBar").Fill();
   Node& bar = Bar(page);
   auto& top = bar.Add<FeedsTopBar>();
-  AnimatedButton& back = kit::IconButton(bar, "OnBackClick", "Kit/icon_back", kit::Violet, 130);
-  back.Owner().Pin(anchor::Left).pivot = anchor::Left;
+  AnimatedButton& back = BarButton(bar, "OnBackClick", "Kit/icon_back", kit::Violet, anchor::Left);
   back.onClick.Add(top, &FeedsTopBar::OnBackClick);
   AnimatedButton& user =
-      kit::IconButton(bar, "OnUserInfoBtnClick", "Community/icon_user", kit::Gold, 130);
-  user.Owner().Pin(anchor::Right).pivot = anchor::Right;
+      BarButton(bar, "OnUserInfoBtnClick", "Community/icon_user", kit::Gold, anchor::Right);
   user.onClick.Add(top, &FeedsTopBar::OnUserInfoBtnClick);
   AnimatedButton& create =
-      kit::IconButton(bar, "OnCreateBtnClick", "Kit/icon_plus", kit::Green, 130);
-  create.Owner().Pin(anchor::Right, {-160, 0}).pivot = anchor::Right;
+      BarButton(bar, "OnCreateBtnClick", "Kit/icon_plus", kit::Green, anchor::Right, {-160, 0});
   create.onClick.Add(top, &FeedsTopBar::OnCreateBtnClick);
   hub.photoTopBar = top;
   Title(page, "COMMUNITY");
@@ -150,12 +155,10 @@ Node& MakeUserPage(Node& screen, BattleMainController& hub) {
   Node& page = screen.AddChild("userListBar").Fill();
   Node& bar = Bar(page);
   auto& top = bar.Add<UserInfoTopBar>();
-  AnimatedButton& back = kit::IconButton(bar, "backBtn", "Kit/icon_back", kit::Violet, 130);
-  back.Owner().Pin(anchor::Left).pivot = anchor::Left;
+  AnimatedButton& back = BarButton(bar, "backBtn", "Kit/icon_back", kit::Violet, anchor::Left);
   top.backBtn = back;
   AnimatedButton& logout =
-      kit::IconButton(bar, "OnLogoutClick", "Community/icon_logout", kit::Rose, 130);
-  logout.Owner().Pin(anchor::Right).pivot = anchor::Right;
+      BarButton(bar, "OnLogoutClick", "Community/icon_logout", kit::Rose, anchor::Right);
   logout.onClick.Add(top, &UserInfoTopBar::OnLogoutClick);
 
   Node& who = bar.AddChild("who").Pin(anchor::Center, {0, 0}).Sized({640, 130});
