@@ -586,17 +586,15 @@ void GameController::ShowAutoHint() {
 void GameController::OnGetCoinsClick() {
   if (gameState != GameState::Ready) return;
   SoundManager::ClickSound();
-  if (AppRewardAd::Hint().IsLoadedWhenShow()) {
-    if (ConfigController::ShouldShowGetCoinsDialog()) {
-      DialogUtil::ShowDialog("GetCoinsDialog");
-    } else {
-      AppRewardAd::Hint().ShowAd();
+  switch (HintPayment::OfferVideo()) {
+    case HintVideoOffer::Shown:
       FirebaseAnalyticsUtil::recordUserBehavior("Play_freehint_adfill");
-    }
-  } else {
-    PlatformUtils::ShowToast(AdsUnavailable);
-    AppRewardAd::Hint().LoadAd();
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_freehint_adunfill");
+      break;
+    case HintVideoOffer::Unavailable:
+      FirebaseAnalyticsUtil::recordUserBehavior("Play_freehint_adunfill");
+      break;
+    case HintVideoOffer::Dialog:
+      break;
   }
 }
 

@@ -180,16 +180,7 @@ void PhotoBattleController::OnPauseClick() {
 void PhotoBattleController::OnGetCoinsClick() {
   if (gameState != GameState::Ready) return;
   SoundManager::ClickSound();
-  if (AppRewardAd::Hint().IsLoadedWhenShow()) {
-    if (ConfigController::ShouldShowGetCoinsDialog()) {
-      DialogUtil::ShowDialog("GetCoinsDialog");
-    } else {
-      AppRewardAd::Hint().ShowAd();
-    }
-  } else {
-    PlatformUtils::ShowToast(HintPayment::AdsUnavailable);
-    AppRewardAd::Hint().LoadAd();
-  }
+  HintPayment::OfferVideo();
 }
 
 void PhotoBattleController::OnVideoClosed(const AppEvent<>&) {

@@ -2,7 +2,9 @@
 
 #include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
+#include "foundation/dialogs/dialog_util.h"
 #include "foundation/sound/sound_manager.h"
+#include "host/config/config_controller.h"
 #include "host/platform_utils.h"
 #include "host/videos/app_reward_ad.h"
 
@@ -34,6 +36,20 @@ HintPaid HintPayment::InVideoMode(bool& immediateHint) {
   PlatformUtils::ShowToast(AdsUnavailable);
   AppRewardAd::Hint().LoadAd();
   return HintPaid::None;
+}
+
+HintVideoOffer HintPayment::OfferVideo() {
+  if (!AppRewardAd::Hint().IsLoadedWhenShow()) {
+    PlatformUtils::ShowToast(AdsUnavailable);
+    AppRewardAd::Hint().LoadAd();
+    return HintVideoOffer::Unavailable;
+  }
+  if (ConfigController::ShouldShowGetCoinsDialog()) {
+    DialogUtil::ShowDialog("GetCoinsDialog");
+    return HintVideoOffer::Dialog;
+  }
+  AppRewardAd::Hint().ShowAd();
+  return HintVideoOffer::Shown;
 }
 
 std::string HintPayment::EventName(const std::string& prefix, HintPaid paid) {

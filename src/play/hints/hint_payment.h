@@ -7,6 +7,7 @@
 namespace mirelune {
 
 enum class HintPaid { Free, Coins, OnCredit, None };
+enum class HintVideoOffer { Dialog, Shown, Unavailable };
 
 class HintPayment {
  public:
@@ -18,6 +19,10 @@ class HintPayment {
   // Free once a hint of this play has been granted, else a free hint, else the hint video on
   // credit; None, with the toast and a new load request, when no video is at hand.
   static HintPaid InVideoMode(bool& immediateHint);
+  // The video button's offer of hints for a video: the get-coins dialog where the remote
+  // configuration asks for it, else the video itself; with no video at hand, the toast and a new
+  // load request.
+  static HintVideoOffer OfferVideo();
   // The user-behaviour event of a payment, such as "Online_hint_coin" for the prefix "Online_".
   static std::string EventName(const std::string& prefix, HintPaid paid);
 };
