@@ -37,7 +37,7 @@ TEST_F(EventBus, CarriesEachEventToListenersOfItsNameAndType) {
 
 TEST_F(EventBus, RemovesTheLastCopyOrTheWholeName) {
   const auto note = [&](const char* who) {
-    return [&, who](const AppEvent<>&) { heard.push_back(who); };
+    return [&, who](const AppEvent<>&) { heard.emplace_back(who); };
   };
   bus.AddEventListener<AppEvent<>>("moreTimeVideoClosed", listener, note("a"));
   bus.AddEventListener<AppEvent<>>("moreTimeVideoClosed", other, note("b"));
@@ -53,17 +53,17 @@ TEST_F(EventBus, RemovesTheLastCopyOrTheWholeName) {
 
 TEST_F(EventBus, DispatchesFromASnapshotAndEndsWithTheOwner) {
   bus.AddEventListener<AppEvent<>>("video_uploaded", listener, [&](const AppEvent<>&) {
-    heard.push_back("once");
+    heard.emplace_back("once");
     bus.RemoveEventListener<AppEvent<>>("video_uploaded", listener);
     bus.AddEventListener<AppEvent<>>("video_uploaded", other,
-                                     [&](const AppEvent<>&) { heard.push_back("later"); });
+                                     [&](const AppEvent<>&) { heard.emplace_back("later"); });
   });
   bus.DispatchEvent("video_uploaded");
   EXPECT_EQ(heard, std::vector<std::string>{"once"});
   {
     Node brief("Brief");
     bus.AddEventListener<AppEvent<>>("video_uploaded", brief,
-                                     [&](const AppEvent<>&) { heard.push_back("gone"); });
+                                     [&](const AppEvent<>&) { heard.emplace_back("gone"); });
   }
   bus.DispatchEvent("video_uploaded");
   EXPECT_EQ(heard, (std::vector<std::string>{"once", "later"}));

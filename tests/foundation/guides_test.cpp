@@ -39,7 +39,7 @@ class Guides : public EngineTest {
     Node& node = canvas->AddChild(name).At(at).Sized({200, 120});
     node.Add<Image>();
     auto& button = node.Add<AnimatedButton>();
-    button.onClick.Add(*canvas, [this, name] { clicks.push_back(name); });
+    button.onClick.Add(*canvas, [this, name] { clicks.emplace_back(name); });
     return button;
   }
 
@@ -53,7 +53,7 @@ TEST_F(Guides, TheOverlayPassesOneTapToItsTargetThenLeavesAndCallsBack) {
   TutorialPanel::ButtonTutorial(&first, nullptr, true);
   Ref<TutorialPanel> panel;
   panel = TutorialPanel::ButtonTutorial(
-      &second, [&] { clicks.push_back(panel ? "callback with the overlay up" : "callback"); },
+      &second, [&] { clicks.emplace_back(panel ? "callback with the overlay up" : "callback"); },
       true);
   Step();
   EXPECT_EQ(Stage::Current().SceneRoot().GetAllInChildren<TutorialPanel>().size(), 1u);

@@ -57,7 +57,7 @@ Played Play(const std::string& folder, long failAt, bool onwards) {
       // The sanitizers' runtime then comes second, which is sound for a library that only
       // forwards calls.
       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
-  if (onwards) environment.push_back("MIRELUNE_FAIL_ONWARDS=1");
+  if (onwards) environment.emplace_back("MIRELUNE_FAIL_ONWARDS=1");
   Played run;
   {
     DriverProcess driver(folder, 1, environment);

@@ -75,7 +75,7 @@ class PromotionJourney : public testing::Test {
       const Node& picture = area.Owner();
       const Vec2 local = answer->Position - (picture.pivot - anchor::Center) * picture.Size();
       const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
-      spots.push_back({screen.x, ScreenHeight - screen.y});
+      spots.emplace_back(screen.x, ScreenHeight - screen.y);
     }
     for (const Vec2 spot : spots) {
       player->Tap(spot);

@@ -15,10 +15,10 @@ class Listener : public Component, public PressHandler, public DragHandler {
  public:
   std::vector<std::string> heard;
 
-  void OnPointerDown(const PointerEvent&) override { heard.push_back("down"); }
-  void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
-  void OnBeginDrag(const PointerEvent&) override { heard.push_back("begin drag"); }
-  void OnEndDrag(const PointerEvent&) override { heard.push_back("end drag"); }
+  void OnPointerDown(const PointerEvent&) override { heard.emplace_back("down"); }
+  void OnPointerUp(const PointerEvent&) override { heard.emplace_back("up"); }
+  void OnBeginDrag(const PointerEvent&) override { heard.emplace_back("begin drag"); }
+  void OnEndDrag(const PointerEvent&) override { heard.emplace_back("end drag"); }
 };
 
 class Pointing : public EngineTest {

@@ -75,13 +75,13 @@ TEST_F(Life, ATemplateIsWholeBeforeAnyCreationStepRuns) {
     Node& top = parent.AddChild("top");
     Diarist& a = top.Add<Diarist>(diary, "a");
     Diarist& b = top.AddChild("child").Add<Diarist>(diary, "b");
-    diary.push_back("built");
+    diary.emplace_back("built");
     a.field = 1;  // Fields set after the component is made, yet before it is created.
     b.field = 2;
     return top;
   };
   Instantiate(build, *canvas);
-  diary.push_back("returned");
+  diary.emplace_back("returned");
   Step();
   EXPECT_EQ(Firsts(), (std::vector<std::string>{"built", "a create 1", "a enable", "b create 2",
                                                 "b enable", "returned", "a start", "b start",
@@ -132,7 +132,7 @@ TEST_F(Life, ListenersRunInTheOrderAddedFromASnapshot) {
   Node& second = canvas->AddChild("second");
   event.Add(first, [&](int n) {
     heard.push_back("first " + std::to_string(n));
-    event.Add(first, [&](int) { heard.push_back("late"); });
+    event.Add(first, [&](int) { heard.emplace_back("late"); });
     second.Destroy();
   });
   event.Add(second, [&](int n) { heard.push_back("second " + std::to_string(n)); });
@@ -190,9 +190,9 @@ TEST_F(Life, OneFrameKeepsItsOrder) {
   Step();
   diary.clear();
   float value = 0;
-  Tasks::After(node, 0, [&] { diary.push_back("task"); });
-  Tasks::AtEndOfFrame(node, [&] { diary.push_back("end"); });
-  DoField(node, value, 1.f, 1).OnUpdate([&] { diary.push_back("tween"); });
+  Tasks::After(node, 0, [&] { diary.emplace_back("task"); });
+  Tasks::AtEndOfFrame(node, [&] { diary.emplace_back("end"); });
+  DoField(node, value, 1.f, 1).OnUpdate([&] { diary.emplace_back("tween"); });
   Step();
   EXPECT_EQ(diary, (std::vector<std::string>{"update", "task", "tween", "late", "layout", "end"}));
 }

@@ -32,11 +32,11 @@ TEST_F(Tweening, ASequenceAppendsJoinsInsertsWaitsAndCalls) {
   NewSequence(node)
       .Append(DoField(node, a, 1.f, 0.2f).SetEase(Ease::Linear))
       .AppendInterval(0.3f)
-      .AppendCallback([&] { calls.push_back("after the wait"); })
+      .AppendCallback([&] { calls.emplace_back("after the wait"); })
       .Append(DoField(node, b, 1.f, 0.2f).SetEase(Ease::Linear))
       .Join(DoField(node, c, 2.f, 0.1f).SetEase(Ease::Linear))
-      .InsertCallback(0.1f, [&] { calls.push_back("early"); })
-      .OnComplete([&] { calls.push_back("done"); });
+      .InsertCallback(0.1f, [&] { calls.emplace_back("early"); })
+      .OnComplete([&] { calls.emplace_back("done"); });
   Wait(0.15);
   EXPECT_NEAR(a, 0.75f, 1e-4);
   EXPECT_EQ(calls, std::vector<std::string>{"early"});
