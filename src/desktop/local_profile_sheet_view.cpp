@@ -20,22 +20,8 @@ LocalProfileSheet& MakeLocalProfileSheet(Node& parent) {
                        "This is a local profile, kept on this computer. Choose the name that "
                        "other players will see beside your levels. No password is needed.",
                        {});
-        Image& card = kit::Card(column, "nameField", FieldSize);
-        InputField& field = card.Owner().Add<InputField>();
-        field.characterLimit = LocalProfileSheet::NameLimit;
-        field.caretColor = kit::palette::Ink;
-        Node& view = card.Owner().AddChild("text").Fill(36, 10, 36, 10);
-        Text& typed = view.Add<Text>("", kit::type::Body);
-        typed.color = kit::palette::Ink;
-        typed.alignment = anchor::Left;
-        typed.wraps = false;
-        field.textView = typed;
-        Node& placeholder = card.Owner().AddChild("placeholder").Fill(36, 10, 36, 10);
-        Text& hint = placeholder.Add<Text>("Your display name", kit::type::Body);
-        hint.color = kit::palette::Muted;
-        hint.alignment = anchor::Left;
-        field.placeholder = placeholder;
-        sheet.nameField = field;
+        sheet.nameField = kit::TypingCard(column, "nameField", FieldSize,
+                                          LocalProfileSheet::NameLimit, "Your display name");
         Text& problem = kit::Label(column, "problem", "Please type a name first.",
                                    {kit::type::Small, kit::Ground::Paper});
         problem.color = Color::Hex(0xb3261e);

@@ -1,6 +1,7 @@
 #include "kit/picture.h"
 
 #include "engine/draw/content.h"
+#include "engine/ui/input_field.h"
 #include "kit/label.h"
 
 namespace mirelune::kit {
@@ -38,6 +39,26 @@ Image& Card(Node& parent, std::string name, Vec2 size, bool dim) {
   Image& card = Picture(parent, std::move(name), dim ? "Kit/card_dim" : "Kit/card", size);
   card.sprite.border = art::CardRim;
   return card;
+}
+
+InputField& TypingCard(Node& parent, std::string name, Vec2 size, int limit, std::string hint,
+                       float typeSize, Vec2 alignment) {
+  Image& card = Card(parent, std::move(name), size);
+  InputField& field = card.Owner().Add<InputField>();
+  field.characterLimit = limit;
+  field.caretColor = palette::Ink;
+  Node& view = card.Owner().AddChild("text").Fill(36, 10, 36, 10);
+  Text& typed = view.Add<Text>("", typeSize);
+  typed.color = palette::Ink;
+  typed.alignment = alignment;
+  typed.wraps = false;
+  field.textView = typed;
+  Node& placeholder = card.Owner().AddChild("placeholder").Fill(36, 10, 36, 10);
+  Text& hinted = placeholder.Add<Text>(std::move(hint), type::Body);
+  hinted.color = palette::Muted;
+  hinted.alignment = alignment;
+  field.placeholder = placeholder;
+  return field;
 }
 
 Image& PictureFrame(Node& parent, std::string name, Vec2 size) {

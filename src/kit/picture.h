@@ -7,6 +7,10 @@
 #include "engine/ui/text.h"
 #include "kit/theme.h"
 
+namespace mirelune {
+class InputField;
+}  // namespace mirelune
+
 namespace mirelune::kit {
 
 // A picture of the interface, with the rim that keeps its size when it is stretched.
@@ -19,6 +23,11 @@ Image& Block(Node& parent, std::string name, Color color);
 
 // A cream card for one cell of a grid; a dim one is a cell still to come.
 Image& Card(Node& parent, std::string name, Vec2 size = {200, 200}, bool dim = false);
+
+// A cream card that takes typing, `limit` characters at the most, with `hint` in it until something
+// is typed. The typed words and the hint stand at `alignment` in the card.
+InputField& TypingCard(Node& parent, std::string name, Vec2 size, int limit, std::string hint,
+                       float typeSize = type::Body, Vec2 alignment = anchor::Left);
 
 // The white rim round a picture of a level; it goes over the picture, at its size.
 Image& PictureFrame(Node& parent, std::string name, Vec2 size);

@@ -16,20 +16,8 @@ constexpr int IdLimit = 24;
 Node& MakeSeekLevelDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<SeekLevelDialog>(parent, "FIND A LEVEL");
   kit::Paragraph(sheet, "Type the number of a level that a friend has shared.", {});
-  Image& card = kit::Card(sheet, "inputField", {FieldWidth, FieldHeight});
-  InputField& field = card.Owner().Add<InputField>();
-  field.characterLimit = IdLimit;
-  field.caretColor = kit::palette::Ink;
-  Node& view = card.Owner().AddChild("text").Fill(36, 10, 36, 10);
-  Text& typed = view.Add<Text>("", kit::type::Heading);
-  typed.color = kit::palette::Ink;
-  typed.wraps = false;
-  field.textView = typed;
-  Node& placeholder = card.Owner().AddChild("placeholder").Fill(36, 10, 36, 10);
-  Text& hint = placeholder.Add<Text>("Level number", kit::type::Body);
-  hint.color = kit::palette::Muted;
-  field.placeholder = placeholder;
-  dialog.inputField = field;
+  dialog.inputField = kit::TypingCard(sheet, "inputField", {FieldWidth, FieldHeight}, IdLimit,
+                                      "Level number", kit::type::Heading, anchor::Center);
   dialog.enterBtn = kit::WideButton(sheet, "enterBtn", "PLAY", kit::Green);
   dialog.closeBtn = kit::CloseButton(sheet);
   return dialog.Owner();

@@ -18,24 +18,7 @@ InputField& Field(Node& parent, const std::string& name, std::string heading, st
   kit::Label(parent, name + "Heading", std::move(heading),
              {kit::type::Small, kit::Ground::Paper, FieldWidth})
       .color = kit::palette::Muted;
-  Image& card = kit::Card(parent, name, {FieldWidth, FieldHeight});
-  InputField& field = card.Owner().Add<InputField>();
-  field.characterLimit = limit;
-  field.caretColor = kit::palette::Ink;
-
-  Node& view = card.Owner().AddChild("text").Fill(36, 10, 36, 10);
-  Text& typed = view.Add<Text>("", kit::type::Body);
-  typed.color = kit::palette::Ink;
-  typed.alignment = anchor::Left;
-  typed.wraps = false;
-  field.textView = typed;
-
-  Node& placeholder = card.Owner().AddChild("placeholder").Fill(36, 10, 36, 10);
-  Text& hinted = placeholder.Add<Text>(std::move(hint), kit::type::Body);
-  hinted.color = kit::palette::Muted;
-  hinted.alignment = anchor::Left;
-  field.placeholder = placeholder;
-  return field;
+  return kit::TypingCard(parent, name, {FieldWidth, FieldHeight}, limit, std::move(hint));
 }
 
 }  // namespace
