@@ -31,7 +31,7 @@ TEST_F(Pranks, TheGreyPrankChangesThePictureAfterTwoSecondsAndLeavesAfterItsGrin
   Node& splash = performer.Owner().AddChild("splash").Hidden();
   splash.Add<Image>();
   AnimatorSequence& frames = splash.Add<AnimatorSequence>();
-  frames.sprites = {Sprite(Bitmap(2, 2)), Sprite(Bitmap(2, 2))};
+  frames.sprites = {Sprite(Bitmap{2, 2}), Sprite(Bitmap{2, 2})};
   frames.fps = 0.12f;
   performer.animationSeq = frames;
   performer.Play([this] { changedAt = Time::Now(); }, nullptr, *canvas);

@@ -31,7 +31,7 @@ class Puzzle : public EngineTest {
       return tile;
     };
     mode.stripPrefab = [](Node& at) -> Node& { return at.AddChild("strip"); };
-    mode.Init(Sprite(Bitmap(400, 300)), [this] { ++completed; });
+    mode.Init(Sprite(Bitmap{400, 300}), [this] { ++completed; });
     return mode;
   }
 
