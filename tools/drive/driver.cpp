@@ -79,7 +79,7 @@ Json Driver::Answer(std::string_view line) {
 }
 
 Json Driver::Run(std::string_view command, std::string_view rest) {
-  const Json none = Json::Object();
+  Json none = Json::Object();
   if (command == "wait") {
     const double seconds = Number(rest, "SECONDS");
     NothingMore(rest);
