@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "catalog/levels/level_manager.h"
@@ -19,7 +20,7 @@
 
 namespace mirelune {
 
-// A host that has every class and notes what the game tells it.
+// A host that has every class, notes what the game tells it and answers as it is told.
 class RecordingHost final : public Host {
  public:
   std::string ApplicationId() const override { return "test"; }
@@ -27,7 +28,8 @@ class RecordingHost final : public Host {
   HostValue Call(const std::string&, const std::string& method,
                  const std::vector<HostValue>& args) override {
     calls.emplace_back(method, args.empty() ? HostValue() : args.front());
-    return {};
+    const auto answer = answers.find(method);
+    return answer == answers.end() ? HostValue() : answer->second;
   }
   void OpenUrl(const std::string&) override {}
 
@@ -41,6 +43,7 @@ class RecordingHost final : public Host {
   }
 
   std::vector<std::pair<std::string, HostValue>> calls;
+  std::map<std::string, HostValue> answers;  // By method name.
 };
 
 class CatalogTest : public testing::Test {

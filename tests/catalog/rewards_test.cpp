@@ -11,8 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
+#include "foundation/events/event_name.h"
 #include "foundation/events/game_events.h"
+#include "foundation/events/reg.h"
 #include "foundation/widgets/animated_button.h"
+#include "host/videos/rewarded_video_button.h"
 
 namespace mirelune {
 namespace {
@@ -74,6 +77,21 @@ Node& BareSpinDialog(Node& parent) {
   return dialog.Owner();
 }
 
+Node& BareEnergyDialog(Node& parent) {
+  EnergyDialog& dialog = BareDialog<EnergyDialog>(parent, "EnergyDialog");
+  Node& panel = *dialog.panel;
+  for (Ref<Text>* text :
+       {&dialog.energyText, &dialog.fillCountText, &dialog.fillCostText, &dialog.fillFreeText,
+        &dialog.videoTxt, &dialog.tipText, &dialog.descText, &dialog.countDownText}) {
+    *text = panel.AddChild("text").Add<Text>("", 40);
+  }
+  dialog.normalPanel = panel.AddChild("normal");
+  dialog.normalPanelBg = panel.AddChild("normalBg");
+  dialog.unlimitePanel = panel.AddChild("unlimited");
+  dialog.adButton = panel.AddChild("video").Add<RewardedAdButton>();
+  return dialog.Owner();
+}
+
 class Rewards : public CatalogTest {
  protected:
   Rewards() { Register(); }
@@ -82,6 +100,7 @@ class Rewards : public CatalogTest {
     Templates::Current().Add(AddCoinsAnimation::TemplatePath, BareFlyIn);
     Templates::Current().Add("Dialogs/RewardDialog", BareRewardDialog);
     Templates::Current().Add("Dialogs/SpinRewardDialog", BareSpinDialog);
+    Templates::Current().Add("Dialogs/EnergyDialog", BareEnergyDialog);
   }
 
   static int Coins() { return WalletManager::Instance().Coins(); }
@@ -168,6 +187,35 @@ TEST_F(Rewards, TheSpinRunsAtLeastThirtySixStepsAndNeverDrawsAPrizeTwice) {
   EXPECT_TRUE(spin->spinButton->Owner().IsActive()) << "one more run is offered";
   Wait(2);
   EXPECT_EQ(Coins(), 200 + prize);
+}
+
+// The video placement reports its reward with the (empty) text that every placement sends.
+TEST_F(Rewards, AWatchedVideoSpinsAgain) {
+  DialogUtil::ShowDialogWithContext(SpinRewardDialog::Name, SpinRewardDialogContext{});
+  auto* spin = dynamic_cast<SpinRewardDialog*>(Dialog<>::Top());
+  ASSERT_NE(spin, nullptr);
+  while (spin->isSpinning) Step();
+  Wait(2);
+  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  bus.DispatchEvent(EventName::DOUBLE_VIDEO_CLOSED);
+  EXPECT_FALSE(spin->isSpinning) << "a video closed before its end earns nothing";
+  bus.DispatchEventWith(EventName::DOUBLE_VIDEO_REWARDED, std::string());
+  bus.DispatchEvent(EventName::DOUBLE_VIDEO_CLOSED);
+  EXPECT_TRUE(spin->isSpinning);
+}
+
+TEST_F(Rewards, AWatchedVideoGivesTheLivesDialogsHeart) {
+  host.answers["isUserBehaviorLogEnable"] = false;
+  DialogUtil::ShowDialog(EnergyDialog::Name);
+  Step();
+  auto* lives = dynamic_cast<EnergyDialog*>(Dialog<>::Top());
+  ASSERT_NE(lives, nullptr);
+  WalletManager::Instance().AddHearts(-2);
+  const int hearts = WalletManager::Instance().Hearts();
+  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  bus.DispatchEventWith(EventName::RELIVE_VIDEO_REWARDED, std::string());
+  bus.DispatchEvent(EventName::RELIVE_VIDEO_CLOSED);
+  EXPECT_EQ(WalletManager::Instance().Hearts(), hearts + EnergyDialog::videoRewardHeart);
 }
 
 TEST_F(Rewards, APrizeTheSpinStoppedOnIsGivenAlsoWhenTheDialogIsClosedAtOnce) {

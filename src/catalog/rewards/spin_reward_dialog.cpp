@@ -120,8 +120,9 @@ void SpinRewardDialog::Show() {
                                        SetShown(loadingImage, false);
                                        SetShown(videoIconImage, true);
                                      });
-  Bus().AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_REWARDED, *this,
-                                     [this](const AppEvent<>&) { isRewarded = true; });
+  Bus().AddEventListener<AppEvent<std::string>>(
+      EventName::DOUBLE_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
   Bus().AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
                                      [this](const AppEvent<>&) {
                                        if (!isRewarded) return;
@@ -136,7 +137,7 @@ void SpinRewardDialog::OnDestroy() {
   if (prizeDue) GivePrize(itemValues[selectedItemIndex], false);
   Time::SetScale(1);
   Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
-  Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
+  Bus().RemoveEventListener<AppEvent<std::string>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
   Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this);
 }
 

@@ -55,8 +55,9 @@ void EnergyDialog::Show() {
   SetShown(countDownText, false);
   descText->text = UnlimitedText;
 
-  Bus().AddEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_REWARDED, *this,
-                                     [this](const AppEvent<>&) { isRewarded = true; });
+  Bus().AddEventListener<AppEvent<std::string>>(
+      EventName::RELIVE_VIDEO_REWARDED, *this,
+      [this](const AppEvent<std::string>&) { isRewarded = true; });
   Bus().AddEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_LOADED, *this,
                                      [this](const AppEvent<>&) { adButton->ShowLoading(false); });
   Bus().AddEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_CLOSED, *this,
@@ -142,7 +143,7 @@ void EnergyDialog::OnCloseClicked() {
 }
 
 void EnergyDialog::OnDestroy() {
-  Bus().RemoveEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_REWARDED, *this);
+  Bus().RemoveEventListener<AppEvent<std::string>>(EventName::RELIVE_VIDEO_REWARDED, *this);
   Bus().RemoveEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_LOADED, *this);
   Bus().RemoveEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_CLOSED, *this);
   GameEvents::Current().EnergyChangeEvent.Remove(*this);
