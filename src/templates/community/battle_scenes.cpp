@@ -60,12 +60,7 @@ void MakeTopBar(Node& screen, PhotoBattleController& controller) {
   coins.Owner().Pin(anchor::Top, {-10, -75});
   controller.coinGroupButton = coins.Owner();
 
-  auto [video, button, cost] = MakeHintCorner(
-      screen, controller, [&controller] { controller.OnGetCoinsClick(); },
-      [&controller] { controller.OnHintClick(); });
-  controller.freeHintButton = video;
-  controller.hintCoinText = cost;
-  controller.hintButton = button;
+  WireHintCorner(screen, controller);
 }
 
 // The run's frame where the found list would be: three segments side by side, a gold mark

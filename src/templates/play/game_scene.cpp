@@ -177,12 +177,7 @@ void MakeTopBar(Node& screen, GameController& controller) {
   counter.Add<CoinGroup>().text = coins;
   controller.coinGroupButton = counter;
 
-  auto [video, button, cost] = MakeHintCorner(
-      screen, controller, [&controller] { controller.OnGetCoinsClick(); },
-      [&controller] { controller.OnHintClick(); });
-  controller.freeHintButton = video;
-  controller.hintCoinText = cost;
-  controller.hintButton = button;
+  WireHintCorner(screen, controller);
 }
 
 // The night shows only round the pictures, so that it is not drawn where they cover it.

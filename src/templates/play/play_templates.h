@@ -79,6 +79,18 @@ struct HintCornerParts {
 HintCornerParts MakeHintCorner(Node& screen, const Object& owner, std::function<void()> onVideo,
                                std::function<void()> onHint);
 
+// The hint corner wired into a level screen's controller: the video offer asks for coins, the hint
+// button for a hint, and the controller keeps the three parts it updates.
+template <class Controller>
+void WireHintCorner(Node& screen, Controller& controller) {
+  auto [video, button, cost] = MakeHintCorner(
+      screen, controller, [&controller] { controller.OnGetCoinsClick(); },
+      [&controller] { controller.OnHintClick(); });
+  controller.freeHintButton = video;
+  controller.hintCoinText = cost;
+  controller.hintButton = button;
+}
+
 // The round pause button at a play screen's top left, under the name `name`.
 AnimatedButton& MakePauseButton(Node& screen, const char* name, const Object& owner,
                                 std::function<void()> onClick);
