@@ -18,7 +18,7 @@ class LocalLoginClient final : public FacebookClient {
   bool IsInitialized() const override { return profiles.IsInitialized(); }
   void Init(Action onInitComplete, std::function<void(bool)>) override {
     // Its sheet is one of the game's own, so the game never hides behind it.
-    profiles.Init(std::move(onInitComplete));
+    profiles.Init(onInitComplete);
   }
   void ActivateApp() override {}
   void LogInWithReadPermissions(const std::vector<std::string>&, Action onResult) override {

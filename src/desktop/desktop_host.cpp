@@ -340,7 +340,7 @@ void DesktopHost::DefineAnalytics() {
     Json event = Json::Object({{"name", TextArg(args, 0)}});
     const std::optional<Json> params = Json::Parse(TextArg(args, 1));
     event.Set("params", params ? *params : Json(TextArg(args, 1)));
-    Analytics("named_event", std::move(event));
+    Analytics("named_event", event);
     return HostValue();
   });
   Define(AggregateAnalytics, "logEvent", [this](const auto& args) {

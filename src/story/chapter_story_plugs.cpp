@@ -21,7 +21,7 @@ class ChapterStoryScenes final : public StoryScenes {
     story::ClueFireworksAnim::Show(from, to, std::move(onComplete));
   }
   void ShowFindAnswer(int chapter, Action onClose) override {
-    story::FindAnswerDialog::ShowDialog(chapter, std::move(onClose));
+    story::FindAnswerDialog::ShowDialog(chapter, onClose);
   }
 };
 

@@ -11,6 +11,7 @@ namespace {
 // Places far enough apart that spacing never decides, unless a test says so.
 std::vector<Vec2> Spread(int count) {
   std::vector<Vec2> places;
+  places.reserve(count);
   for (int i = 0; i < count; ++i) places.emplace_back(-450 + i * 180, i % 2 * 200);
   return places;
 }

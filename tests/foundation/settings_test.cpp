@@ -27,8 +27,8 @@ using Settings = EngineTest;
 TEST_F(Settings, FlagsAreTrueOnlyForAStoredOne) {
   struct Case {
     std::optional<int> stored;
-    bool fallback;
-    bool expected;
+    bool fallback = false;
+    bool expected = false;
   };
   for (const Case& c : {Case{1, false, true}, Case{2, true, false}, Case{0, true, false},
                         Case{std::nullopt, true, true}, Case{std::nullopt, false, false}}) {

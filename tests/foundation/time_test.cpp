@@ -103,7 +103,7 @@ TEST(TimeUtil, ALaterDayIsLaterAndALaterHourIsNot) {
 TEST(TimeUtil, CountsDaysAcrossYearsFromAnyStartDate) {
   struct Case {
     DateTime end, start;
-    std::int64_t days;
+    std::int64_t days = 0;
   };
   const Case cases[] = {
       {{2024, 3, 10}, {2024, 3, 1}, 9},    {{2025, 1, 2}, {2024, 12, 31}, 2},

@@ -49,13 +49,13 @@ class Analytics : public HostTest {
  private:
   // The fake host answers by method alone, so the remote keys are answered here.
   struct RemoteKeys final : Host {
-    Analytics* test;
-    FakeHost* inner;
+    Analytics* test = nullptr;
+    FakeHost* inner = nullptr;
     std::string ApplicationId() const override { return inner->ApplicationId(); }
     bool HasClass(const std::string& name) const override { return inner->HasClass(name); }
     HostValue Call(const std::string& className, const std::string& method,
                    const std::vector<HostValue>& args) override {
-      const HostValue answer = inner->Call(className, method, args);
+      HostValue answer = inner->Call(className, method, args);
       const std::string key = args.empty() ? "" : std::get<std::string>(args[0]);
       if (method == "isKeyEnable") return test->on.contains(key);
       if (method == "getValueByKey") {

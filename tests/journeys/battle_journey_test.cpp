@@ -39,7 +39,7 @@ class BattleJourney : public testing::Test {
     player.Wait(1.5);
     player.Settle();
     // The daily reward and whatever else the home screen greets with.
-    while (!TopDialog().empty()) {
+    while (!player.TopDialog().empty()) {
       player.Back();
       player.Wait(1);
     }
@@ -54,32 +54,20 @@ class BattleJourney : public testing::Test {
   BottomBar& Bar() { return *Controller()->bottomBar; }
   PhotoGameArea& Pictures() { return *Controller()->Pictures(); }
 
-  std::string TopDialog() {
-    const Json tree = player.Tree();
-    const auto& dialogs = tree["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
-  }
-  std::vector<std::string> Dialogs() {
-    std::vector<std::string> names;
-    for (const Json& name : player.Tree()["dialogs"].Items()) names.push_back(name.AsString());
-    return names;
-  }
-  std::string Scene() { return player.Tree()["scene"].AsString(); }
-
   // Waits out a load, the server's replies and the scene change, a frame at a time, so that
   // little of the new level's clock goes by while the player waits.
   void Arrive(const char* scene) {
     const Ref<PhotoBattleController> before = Controller();
     const auto arrived = [&] {
       PhotoBattleController* now = Controller();
-      return Scene() == scene && now && now != before.Get() &&
+      return player.Scene() == scene && now && now != before.Get() &&
              !TransitionHelper::IsTransitionAnimating();
     };
     for (int frame = 0; frame < 3000 && !arrived(); ++frame) {
       player.Wait(Player::FrameSeconds);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(arrived()) << "still in " << Scene();
+    ASSERT_TRUE(arrived()) << "still in " << player.Scene();
     player.Wait(0.5);
   }
 
@@ -178,9 +166,9 @@ TEST_F(BattleJourney, AFeedLevelIsWonSharedAndFollowedPastThePageEnd) {
 
   FindAll();
   player.Wait(1);
-  EXPECT_NE(TopDialog(), "PhotoBattleWinDialog");
+  EXPECT_NE(player.TopDialog(), "PhotoBattleWinDialog");
   player.Wait(1);
-  ASSERT_EQ(TopDialog(), "PhotoBattleWinDialog");
+  ASSERT_EQ(player.TopDialog(), "PhotoBattleWinDialog");
   player.Tap("OnShareClick");
   player.Wait(0.5);
   const std::vector<std::string> reports = Reports();
@@ -199,7 +187,7 @@ TEST_F(BattleJourney, AFeedLevelIsWonSharedAndFollowedPastThePageEnd) {
   EXPECT_EQ(saved->loadedPage, 2);
   EXPECT_EQ(saved->feedModels->size(), 21u);
   EXPECT_EQ(Controller()->levelResConfig->LevelId, saved->feedModels->back().LevelID);
-  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+  EXPECT_THAT(player.Dialogs(), testing::IsEmpty());
 }
 
 TEST_F(BattleJourney, TheDailyChainPlaysItsLevelsUnderOneClockAndIsWonByItsLastFind) {
@@ -242,7 +230,7 @@ TEST_F(BattleJourney, TheDailyChainPlaysItsLevelsUnderOneClockAndIsWonByItsLastF
   }
   player.Wait(1);
   EXPECT_THAT(played, testing::UnorderedElementsAreArray(chain));
-  EXPECT_THAT(Dialogs(), testing::ElementsAre("ChallengeWinDialog"));
+  EXPECT_THAT(player.Dialogs(), testing::ElementsAre("ChallengeWinDialog"));
   EXPECT_EQ(Online().GetOnlineType(), OnlineType::CommonLevle);
   EXPECT_EQ(Controller()->gameState, GameState::GameOver);
 }
@@ -263,7 +251,7 @@ TEST_F(BattleJourney, AFailedChainRetriesItsLevelAndASingleLevelAfterItStandsAlo
   ASSERT_NE(second, first);
   Bar().timeLeft = 1;
   player.Wait(1.5);
-  ASSERT_EQ(TopDialog(), "PhotoBattleFailDialog");
+  ASSERT_EQ(player.TopDialog(), "PhotoBattleFailDialog");
   EXPECT_THAT(Reports(),
               testing::Contains("sendEvents|level_fail|P" + second + "_" + second + "|0@0"));
 
@@ -286,7 +274,7 @@ TEST_F(BattleJourney, AFailedChainRetriesItsLevelAndASingleLevelAfterItStandsAlo
   Reports();
   FindAll();
   player.Wait(2.5);
-  EXPECT_THAT(Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
+  EXPECT_THAT(player.Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
   player.Tap("OnShareClick");
   player.Wait(0.5);
   const std::vector<std::string> reports = Reports();
@@ -313,20 +301,20 @@ TEST_F(BattleJourney, TheTimedRunGoesOnBehindTheBlindsAndIsDecidedByItsLastLeg) 
   EXPECT_EQ(run.levelResConfig->LevelId, "2");
   EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 60);
   EXPECT_GT(Bar().timeLeft, 57);
-  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+  EXPECT_THAT(player.Dialogs(), testing::IsEmpty());
 
   // The second runs out, which does not end the run.
   Bar().timeLeft = 0.5f;
   player.Wait(3);
   EXPECT_EQ(run.levelIndex, 2);
   EXPECT_EQ(run.levelResConfig->LevelId, "3");
-  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+  EXPECT_THAT(player.Dialogs(), testing::IsEmpty());
   EXPECT_FALSE(Bar().isOver);
 
   // Winning the last leg wins the run.
   FindAll();
   player.Wait(2);
-  EXPECT_THAT(Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
+  EXPECT_THAT(player.Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
 }
 
 TEST_F(BattleJourney, TheTimedRunFailsOnlyWhenItsLastLegRunsOut) {
@@ -334,12 +322,12 @@ TEST_F(BattleJourney, TheTimedRunFailsOnlyWhenItsLastLegRunsOut) {
   Arrive(SceneNavigator::OnlineBattle);
   auto& run = dynamic_cast<OnlineBattleController&>(*Controller());
   for (int leg = 0; leg < 3; ++leg) {
-    EXPECT_THAT(Dialogs(), testing::IsEmpty()) << "leg " << leg;
+    EXPECT_THAT(player.Dialogs(), testing::IsEmpty()) << "leg " << leg;
     EXPECT_EQ(run.levelIndex, leg);
     Bar().timeLeft = 0.5f;
     player.Wait(3);
   }
-  EXPECT_THAT(Dialogs(), testing::ElementsAre("PhotoBattleFailDialog"));
+  EXPECT_THAT(player.Dialogs(), testing::ElementsAre("PhotoBattleFailDialog"));
   // A retry plays the last leg alone.
   player.Tap("OnRetryClick");
   Arrive(SceneNavigator::OnlineBattle);
@@ -352,7 +340,7 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
   player.Wait(3);  // the home screen's intro brings its buttons in
   player.Tap("OnPhotoBattleClick");
   const auto hub = [this]() -> BasePhotoList* {
-    auto* feed = Scene() == "BattleMain"
+    auto* feed = player.Scene() == "BattleMain"
                      ? Stage::Current().SceneRoot().GetInChildren<PhotoLevelList>()
                      : nullptr;
     return feed && feed->feedModels->size() >= 12 ? feed : nullptr;
@@ -375,7 +363,7 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
   EXPECT_EQ(Online().GetListData(ListType::Photo)->enterIndex, 1);
   FindAll();
   player.Wait(2.5);
-  ASSERT_EQ(TopDialog(), "PhotoBattleWinDialog");
+  ASSERT_EQ(player.TopDialog(), "PhotoBattleWinDialog");
 
   player.Tap("OnHomeClick");
   for (int frame = 0; frame < 3000 && !hub(); ++frame) {
@@ -391,12 +379,12 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
   player.Tap("OnChallengeClick");
   Arrive(SceneNavigator::PhotoBattle);
   EXPECT_EQ(Online().GetOnlineType(), OnlineType::ChallengeLevel);
-  for (int level = 0; level < 10 && TopDialog().empty(); ++level) {
+  for (int level = 0; level < 10 && player.TopDialog().empty(); ++level) {
     FindAll();
     player.Wait(1.6);
   }
   player.Wait(0.5);
-  ASSERT_EQ(TopDialog(), "ChallengeWinDialog");
+  ASSERT_EQ(player.TopDialog(), "ChallengeWinDialog");
   player.Tap("OnBackClick");
   for (int frame = 0; frame < 3000 && !hub(); ++frame) {
     player.Wait(Player::FrameSeconds);
@@ -449,13 +437,13 @@ TEST_F(BattleScreen, APauseAfterTheWinLeavesThePlayOverAndTheClockStopped) {
   ASSERT_EQ(Controller()->gameState, GameState::GameOver);
   player.Back();
   player.Wait(0.5);
-  ASSERT_EQ(TopDialog(), "PauseDialog");
+  ASSERT_EQ(player.TopDialog(), "PauseDialog");
   player.Tap("btnContinue");
   player.Wait(1);
   EXPECT_EQ(Controller()->gameState, GameState::GameOver);
   EXPECT_TRUE(Bar().isPause);
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "PhotoBattleWinDialog");
+  EXPECT_EQ(player.TopDialog(), "PhotoBattleWinDialog");
 }
 
 TEST_F(BattleScreen, AClockRunningOutDuringTheSceneChangeStaysTheEnding) {
@@ -473,7 +461,7 @@ TEST_F(BattleScreen, AClockRunningOutDuringTheSceneChangeStaysTheEnding) {
   Bar().timeLeft = 0;
   player.Wait(1);
   EXPECT_EQ(Controller()->gameState, GameState::GameOver);
-  EXPECT_EQ(TopDialog(), "PhotoBattleFailDialog");
+  EXPECT_EQ(player.TopDialog(), "PhotoBattleFailDialog");
   player.Tap("OnHintClick");
   player.Wait(0.6);
   EXPECT_EQ(Pictures().curHintAnswerOrder, -1) << "a hint after the ending";
@@ -538,7 +526,7 @@ TEST_F(BattleWithoutServer, TheDailyChainEndsInTheFailureDialog) {
     player.Wait(0.5);
     player.Settle();
   }
-  EXPECT_THAT(Dialogs(), testing::ElementsAre("SearchFailureDialog"));
+  EXPECT_THAT(player.Dialogs(), testing::ElementsAre("SearchFailureDialog"));
   EXPECT_EQ(Online().LevelResCount(), 0);
 }
 

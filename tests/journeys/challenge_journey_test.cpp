@@ -13,6 +13,7 @@
 #include "play/challenge/challenge_board.h"
 #include "play/challenge/challenge_controller.h"
 #include "play/challenge/challenge_timer.h"
+#include "support/level_places.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -55,20 +56,7 @@ class ChallengeJourney : public testing::TestWithParam<ChallengeType> {
   }
 
   // The board's corner farthest from the odd item.
-  void Miss() {
-    const Vec2 odd = Board().answer->anchoredPosition;
-    const Vec2 half = Board().content->Size() / 2 - Vec2(30, 30);
-    Vec2 far = half;
-    for (Vec2 corner : {Vec2(-half.x, half.y), Vec2(half.x, -half.y), Vec2(-half.x, -half.y)}) {
-      if (Distance(corner, odd) > Distance(far, odd)) far = corner;
-    }
-    player.Tap(OnScreen(far));
-  }
-
-  std::string TopDialog() {
-    const auto dialogs = player.Tree()["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
-  }
+  void Miss() { player.Tap(OnScreen(FarthestCorner(Board()))); }
 
   ScratchFolder folder;
   Player player;
@@ -105,17 +93,17 @@ TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsB
   player.Wait(1);
   player.Back();
   player.Tap("OnPauseClick");
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   player.Wait(2.5);
-  EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog");
+  EXPECT_EQ(player.TopDialog(), "ChallengeTimeOutDialog");
   EXPECT_TRUE(player.Sees("OnReviveButtonClick"));
   player.Back();
-  EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog") << "the back key is swallowed";
+  EXPECT_EQ(player.TopDialog(), "ChallengeTimeOutDialog") << "the back key is swallowed";
 
   // Sharing revives the run once, with its score and a full clock on a new board.
   player.Tap("OnReviveButtonClick");
   player.Wait(2.5);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_EQ(Controller()->score, 1);
   Find();
@@ -123,7 +111,7 @@ TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsB
 
   // The clock runs out; no second revive is offered.
   player.Wait(Clock().SecondsLeft() + 4);
-  EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog");
+  EXPECT_EQ(player.TopDialog(), "ChallengeTimeOutDialog");
   EXPECT_FALSE(player.Sees("OnReviveButtonClick"));
 
   // Bought time carries the run on with its score, a new board and the seconds bought.
@@ -131,7 +119,7 @@ TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsB
   ASSERT_GE(coins, 200);
   player.Tap("OnAddTime");
   player.Wait(1.5);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(WalletManager::Instance().Coins(), coins - 200);
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_GT(Clock().SecondsLeft(), 55);
@@ -151,17 +139,17 @@ TEST_P(ChallengeJourney, TheUnlockedHintCostsItsCoinsAndCirclesTheOddItem) {
   const int coins = WalletManager::Instance().Coins();
   player.Tap("OnHintClick");
   player.Wait(1);
-  ASSERT_EQ(TopDialog(), "UnlockHintDialog");
+  ASSERT_EQ(player.TopDialog(), "UnlockHintDialog");
   player.Tap("OnCoinClicked");
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(WalletManager::Instance().Coins(), coins - 100);
   Node* mark = Board().content->FindChild("hintMark");
   ASSERT_NE(mark, nullptr);
   EXPECT_LT(Distance(mark->anchoredPosition, Board().answer->anchoredPosition), 1);
   player.Tap("OnHintClick");
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "") << "the hint is bought once a run";
+  EXPECT_EQ(player.TopDialog(), "") << "the hint is bought once a run";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, ChallengeJourney,

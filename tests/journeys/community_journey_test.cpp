@@ -26,19 +26,12 @@ class CommunityJourney : public testing::Test {
       : player({.options = {.data = folder.Path(), .server = std::move(server)}, .scale = 0.25f}) {
     player.Wait(1.5);
     player.Settle();
-    while (!TopDialog().empty()) {
+    while (!player.TopDialog().empty()) {
       player.Back();
       player.Wait(1);
     }
     player.Wait(3);  // the home screen's intro brings its buttons in
   }
-
-  std::string TopDialog() {
-    const Json tree = player.Tree();
-    const auto& dialogs = tree["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
-  }
-  std::string Scene() { return player.Tree()["scene"].AsString(); }
 
   // Lets the server's replies and the pictures arrive, and any scene change end.
   void Arrive() {
@@ -65,7 +58,7 @@ class CommunityJourney : public testing::Test {
   }
   // The hub, its feed answered with at least `entries` entries or with a failure.
   bool HubWith(std::size_t entries) {
-    const PhotoLevelList* feed = Scene() == "BattleMain"
+    const PhotoLevelList* feed = player.Scene() == "BattleMain"
                                      ? Stage::Current().SceneRoot().GetInChildren<PhotoLevelList>()
                                      : nullptr;
     return feed &&
@@ -109,7 +102,7 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
   UploadNine("2");
   player.Tap("OnPhotoBattleClick");
   ArriveWhen([this] { return HubWith(20); });
-  ASSERT_EQ(Scene(), "BattleMain");
+  ASSERT_EQ(player.Scene(), "BattleMain");
   BasePhotoList& feed = Feed();
   ASSERT_EQ(feed.feedModels->size(), 20u);
   EXPECT_EQ(feed.totalPages, 2);
@@ -155,7 +148,7 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
   EXPECT_EQ(OnlineGameManager::Instance().GetOnlineType(), OnlineType::CommonLevle);
   SceneNavigator::GotoBattleMain();
   ArriveWhen([this] { return HubWith(21); });
-  ASSERT_EQ(Scene(), "BattleMain");
+  ASSERT_EQ(player.Scene(), "BattleMain");
   BasePhotoList& again = Feed();
   EXPECT_EQ(again.feedModels->size(), 21u);
   EXPECT_EQ(again.loadedPage, 2);
@@ -171,11 +164,11 @@ TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
   ArriveWhen([this] { return HubWith(1); });
   player.Tap("OnUserInfoBtnClick");
   player.Wait(1);
-  ASSERT_EQ(TopDialog(), "LocalProfileSheet");
+  ASSERT_EQ(player.TopDialog(), "LocalProfileSheet");
   EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("local profile")));
   player.Tap("OnCancel");
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_FALSE(player.Prefs().Has(LoginHelper::PREF_KEY));
 
   player.Tap("OnUserInfoBtnClick");
@@ -222,7 +215,7 @@ TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
 TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
   player.Tap("OnSeekClick");
   player.Wait(1);
-  ASSERT_EQ(TopDialog(), "SeekLevelDialog");
+  ASSERT_EQ(player.TopDialog(), "SeekLevelDialog");
   player.Tap("inputField");
   player.Type("3");
   player.Tap("enterBtn");
@@ -231,7 +224,7 @@ TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
     return online.LevelResCount() + online.onlineRequest.oldLevelResConfig.size() > 0;
   };
   ArriveWhen(loaded);
-  EXPECT_NE(TopDialog(), "SearchFailureDialog");
+  EXPECT_NE(player.TopDialog(), "SearchFailureDialog");
   ASSERT_EQ(online.LevelResCount() + online.onlineRequest.oldLevelResConfig.size(), 1u);
   const std::shared_ptr<LevelResConfig> found = online.LevelResCount()
                                                     ? online.onlineRequest.levelResConfigs.back()
@@ -261,28 +254,28 @@ class CommunityWithoutServer : public CommunityJourney {
 TEST_F(CommunityWithoutServer, EveryScreenEndsInARetryOrAFailureWithAWayBack) {
   player.Tap("OnPhotoBattleClick");
   ArriveWhen([this] { return player.Sees("retryBtn"); });
-  ASSERT_EQ(Scene(), "BattleMain");
+  ASSERT_EQ(player.Scene(), "BattleMain");
   EXPECT_TRUE(player.Sees("retryBtn"));
   player.Tap("retryBtn");
   ArriveWhen([this] { return player.Sees("retryBtn"); });
   EXPECT_TRUE(player.Sees("retryBtn"));
   player.Tap("OnBackClick");
   Arrive();
-  EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(player.Scene(), "Home");
 
   player.Tap("OnSeekClick");
   player.Wait(1);
   player.Tap("inputField");
   player.Type("7");
   player.Tap("enterBtn");
-  ArriveWhen([this] { return TopDialog() == "SearchFailureDialog"; });
-  ASSERT_EQ(TopDialog(), "SearchFailureDialog");
+  ArriveWhen([this] { return player.TopDialog() == "SearchFailureDialog"; });
+  ASSERT_EQ(player.TopDialog(), "SearchFailureDialog");
   player.Tap("closeBtn");
   Arrive();
-  EXPECT_EQ(Scene(), "BattleMain");
+  EXPECT_EQ(player.Scene(), "BattleMain");
   player.Back();
   Arrive();
-  EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(player.Scene(), "Home");
 }
 
 }  // namespace

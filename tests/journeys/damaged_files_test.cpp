@@ -42,7 +42,7 @@ Contents Read(const std::string& folder) {
 void Write(const std::string& folder, const Contents& contents) {
   for (const auto& [name, bytes] : contents) {
     fs::create_directories(fs::path(folder / fs::path(name)).parent_path());
-    ASSERT_TRUE(WriteFileDurably(folder + "/" + name, bytes));
+    ASSERT_TRUE(WriteFileDurably((fs::path(folder) / name).string(), bytes));
   }
 }
 
@@ -87,7 +87,7 @@ Start StartOn(const Contents& before) {
   {
     Player player(SetupFor(folder.Path()));
     player.Wait(3);
-    start.scene = player.Tree()["scene"].AsString();
+    start.scene = player.Scene();
   }
   start.after = Read(folder.Path());
   return start;

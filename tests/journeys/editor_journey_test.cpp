@@ -100,17 +100,12 @@ class EditorJourney : public testing::Test {
     options.server = url;
     player = std::make_unique<Player>(Player::Setup{.options = options, .scale = 0.25f});
     player->Wait(2);
-    while (!TopDialog().empty()) {
+    while (!player->TopDialog().empty()) {
       player->Back();
       player->Wait(1.5);
     }
   }
 
-  std::string TopDialog() {
-    const Json dialogs = player->Tree()["dialogs"];
-    return dialogs.Size() == 0 ? "" : dialogs[dialogs.Size() - 1].AsString();
-  }
-  std::string Scene() { return player->Tree()["scene"].AsString(); }
   template <class T>
   T* Find() {
     return Stage::Current().SceneRoot().GetInChildren<T>();
@@ -137,7 +132,7 @@ class EditorJourney : public testing::Test {
     player->Wait(0.5);
     player->Pick(file);
     player->Wait(1.5);
-    ASSERT_EQ(TopDialog(), "CutPicDialog");
+    ASSERT_EQ(player->TopDialog(), "CutPicDialog");
     player->Tap("nextBtn");
     player->Wait(1.5);
   }
@@ -159,7 +154,7 @@ TEST_F(EditorJourney, ALevelMadeFromTwoPhotosIsFoundInTheFeedAndWonByAnotherPlay
   Launch("maker");
   SceneNavigator::GotoPhotoEditor();
   player->Wait(2);
-  ASSERT_EQ(Scene(), "PhotoEditor");
+  ASSERT_EQ(player->Scene(), "PhotoEditor");
   Choose("upContainerButton", first);
   Choose("downContainerButton", second);
   PhotoEditorGameArea& area = *Find<PhotoEditorGameArea>();
@@ -171,14 +166,14 @@ TEST_F(EditorJourney, ALevelMadeFromTwoPhotosIsFoundInTheFeedAndWonByAnotherPlay
   player->Tap("sendBtn");
   player->Wait(1.5);
   player->Tap("buttons/sendBtn");
-  Until([&] { return TopDialog() == UploadResultDialog::TemplateName; });
+  Until([&] { return player->TopDialog() == UploadResultDialog::TemplateName; });
   player->Wait(1.5);
   const auto& result = dynamic_cast<UploadResultDialog&>(*Dialog<>::Top()).dialogContext;
   ASSERT_TRUE(result.LevelId.has_value()) << result.ErrorMsg.value_or("");
   const std::string levelId = *result.LevelId;
   player->Tap("btnPlay");
   player->Wait(2);
-  EXPECT_EQ(Scene(), "BattleMain");
+  EXPECT_EQ(player->Scene(), "BattleMain");
 
   Launch("finder");
   SceneNavigator::GotoBattleMain();
@@ -194,17 +189,18 @@ TEST_F(EditorJourney, ALevelMadeFromTwoPhotosIsFoundInTheFeedAndWonByAnotherPlay
   player->Tap(Tapped(cell->Owner(), {}));
   Until([&] {
     const PhotoBattleController* play = Find<PhotoBattleController>();
-    return Scene() == "PhotoBattle" && play && play->Pictures() &&
+    return player->Scene() == "PhotoBattle" && play && play->Pictures() &&
            !play->Pictures()->upAnswers.empty();
   });
   player->Wait(2.5);
   const Node& picture = Find<PhotoBattleController>()->Pictures()->upArea->Owner();
   for (const Vec2 at : Differences) {
-    EXPECT_NE(TopDialog(), "PhotoBattleWinDialog") << "won before every difference was found";
+    EXPECT_NE(player->TopDialog(), "PhotoBattleWinDialog")
+        << "won before every difference was found";
     player->Tap(Tapped(picture, at));
     player->Wait(0.6);
   }
-  Until([&] { return TopDialog() == "PhotoBattleWinDialog"; });
+  Until([&] { return player->TopDialog() == "PhotoBattleWinDialog"; });
 }
 
 }  // namespace

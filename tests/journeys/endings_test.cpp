@@ -27,6 +27,7 @@
 #include "play/score/done_game_dialog.h"
 #include "play/score/flexible_game_controller.h"
 #include "play/score/score_dialogs.h"
+#include "support/level_places.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -60,28 +61,12 @@ std::string InputName(const testing::TestParamInfo<Input>& info) {
   return "";
 }
 
-std::string ScoreModeConfig(const ScratchFolder& folder) {
-  const std::string path = folder.Path() + "/host.json";
-  std::ofstream(path) << R"({"remote": {"score_mode": 1}})";
-  return path;
-}
-
 // What both screens share: the input, and the dialogs open.
 class Ending {
  protected:
   explicit Ending(const std::function<Player::Setup(const ScratchFolder&)>& setup)
       : player(setup(folder)) {
     player.Wait(1.5);
-  }
-
-  std::vector<std::string> Dialogs() {
-    std::vector<std::string> names;
-    for (const Json& name : player.Tree()["dialogs"].Items()) names.push_back(name.AsString());
-    return names;
-  }
-  std::string TopDialog() {
-    const std::vector<std::string> names = Dialogs();
-    return names.empty() ? "" : names.back();
   }
 
   void Give(Input input) {
@@ -101,7 +86,7 @@ class Ending {
   // No dialog is open twice, and no pause is open at all.
   void ExpectNoDialogTwice(const std::string& when) {
     std::map<std::string, int> seen;
-    for (const std::string& name : Dialogs()) {
+    for (const std::string& name : player.Dialogs()) {
       EXPECT_EQ(++seen[name], 1) << name << " is open twice " << when;
       EXPECT_THAT(name, testing::Not(testing::HasSubstr("Pause"))) << when;
     }
@@ -117,9 +102,10 @@ class ScorePlay : public Ending {
  protected:
   ScorePlay()
       : Ending([](const ScratchFolder& folder) {
-          return Player::Setup{
-              .options = {.data = folder.Path() + "/data", .hostConfig = ScoreModeConfig(folder)},
-              .scale = 0.25f};
+          return Player::Setup{.options = {.data = folder.Path() + "/data",
+                                           .hostConfig = folder.Write(
+                                               "host.json", R"({"remote": {"score_mode": 1}})")},
+                               .scale = 0.25f};
         }) {}
 
   void Enter(int chapter, int level) {
@@ -154,26 +140,14 @@ class ScorePlay : public Ending {
 
   // A place of the picture far from every difference.
   void Miss() {
-    const Vec2 size = Area().Owner().Size();
-    Vec2 best;
-    float bestGap = -1;
-    for (float x = -0.4f; x <= 0.41f; x += 0.1f) {
-      for (float y = -0.4f; y <= 0.41f; y += 0.1f) {
-        const Vec2 at{x * size.x, y * size.y};
-        float gap = 1e9f;
-        for (PictureAnswer* answer : Area().answers)
-          gap = std::min(gap, Distance(at, answer->Position));
-        if (gap > bestGap) bestGap = gap, best = at;
-      }
-    }
-    player.Tap(OnScreen(best));
+    player.Tap(OnScreen(FarthestFromDifferences(Area())));
     player.Wait(0.3);
   }
 
   // The result page, past the rating it asks for now and then.
   void WaitForResultPage() {
-    for (int i = 0; i < 20 && TopDialog() != "FlexibleWinDialog"; ++i) {
-      if (TopDialog() == "RateUsDialog") player.Back();
+    for (int i = 0; i < 20 && player.TopDialog() != "FlexibleWinDialog"; ++i) {
+      if (player.TopDialog() == "RateUsDialog") player.Back();
       player.Wait(0.25);
     }
   }
@@ -195,7 +169,7 @@ TEST_P(ScoreEnding, InputWhileAPlayEndsOpensNoPauseAndNoDialogTwice) {
   EXPECT_EQ(Controller()->gameState, GameState::GameOver);
   player.Wait(2);
   WaitForResultPage();
-  EXPECT_EQ(TopDialog(), "FlexibleWinDialog") << Named(input);
+  EXPECT_EQ(player.TopDialog(), "FlexibleWinDialog") << Named(input);
   ExpectNoDialogTwice("on the result page");
 
   // While the page's stars fly in: the back key leads to the levels once; nothing else acts.
@@ -207,7 +181,7 @@ TEST_P(ScoreEnding, InputWhileAPlayEndsOpensNoPauseAndNoDialogTwice) {
   if (input == Input::BackKey) {
     EXPECT_EQ(Scenes::Current().ActiveName(), SceneNavigator::Levels);
   } else {
-    EXPECT_EQ(TopDialog(), "FlexibleWinDialog");
+    EXPECT_EQ(player.TopDialog(), "FlexibleWinDialog");
     EXPECT_EQ(Controller()->gameState, GameState::GameOver);
   }
 
@@ -216,12 +190,12 @@ TEST_P(ScoreEnding, InputWhileAPlayEndsOpensNoPauseAndNoDialogTwice) {
   Miss();
   Miss();
   Miss();
-  ASSERT_EQ(TopDialog(), "GameFailDialog");
+  ASSERT_EQ(player.TopDialog(), "GameFailDialog");
   if (input != Input::BackKey) {
     Give(input);
     player.Wait(0.5);
     ExpectNoDialogTwice("after the third wrong tap, with " + Named(input));
-    EXPECT_EQ(TopDialog(), "GameFailDialog");
+    EXPECT_EQ(player.TopDialog(), "GameFailDialog");
     EXPECT_EQ(Controller()->gameState, GameState::GameOver);
     EXPECT_TRUE(Area().IsBlocked()) << "the failed play takes no more taps";
   }
@@ -272,7 +246,7 @@ TEST_F(DoneGamePage, ShowsThePlayFillsTheChapterBarAndLeadsOn) {
   player.Wait(2.5);
   EXPECT_GT(filled(), before);
   EXPECT_EQ(page->currentCount, progress.GetChapterAnswerCount(1));
-  for (Ref<Node> button : page->scaleBtn) EXPECT_FLOAT_EQ(button->scale.x, 1) << "popped in";
+  for (const Ref<Node>& button : page->scaleBtn) EXPECT_FLOAT_EQ(button->scale.x, 1) << "popped in";
 
   // The chapter-goal guide shows once; its tap leads on as Next does, to the next level.
   ASSERT_TRUE(player.Sees("doneGameGuide"));
@@ -283,13 +257,13 @@ TEST_F(DoneGamePage, ShowsThePlayFillsTheChapterBarAndLeadsOn) {
   EXPECT_EQ(LevelManager::Instance().CurrentLevel(), 3);
 
   // Retry goes back to the slot played; the back key only closes the page.
-  page = open(false);
+  ASSERT_NE(open(false), nullptr);
   player.Wait(3);
   EXPECT_FALSE(player.Sees("doneGameGuide")) << "the guide shows once";
   player.Back();
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "");
-  page = open(false);
+  EXPECT_EQ(player.TopDialog(), "");
+  ASSERT_NE(open(false), nullptr);
   player.Wait(3);
   player.Tap("OnRetryClick");
   player.Wait(1);
@@ -298,11 +272,11 @@ TEST_F(DoneGamePage, ShowsThePlayFillsTheChapterBarAndLeadsOn) {
 
   // At a chapter's end below its standard, Next tells the player so.
   ASSERT_FALSE(progress.IsReachStandard(1));
-  page = open(true);
+  ASSERT_NE(open(true), nullptr);
   player.Wait(3);
   player.Tap("OnNextClick");
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "NoReachStandardDialog");
+  EXPECT_EQ(player.TopDialog(), "NoReachStandardDialog");
 }
 
 // The challenge.
@@ -334,20 +308,12 @@ class ChallengeRun : public Ending {
     return {screen.x, ScreenHeight - screen.y};
   }
   void Find() { player.Tap(OnScreen(Board().answer->anchoredPosition)); }
-  void Miss() {
-    const Vec2 odd = Board().answer->anchoredPosition;
-    const Vec2 half = Board().content->Size() / 2 - Vec2(30, 30);
-    Vec2 far = half;
-    for (Vec2 corner : {Vec2(-half.x, half.y), Vec2(half.x, -half.y), Vec2(-half.x, -half.y)}) {
-      if (Distance(corner, odd) > Distance(far, odd)) far = corner;
-    }
-    player.Tap(OnScreen(far));
-  }
+  void Miss() { player.Tap(OnScreen(FarthestCorner(Board()))); }
 
   // The run is over, its fail dialog open once, its clock still.
   void ExpectRunOver(const std::string& when) {
     ExpectNoDialogTwice(when);
-    EXPECT_EQ(TopDialog(), "ChallengeTimeOutDialog") << when;
+    EXPECT_EQ(player.TopDialog(), "ChallengeTimeOutDialog") << when;
     EXPECT_EQ(Controller()->gameState, GameState::GameOver) << when;
     const float left = Clock().SecondsLeft();
     player.Wait(1);
@@ -370,7 +336,7 @@ TEST_P(ChallengeEnding, InputWhileABoardEndsOpensNoPauseAndNoDialogTwice) {
   Give(input);
   ExpectNoDialogTwice("while the boards change, with " + Named(input));
   player.Wait(1.5);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_EQ(Controller()->score, 1);
   const float left = Clock().SecondsLeft();
@@ -422,18 +388,19 @@ TEST_P(ChallengeWayOn, LeavesAPlayingRunOrHome) {
   WalletManager::Instance().AddCoins(1000);
   player.Tap("OnHintClick");
   player.Wait(1);
-  ASSERT_EQ(TopDialog(), "UnlockHintDialog");
+  ASSERT_EQ(player.TopDialog(), "UnlockHintDialog");
   player.Wait(Clock().SecondsLeft() + 4);
-  ASSERT_EQ(Dialogs(), (std::vector<std::string>{"UnlockHintDialog", "ChallengeTimeOutDialog"}));
+  ASSERT_EQ(player.Dialogs(),
+            (std::vector<std::string>{"UnlockHintDialog", "ChallengeTimeOutDialog"}));
 
   player.Tap(way.button);
   player.Wait(2.5);
   ASSERT_TRUE(player.Settle());
-  for (int i = 0; i < 3 && !TopDialog().empty(); ++i) {
+  for (int i = 0; i < 3 && !player.TopDialog().empty(); ++i) {
     player.Back();
     player.Wait(1);
   }
-  EXPECT_EQ(TopDialog(), "") << way.button;
+  EXPECT_EQ(player.TopDialog(), "") << way.button;
   if (Scenes::Current().ActiveName() == SceneNavigator::Home) {
     EXPECT_EQ(std::string(way.button), "OnHomeClick");
     return;
@@ -445,7 +412,8 @@ TEST_P(ChallengeWayOn, LeavesAPlayingRunOrHome) {
   EXPECT_LT(Clock().SecondsLeft(), left) << "the clock runs after " << way.button;
   player.Tap("OnPauseClick");
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "ChallengePauseDialog") << "the pause button works after " << way.button;
+  EXPECT_EQ(player.TopDialog(), "ChallengePauseDialog")
+      << "the pause button works after " << way.button;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, ChallengeWayOn,

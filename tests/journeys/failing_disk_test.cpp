@@ -105,7 +105,7 @@ TEST(FailingDisk, EachWriteFailedInTurnCostsNothingSavedBefore) {
       next.Wait(1);
       EXPECT_EQ(SetAside(folder.Path()), std::vector<std::string>());
       EXPECT_EQ(next.Prefs()["kept"].AsString(), "from a sound disk");
-      EXPECT_EQ(next.Tree()["scene"].AsString(), "Home");
+      EXPECT_EQ(next.Scene(), "Home");
     }
   }
 }

@@ -38,11 +38,6 @@ using story::ChapterPuzzleDialog;
 
 class FiftyLevels : public testing::Test {
  protected:
-  std::string Scene() { return player.Tree()["scene"].AsString(); }
-  std::string TopDialog() {
-    const auto dialogs = player.Tree()["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
-  }
   template <class T>
   T* Find() {
     return Stage::Current().SceneRoot().GetInChildren<T>();
@@ -78,7 +73,7 @@ class FiftyLevels : public testing::Test {
 
   // Steps until `done` holds, a quarter second at a time; false when it never does.
   bool WaitUntil(const std::function<bool()>& done, double seconds) {
-    for (double waited = 0; waited < seconds; waited += 0.25) {
+    for (int quarter = 0; quarter * 0.25 < seconds; ++quarter) {
       if (done()) return true;
       player.Wait(0.25);
     }
@@ -88,12 +83,12 @@ class FiftyLevels : public testing::Test {
   bool WaitForDialog(const std::string& dialog, double seconds = 10) {
     const bool shown = WaitUntil(
         [&] {
-          if (TopDialog() == "RateUsDialog") {
+          if (player.TopDialog() == "RateUsDialog") {
             player.Wait(1);
             player.Tap("close");
             player.Wait(1);
           }
-          return TopDialog() == dialog;
+          return player.TopDialog() == dialog;
         },
         seconds);
     player.Wait(1);  // Its slide in.
@@ -112,12 +107,12 @@ class FiftyLevels : public testing::Test {
       }
       GameController* game = Find<GameController>();
       if (game && game->chapter == chapter && game->level == level &&
-          game->gameState == GameState::Ready && TopDialog().empty()) {
+          game->gameState == GameState::Ready && player.TopDialog().empty()) {
         return opening;
       }
     }
-    ADD_FAILURE() << "level " << chapter << "-" << level << " never began, in " << Scene()
-                  << " under " << TopDialog();
+    ADD_FAILURE() << "level " << chapter << "-" << level << " never began, in " << player.Scene()
+                  << " under " << player.TopDialog();
     return opening;
   }
 
@@ -215,13 +210,13 @@ class FiftyLevels : public testing::Test {
       EXPECT_FALSE(ClueRecodeManager::IsClueAnalysed(*clue));
       const WinDialogNewClue& view = *win.clues.at(cell - win.clueList.begin());
       TapNode(view.btn ? view.btn->Owner() : view.Owner(), 0.4);
-      ASSERT_TRUE(WaitForDialog(game)) << "under " << TopDialog();
+      ASSERT_TRUE(WaitForDialog(game)) << "under " << player.TopDialog();
       ASSERT_TRUE(hand.Solve(game));
       if (HasFatalFailure()) return;
       EXPECT_TRUE(WaitUntil([&] { return ClueRecodeManager::IsClueAnalysed(*clue); }, 3));
       ASSERT_TRUE(WaitUntil([&] { return player.Sees("okBtn"); }, 3)) << "solved";
       player.Tap("okBtn");
-      ASSERT_TRUE(WaitForDialog("WinDialog")) << "under " << TopDialog();
+      ASSERT_TRUE(WaitForDialog("WinDialog")) << "under " << player.TopDialog();
       solved.insert(game);
     }
   }
@@ -268,7 +263,7 @@ class FiftyLevels : public testing::Test {
 
   // From the chapter list into the first level of the chapter just opened, by its cell.
   void EnterChapter(int chapter) {
-    ASSERT_TRUE(WaitUntil([&] { return Scene() == "Chapters" && player.Settle(); }, 10));
+    ASSERT_TRUE(WaitUntil([&] { return player.Scene() == "Chapters" && player.Settle(); }, 10));
     player.Wait(2.5);  // Its padlock springs open.
     ChaptersController& list = *Find<ChaptersController>();
     ChapterCell& cell = *list.cells.at(chapter - 1);
@@ -292,8 +287,8 @@ class FiftyLevels : public testing::Test {
     }
     // The chapter to play from its start leads straight to its first level.
     TapNode(cell.cellButton->Owner(), 1);
-    ASSERT_TRUE(WaitUntil([&] { return Scene() == "Game" && player.Settle(); }, 10))
-        << Scene() << " under " << TopDialog();
+    ASSERT_TRUE(WaitUntil([&] { return player.Scene() == "Game" && player.Settle(); }, 10))
+        << player.Scene() << " under " << player.TopDialog();
   }
 
   ScratchFolder folder;
@@ -305,8 +300,8 @@ class FiftyLevels : public testing::Test {
 
 TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDifferences) {
   player.Wait(2.5);
-  ASSERT_EQ(Scene(), "Home");
-  if (TopDialog() == "RewardDialog") {
+  ASSERT_EQ(player.Scene(), "Home");
+  if (player.TopDialog() == "RewardDialog") {
     player.Tap("Close");  // COLLECT
     player.Wait(2.5);
   }
@@ -333,9 +328,9 @@ TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDif
       if (last) {
         // The chapter's ending plays before the result.
         EXPECT_TRUE(WaitUntil([&] { return Find<story::StoryEnding>() != nullptr; }, 5));
-        EXPECT_EQ(TopDialog(), "");
+        EXPECT_EQ(player.TopDialog(), "");
       }
-      ASSERT_TRUE(WaitForDialog("WinDialog", last ? 60 : 10)) << "under " << TopDialog();
+      ASSERT_TRUE(WaitForDialog("WinDialog", last ? 60 : 10)) << "under " << player.TopDialog();
       player.Wait(1);
       SolveTheNewClue(chapter, level);
       if (HasFatalFailure()) return;
@@ -355,24 +350,27 @@ TEST_F(FiftyLevels, AFreshInstallPlaysTheWholeStoryByTapsAndAReplayShowsOtherDif
 
   // The way on after the last level: the maker's offer when one is at hand, then a list.
   player.Wait(1);
-  if (TopDialog() == "InHouseAdDialog") {
+  if (player.TopDialog() == "InHouseAdDialog") {
     player.Back();
     player.Wait(1);
     player.Tap("OnNextClick");
   }
   ASSERT_TRUE(WaitUntil(
-      [&] { return (Scene() == "Levels" || Scene() == "Chapters") && player.Settle(); }, 10))
-      << Scene();
+      [&] {
+        return (player.Scene() == "Levels" || player.Scene() == "Chapters") && player.Settle();
+      },
+      10))
+      << player.Scene();
   EXPECT_EQ(levels.PassedChapter(), levels.ChapterCount());
 
   // The first level again, where the story starts over, as a player finds it from home.
-  for (int steps = 0; steps < 3 && Scene() != "Home"; ++steps) {
+  for (int steps = 0; steps < 3 && player.Scene() != "Home"; ++steps) {
     player.Back();
     player.Wait(1);
     ASSERT_TRUE(player.Settle());
     player.Wait(1.5);
   }
-  ASSERT_EQ(Scene(), "Home");
+  ASSERT_EQ(player.Scene(), "Home");
   player.Tap("playButton");
   WaitForPlay(1, 1);
   const std::set<int> again = FindEveryDifference(1, 1);

@@ -11,7 +11,7 @@ TEST(HomeJourney, StartsOnTheHomeScreenAndLeavesThroughItsQuitDialog) {
   Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
   player.Wait(3);  // The home screen comes in behind the scene change's overlay, then its intro.
 
-  EXPECT_EQ(player.Tree()["scene"].AsString(), "Home");
+  EXPECT_EQ(player.Scene(), "Home");
   player.Back();  // The day's reward, on a first start, goes first.
   player.Wait(3);
   player.Tap("HandleBackEvent");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
@@ -22,9 +23,11 @@ class HostJourney : public testing::Test {
   HostJourney() { std::ofstream(folder / "host.json") << R"({"giftCodes": {"SPRING": 500}})"; }
 
   std::unique_ptr<Player> Play(std::string link = {}) {
-    auto player = std::make_unique<Player>(Player::Setup{
-        .options = {.data = folder / "data", .hostConfig = folder / "host.json", .link = link},
-        .scale = 0.25f});
+    auto player =
+        std::make_unique<Player>(Player::Setup{.options = {.data = folder / "data",
+                                                           .hostConfig = folder / "host.json",
+                                                           .link = std::move(link)},
+                                               .scale = 0.25f});
     player->Wait(1);  // The home screen comes in behind the scene change's overlay.
     return player;
   }

@@ -3,6 +3,7 @@
 // setting that was saved before the kill.
 //
 // MIRELUNE_KILLS sets how many kills (12 by default), for the long runs.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,7 +50,7 @@ std::map<std::string, std::set<std::string>> PlayUntilKilled(DriverProcess& driv
       const std::string value = std::to_string(i) + std::string(random.Range(0, 4000), 'x');
       allowed[key].insert(value);
       // Once confirmed, nothing earlier may come back.
-      if (driver.Say("set " + key + " \"" + value + "\"")) allowed[key] = {value};
+      if (driver.Say(fmt::format("set {} \"{}\"", key, value))) allowed[key] = {value};
     }
   }
   // The kill comes while the last writes are under way.
@@ -57,7 +58,7 @@ std::map<std::string, std::set<std::string>> PlayUntilKilled(DriverProcess& driv
     const std::string key = "survival_" + std::to_string(random.Range(0, 12));
     const std::string value = "late" + std::to_string(i) + std::string(random.Range(0, 4000), 'y');
     allowed[key].insert(value);
-    driver.Send("set " + key + " \"" + value + "\"");
+    driver.Send(fmt::format("set {} \"{}\"", key, value));
   }
   std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
   // A random tap can quit the game through its own dialog, but nothing may end it otherwise.

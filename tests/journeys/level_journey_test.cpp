@@ -65,12 +65,6 @@ class LevelJourney : public testing::Test {
     }
   }
 
-  std::string TopDialog() {
-    const Json tree = player.Tree();
-    const auto dialogs = tree["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
-  }
-
   ScratchFolder folder;
   Player player;
 };
@@ -123,9 +117,9 @@ TEST_F(LevelJourney, AWonLevelLeadsToTheNextAndIsRememberedAfterARestart) {
   FindAll();
   EXPECT_TRUE(game.isWin);
   EXPECT_EQ(LevelManager::Instance().CurrentLevel(), 2);  // Recorded at once.
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   player.Wait(2.3);
-  EXPECT_EQ(TopDialog(), "WinDialog");
+  EXPECT_EQ(player.TopDialog(), "WinDialog");
 
   player.Back();  // The pause dialog over the win dialog's delay would be fine too; here: the list.
   player.Restart();
@@ -141,19 +135,19 @@ TEST_F(LevelJourney, NoPauseOrOpinionOpensWhileTheWinDialogIsOnItsWay) {
   for (const char* button : {"OnFeedbackClicked", "OnPauseClick"}) {
     player.Tap(button);
     player.Wait(0.1);
-    EXPECT_EQ(TopDialog(), "") << button;
+    EXPECT_EQ(player.TopDialog(), "") << button;
   }
   player.Back();
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   player.Wait(2);
-  EXPECT_EQ(TopDialog(), "WinDialog");
+  EXPECT_EQ(player.TopDialog(), "WinDialog");
 }
 
 TEST_F(LevelJourney, NextOnTheWinDialogOpensTheFollowingLevel) {
   Enter(1, 1);
   FindAll();
   player.Wait(2.5);
-  ASSERT_EQ(TopDialog(), "WinDialog");
+  ASSERT_EQ(player.TopDialog(), "WinDialog");
   player.Wait(1);
   player.Tap("OnNextClick");
   player.Wait(1);
@@ -167,15 +161,15 @@ TEST_F(LevelJourney, TimeRunsOutBuysTimeOnceThenLosesAndRetries) {
   Enter(1, 2);
   ASSERT_GE(WalletManager::Instance().Coins(), 200);
   player.Wait(121);
-  ASSERT_EQ(TopDialog(), "TimeOutDialog");
+  ASSERT_EQ(player.TopDialog(), "TimeOutDialog");
   player.Wait(1);
   player.Tap("OnAddTime");
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(WalletManager::Instance().Coins(), 0);
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   player.Wait(61);
-  ASSERT_EQ(TopDialog(), "LoseEnergyDialog");
+  ASSERT_EQ(player.TopDialog(), "LoseEnergyDialog");
   player.Wait(1);
   player.Tap("OnRetryClick");
   player.Wait(1);
@@ -190,7 +184,7 @@ TEST_F(LevelJourney, WithoutTheCoinsForMoreTimeTheLevelIsLostAtOnce) {
   Enter(1, 2);
   WalletManager::Instance().ConsumeCoins(WalletManager::Instance().Coins() - 199);
   player.Wait(121);
-  EXPECT_EQ(TopDialog(), "LoseEnergyDialog");
+  EXPECT_EQ(player.TopDialog(), "LoseEnergyDialog");
   EXPECT_EQ(WalletManager::Instance().Coins(), 199);
 }
 
@@ -200,7 +194,7 @@ TEST_F(LevelJourney, PausingWhileTheLevelOpensHoldsTheClockUntilThePauseIsLeft) 
   ASSERT_TRUE(player.Settle());
   player.Wait(0.5);
   player.Back();
-  ASSERT_EQ(TopDialog(), "PauseDialog");
+  ASSERT_EQ(player.TopDialog(), "PauseDialog");
   player.Wait(10);
   BottomBar& bar = *Controller()->bottomBar;
   EXPECT_GT(bar.GetTimeLeft(), 119.9f);
@@ -217,7 +211,7 @@ TEST_F(LevelJourney, LeavingThePauseDuringTheOpeningWaitsForTheOpeningToEnd) {
   player.Wait(1);
   ASSERT_TRUE(player.Sees("OnSkip"));
   player.Back();
-  ASSERT_EQ(TopDialog(), "PauseDialog");
+  ASSERT_EQ(player.TopDialog(), "PauseDialog");
   player.Wait(1);
   player.Tap("btnContinue");
   player.Wait(3);
@@ -286,7 +280,7 @@ TEST_F(LevelJourney, EveryMissionKindCanBeWon) {
     EXPECT_TRUE(game.isWin);
     EXPECT_EQ(game.wrongCount, 0);
     player.Wait(2.5);
-    EXPECT_EQ(TopDialog(), "WinDialog");
+    EXPECT_EQ(player.TopDialog(), "WinDialog");
   }
 }
 
@@ -382,8 +376,8 @@ TEST_F(LevelJourney, RandomTapsAndBackKeysNeverLeaveTheGameStuck) {
     player.Wait(3);
     ASSERT_TRUE(somethingTakesTaps()) << "round " << round;
     // With no dialog left over a level that is not over, play runs.
-    for (int closing = 0; closing < 4 && !TopDialog().empty(); ++closing) {
-      if (TopDialog() == "PauseDialog") {
+    for (int closing = 0; closing < 4 && !player.TopDialog().empty(); ++closing) {
+      if (player.TopDialog() == "PauseDialog") {
         player.Tap("btnContinue");
       } else {
         player.Back();
@@ -393,8 +387,8 @@ TEST_F(LevelJourney, RandomTapsAndBackKeysNeverLeaveTheGameStuck) {
     // A level still in its opening or its first seconds holds play until its entry.
     if (player.Sees("OnSkip")) player.Tap("OnSkip");
     player.Wait(GameController::EntryDelay + 0.5);
-    if (GameController* game = Controller();
-        game && TopDialog().empty() && !game->isWin && game->gameState != GameState::GameOver) {
+    if (GameController* game = Controller(); game && player.TopDialog().empty() && !game->isWin &&
+                                             game->gameState != GameState::GameOver) {
       EXPECT_EQ(game->gameState, GameState::Ready) << "round " << round;
     }
   }

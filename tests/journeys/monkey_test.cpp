@@ -39,8 +39,8 @@ TEST(Monkey, FromEveryScreenTheHomeScreenStaysInReach) {
     Monkey monkey(player, seed * 1000 + i, options.screen);
     monkey.Play(static_cast<int>(perScreen));
     events += monkey.Events();
-    ASSERT_TRUE(monkey.MakeForHome()) << monkey.Recent() << player.Tree()["scene"].AsString() << " "
-                                      << player.Tree()["dialogs"].ToString();
+    ASSERT_TRUE(monkey.MakeForHome())
+        << monkey.Recent() << player.Scene() << " " << player.Tree()["dialogs"].ToString();
   }
   RecordProperty("events", events);
 }

@@ -82,13 +82,8 @@ class PromotionJourney : public testing::Test {
       player->Wait(0.3);
     }
     // A chapter's last level plays its ending first, which tells itself.
-    for (int i = 0; i < 150 && TopDialog() != "WinDialog"; ++i) player->Wait(0.5);
-    ASSERT_EQ(TopDialog(), "WinDialog");
-  }
-
-  std::string TopDialog() {
-    const auto dialogs = player->Tree()["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
+    for (int i = 0; i < 150 && player->TopDialog() != "WinDialog"; ++i) player->Wait(0.5);
+    ASSERT_EQ(player->TopDialog(), "WinDialog");
   }
 
   // The colour drawn at the middle of what `target` names.
@@ -135,8 +130,8 @@ TEST_F(PromotionJourney, ThePictureOfferFollowsTheGamesLastLevel) {
   const LevelManager& levels = LevelManager::Instance();
   const int chapter = levels.ChapterCount();
   Win(chapter, static_cast<int>(levels.GetChapter(chapter)->LevelList.size()));
-  for (int i = 0; i < 20 && TopDialog() != "InHouseAdDialog"; ++i) player->Wait(0.5);
-  ASSERT_EQ(TopDialog(), "InHouseAdDialog");
+  for (int i = 0; i < 20 && player->TopDialog() != "InHouseAdDialog"; ++i) player->Wait(0.5);
+  ASSERT_EQ(player->TopDialog(), "InHouseAdDialog");
   player->Wait(1.5);
   const Color poster = DrawnAt("largeImg");
   EXPECT_GT(poster.r, 0.85f);
@@ -146,7 +141,7 @@ TEST_F(PromotionJourney, ThePictureOfferFollowsTheGamesLastLevel) {
   player->Tap("OnPlayBtnClick");
   EXPECT_NE(player->Calls().ToString().find("https://example.org/tiles"), std::string::npos);
   player->Wait(1.6);
-  EXPECT_EQ(TopDialog(), "WinDialog") << "the offer stays after its play button";
+  EXPECT_EQ(player->TopDialog(), "WinDialog") << "the offer stays after its play button";
 }
 
 class BrokenVideoJourney : public PromotionJourney {
@@ -158,7 +153,7 @@ TEST_F(BrokenVideoJourney, AVideoThatCannotBePlayedShowsNoCard) {
   Win(4, 8);
   player->Wait(1.5);
   EXPECT_FALSE(player->Sees("FloatVideoAd"));
-  EXPECT_EQ(TopDialog(), "WinDialog");
+  EXPECT_EQ(player->TopDialog(), "WinDialog");
 }
 
 }  // namespace

@@ -20,16 +20,10 @@ class QuestionJourney : public testing::Test {
  protected:
   QuestionJourney() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) {
     player.Wait(2.5);
-    if (Dialogs() == std::vector<std::string>{"RewardDialog"}) player.Back();
+    if (player.Dialogs() == std::vector<std::string>{"RewardDialog"}) player.Back();
     player.Wait(2);
   }
 
-  std::string Scene() { return Scenes::Current().ActiveName(); }
-  std::vector<std::string> Dialogs() {
-    std::vector<std::string> names;
-    for (const Json& name : player.Tree()["dialogs"].Items()) names.push_back(name.AsString());
-    return names;
-  }
   int Pointer() { return player.Prefs()["new_mode_current_lvl"].AsInt(); }
   std::string Title() {
     auto* result = dynamic_cast<NewModeResultDialog*>(Dialog<>::Top());
@@ -73,7 +67,7 @@ TEST_F(QuestionJourney, EveryKindIsLostAndWonAndBothOlderPuzzlesAreSolved) {
   player.Show("NewModeReminderDialog");
   player.Wait(2);
   Press("OnPlayClicked", 2.5);
-  ASSERT_EQ(Scene(), "NewModeGame");
+  ASSERT_EQ(player.Scene(), "NewModeGame");
 
   // The parlour: a wrong place first, and the first failure offers only another try or giving up.
   WaitForQuestion();
@@ -82,7 +76,7 @@ TEST_F(QuestionJourney, EveryKindIsLostAndWonAndBothOlderPuzzlesAreSolved) {
   EXPECT_THAT(Buttons(),
               UnorderedElementsAre("largeRetryBtn", "OnGiveupBtnClicked", "OnBackBtnClicked"));
   Press("largeRetryBtn", 2.5);
-  ASSERT_EQ(Scene(), "NewModeGame");
+  ASSERT_EQ(player.Scene(), "NewModeGame");
   WaitForQuestion();
   Press("choice_4", 4);
   EXPECT_EQ(Title(), "WRONG ANSWER");
@@ -90,7 +84,7 @@ TEST_F(QuestionJourney, EveryKindIsLostAndWonAndBothOlderPuzzlesAreSolved) {
                                               "OnGiveupBtnClicked", "OnBackBtnClicked"));
   // The answer, page by page, and back to the result.
   Press("OnAnswerClick");
-  EXPECT_EQ(Dialogs().back(), "NewModeAnswerDialog");
+  EXPECT_EQ(player.Dialogs().back(), "NewModeAnswerDialog");
   EXPECT_TRUE(player.Sees("page_1"));
   Press("OnNextClick");
   EXPECT_TRUE(player.Sees("page_2"));
@@ -101,7 +95,7 @@ TEST_F(QuestionJourney, EveryKindIsLostAndWonAndBothOlderPuzzlesAreSolved) {
   EXPECT_EQ(Title(), "CORRECT ANSWER");
   player.Wait(3);
   Press("OnContinueClicked", 2.5);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player.Scene(), "Chapters");
   EXPECT_EQ(Pointer(), 2);
 
   // The market: a wrong cloth, and then Biscuit behind the book stall.
@@ -134,11 +128,11 @@ TEST_F(QuestionJourney, EveryKindIsLostAndWonAndBothOlderPuzzlesAreSolved) {
   WaitForQuestion();
   Press("choice_1", 2);
   Press("OnGiveupBtnClicked", 2.5);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player.Scene(), "Chapters");
   EXPECT_EQ(Pointer(), 5);
   Play();
   player.Wait(1);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player.Scene(), "Chapters");
 
   // The rotating tiles, each turned upright.
   player.Show("Puzzle001Dialog");

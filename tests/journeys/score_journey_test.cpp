@@ -17,23 +17,20 @@
 #include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
 #include "play/score/score_dialogs.h"
+#include "support/level_places.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
 namespace {
-
-std::string ScoreModeConfig(const ScratchFolder& folder) {
-  const std::string path = folder.Path() + "/host.json";
-  std::ofstream(path) << R"({"remote": {"score_mode": 1}})";
-  return path;
-}
 
 class ScoreJourney : public testing::Test {
  protected:
   static constexpr float ScreenHeight = 1920;
 
   ScoreJourney()
-      : player({.options = {.data = folder.Path() + "/data", .hostConfig = ScoreModeConfig(folder)},
+      : player({.options = {.data = folder.Path() + "/data",
+                            .hostConfig =
+                                folder.Write("host.json", R"({"remote": {"score_mode": 1}})")},
                 .scale = 0.25f}) {
     player.Wait(1.5);
   }
@@ -74,36 +71,19 @@ class ScoreJourney : public testing::Test {
 
   // A place of the picture as far as can be from every difference.
   void Miss() {
-    const Vec2 size = Area().Owner().Size();
-    Vec2 best;
-    float bestGap = -1;
-    for (float x = -0.4f; x <= 0.41f; x += 0.1f) {
-      for (float y = -0.4f; y <= 0.41f; y += 0.1f) {
-        const Vec2 at{x * size.x, y * size.y};
-        float gap = 1e9f;
-        for (PictureAnswer* answer : Area().answers)
-          gap = std::min(gap, Distance(at, answer->Position));
-        if (gap > bestGap) bestGap = gap, best = at;
-      }
-    }
-    player.Tap(OnScreen(best));
+    player.Tap(OnScreen(FarthestFromDifferences(Area())));
     player.Wait(0.4);
-  }
-
-  std::string TopDialog() {
-    const auto dialogs = player.Tree()["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
   }
 
   // The result page asks for a rating now and then; the player declines.
   // A chapter's last slot plays the chapter's ending first, which the player skips.
   std::string ResultPage() {
-    for (int i = 0; i < 80 && TopDialog() != "FlexibleWinDialog"; ++i) {
-      if (TopDialog() == "RateUsDialog") player.Back();
+    for (int i = 0; i < 80 && player.TopDialog() != "FlexibleWinDialog"; ++i) {
+      if (player.TopDialog() == "RateUsDialog") player.Back();
       if (player.Sees("OnSkip")) player.Tap("OnSkip");
       player.Wait(0.5);
     }
-    return TopDialog();
+    return player.TopDialog();
   }
 
   // Next on the result page, through the chapter bar and the one-time guide.
@@ -113,7 +93,7 @@ class ScoreJourney : public testing::Test {
     for (int i = 0; i < 20; ++i) {
       player.Wait(0.5);
       if (player.Sees("doneGameGuide")) player.Tap("doneGameGuide");
-      const std::string top = TopDialog();
+      const std::string top = player.TopDialog();
       if (top == "UnlockChapterDialog" || top == "NoReachStandardDialog") return;
       if (top.empty() && !Scenes::Current().Busy()) return;
     }
@@ -142,7 +122,7 @@ TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
   EXPECT_EQ(LevelManager::Instance().CurrentChapter(), 1);
   EXPECT_EQ(LevelManager::Instance().CurrentLevel(), slots) << "the chapter is not left";
   Next();
-  EXPECT_EQ(TopDialog(), "NoReachStandardDialog");
+  EXPECT_EQ(player.TopDialog(), "NoReachStandardDialog");
   EXPECT_EQ(progress.GetChapterAnswerCount(1), slots);
   // The dialog's bar shows the stars won against the goal, not the goal alone.
   const auto* missed = Stage::Current().Root().GetInChildren<NoReachStandardDialog>();
@@ -160,7 +140,7 @@ TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
     ASSERT_EQ(ResultPage(), "FlexibleWinDialog") << "slot " << slot;
     EXPECT_EQ(Controller()->levelRecorder->collectStar, 3);
     Next();
-    if (TopDialog() == "UnlockChapterDialog") {
+    if (player.TopDialog() == "UnlockChapterDialog") {
       announced = true;
       break;
     }
@@ -177,10 +157,10 @@ TEST_F(ScoreJourney, NoPauseOrOpinionOpensWhileTheResultIsOnItsWay) {
   for (const char* button : {"OnFeedbackClicked", "OnPauseClick"}) {
     player.Tap(button);
     player.Wait(0.1);
-    EXPECT_EQ(TopDialog(), "") << button;
+    EXPECT_EQ(player.TopDialog(), "") << button;
   }
   player.Back();
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(ResultPage(), "FlexibleWinDialog");
 }
 
@@ -189,10 +169,10 @@ TEST_F(ScoreJourney, TheThirdWrongTapFailsThePlayAndRecordsNothing) {
   Find(1);
   Miss();
   Miss();
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   Miss();
   player.Wait(1);
-  EXPECT_EQ(TopDialog(), "GameFailDialog");
+  EXPECT_EQ(player.TopDialog(), "GameFailDialog");
   EXPECT_EQ(Controller()->gameState, GameState::GameOver);
   EXPECT_EQ(ChapterProgressManager::Instance().GetLevelCollectGoalCount(1, 2), 0);
   player.Tap("OnRetryClickEvent");
@@ -217,7 +197,7 @@ TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
 
   // One stroke through the middle clears a band, not the card.
   player.Down(0, at(0.2f, 0.5f));
-  for (float x = 0.2f; x <= 0.8f; x += 0.05f) player.Move(0, at(x, 0.5f));
+  for (int step = 0; step <= 12; ++step) player.Move(0, at(0.2f + 0.05f * step, 0.5f));
   player.Up(0);
   EXPECT_GT(eraser->texRender.CountCleared(), 0);
   EXPECT_FALSE(eraser->disableScratch);
@@ -226,9 +206,10 @@ TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
   EXPECT_GT(shown.At(4, shown.height / 2)[3], 0);
 
   // Rubbing the whole middle gives way to the whole card.
-  for (float y = 0.05f; y <= 0.96f && !eraser->disableScratch; y += 0.06f) {
+  for (int row = 0; row <= 15 && !eraser->disableScratch; ++row) {
+    const float y = 0.05f + 0.06f * row;
     player.Down(0, at(0.05f, y));
-    for (float x = 0.05f; x <= 0.96f; x += 0.04f) player.Move(0, at(x, y));
+    for (int step = 0; step <= 22; ++step) player.Move(0, at(0.05f + 0.04f * step, y));
     player.Up(0);
   }
   EXPECT_TRUE(eraser->disableScratch);

@@ -21,11 +21,6 @@ constexpr double Settling = 2.5;
 
 class StoryJourney : public testing::Test {
  protected:
-  std::string Scene() { return player.Tree()["scene"].AsString(); }
-  std::string TopDialog() {
-    const auto dialogs = player.Tree()["dialogs"].Items();
-    return dialogs.empty() ? "" : dialogs.back().AsString();
-  }
   template <class T>
   T* Find() {
     return Stage::Current().SceneRoot().GetInChildren<T>();
@@ -50,7 +45,7 @@ class StoryJourney : public testing::Test {
         continue;
       }
       GameController* game = Find<GameController>();
-      if (game && game->gameState == GameState::Ready && !TopDialog().empty()) continue;
+      if (game && game->gameState == GameState::Ready && !player.TopDialog().empty()) continue;
       if (game && game->gameState == GameState::Ready) return;
     }
     FAIL() << "the level never began";
@@ -62,25 +57,25 @@ class StoryJourney : public testing::Test {
 
 TEST_F(StoryJourney, FromAFirstStartThroughTheDaysRewardToTheFirstLevelAndBackAfterARestart) {
   player.Wait(Settling);
-  ASSERT_EQ(Scene(), "Home");
-  ASSERT_EQ(TopDialog(), "RewardDialog");
+  ASSERT_EQ(player.Scene(), "Home");
+  ASSERT_EQ(player.TopDialog(), "RewardDialog");
   const int coins = WalletManager::Instance().Coins();
   player.Tap("Close");  // COLLECT
   player.Wait(Settling);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player.TopDialog(), "");
   EXPECT_EQ(WalletManager::Instance().Coins(), coins + 300);
 
   player.Tap("playButton");
   player.Wait(Settling);
-  ASSERT_EQ(Scene(), "Game");
+  ASSERT_EQ(player.Scene(), "Game");
   WaitForPlay();
   FindEveryDifference();
   EXPECT_TRUE(Find<GameController>()->isWin);
 
   player.Restart();
   player.Wait(Settling);
-  EXPECT_EQ(Scene(), "Home");
-  EXPECT_EQ(TopDialog(), "") << "the day's reward came once";
+  EXPECT_EQ(player.Scene(), "Home");
+  EXPECT_EQ(player.TopDialog(), "") << "the day's reward came once";
   EXPECT_EQ(LevelManager::Instance().CurrentLevel(), 2);
 
   // The chapter list leads to the first chapter's levels, where the second is now open.
@@ -88,7 +83,7 @@ TEST_F(StoryJourney, FromAFirstStartThroughTheDaysRewardToTheFirstLevelAndBackAf
   player.Wait(Settling);
   player.Tap("frameImage");
   player.Wait(Settling);
-  ASSERT_EQ(Scene(), "Levels");
+  ASSERT_EQ(player.Scene(), "Levels");
   const LevelsController& list = *Find<LevelsController>();
   EXPECT_TRUE(list.cells[1]->cellButton->interactable);
   EXPECT_FALSE(list.cells[2]->cellButton->interactable);
@@ -97,10 +92,10 @@ TEST_F(StoryJourney, FromAFirstStartThroughTheDaysRewardToTheFirstLevelAndBackAf
   player.Wait(Settling);
   player.Back();
   player.Wait(Settling);
-  EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(player.Scene(), "Home");
   player.Tap("playButton");
   player.Wait(Settling);
-  ASSERT_EQ(Scene(), "Game");
+  ASSERT_EQ(player.Scene(), "Game");
   EXPECT_EQ(Find<GameController>()->level, 2);
 }
 

@@ -36,7 +36,7 @@ class WindowJourney : public testing::Test {
                                              "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
     close(pipe[1]);
     std::string number;
-    for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+    for (char c = 0; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
     close(pipe[0]);
     ASSERT_FALSE(number.empty()) << "Xvfb did not start";
     variable = "DISPLAY=:" + number;
@@ -48,7 +48,7 @@ class WindowJourney : public testing::Test {
     struct Files {
       Files() { posix_spawn_file_actions_init(&actions); }
       ~Files() { posix_spawn_file_actions_destroy(&actions); }
-      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_t actions{};
     } files;
     if (!log.empty()) {
       posix_spawn_file_actions_addopen(&files.actions, STDERR_FILENO, log.c_str(),

@@ -58,7 +58,7 @@ TEST_F(Kit, SheetGrowsRoundWhatItHoldsAndNothingSpills) {
   EXPECT_GT(longPanel->Height(), shortPanel->Height() + 150);
   EXPECT_FALSE(longPanel->FindChild("ribbon")->ScreenRect().Intersects(
       longPanel->FindChild("closeBtn")->ScreenRect()));
-  for (Ref<Node> panel : {shortPanel, longPanel}) {
+  for (const Ref<Node>& panel : {shortPanel, longPanel}) {
     const Node& column = *panel->FindChild("column");
     for (const Node* piece : column.Children()) {
       EXPECT_TRUE(Within(*piece, *panel)) << piece->Path();

@@ -34,8 +34,8 @@ class Pictures : public EngineTest {
     GameEvents& events = GameEvents::Current();
     events.ClickMatchedEvent.Add(listener, [this](int order) { found.push_back(order); });
     events.ClickWrongEvent.Add(listener, [this] { ++wrong; });
-    events.GameWinEvent.Add(listener, [this] { heard.push_back("win"); });
-    events.CreateBlockEvent.Add(listener, [this] { heard.push_back("block"); });
+    events.GameWinEvent.Add(listener, [this] { heard.emplace_back("win"); });
+    events.CreateBlockEvent.Add(listener, [this] { heard.emplace_back("block"); });
     events.ClickMatchedPositionEvent.Add(listener, [this](const AnswerPosition& at) {
       heard.push_back("found " + std::to_string(at.Order));
     });
@@ -43,8 +43,17 @@ class Pictures : public EngineTest {
 
   std::vector<PictureAnswer*> Pointers(std::vector<PictureAnswer>& answers) {
     std::vector<PictureAnswer*> list;
+    list.reserve(answers.size());
     for (PictureAnswer& answer : answers) list.push_back(&answer);
     return list;
+  }
+
+  // Five differences 200 units apart across the middle.
+  static std::vector<PictureAnswer> FiveInARow() {
+    std::vector<PictureAnswer> answers;
+    answers.reserve(5);
+    for (int i = 0; i < 5; ++i) answers.push_back({{-400.f + 200 * i, 0}, i});
+    return answers;
   }
 
   struct Listener : Object {
@@ -57,7 +66,7 @@ class Pictures : public EngineTest {
 TEST_F(Pictures, ATapCountsWithinOneHundredUnitsOfADifference) {
   struct Case {
     Vec2 tap;
-    MatchResult result;
+    MatchResult result = MatchResult::Wrong;
   };
   for (const Case& c : {Case{{99.9f, 0}, MatchResult::Correct}, Case{{100, 0}, MatchResult::Wrong},
                         Case{{0, -99}, MatchResult::Correct}, Case{{80, 80}, MatchResult::Wrong}}) {
@@ -102,8 +111,7 @@ TEST_F(Pictures, RealTapsFindMarkAndPenaliseThroughThePointer) {
 }
 
 TEST_F(Pictures, EverySecondFindOnOnePictureThrowsABlockButNeverTheWinningOne) {
-  std::vector<PictureAnswer> answers;
-  for (int i = 0; i < 5; ++i) answers.push_back({{-400.f + 200 * i, 0}, i});
+  std::vector<PictureAnswer> answers = FiveInARow();
   PictureArea& area = MakePicture(Pointers(answers));
   Listen();
   Step();
@@ -114,8 +122,7 @@ TEST_F(Pictures, EverySecondFindOnOnePictureThrowsABlockButNeverTheWinningOne) {
 }
 
 TEST_F(Pictures, EachDifferenceIsAlteredInExactlyOnePictureByItsBit) {
-  std::vector<PictureAnswer> answers;
-  for (int i = 0; i < 5; ++i) answers.push_back({{-400.f + 200 * i, 0}, i});
+  std::vector<PictureAnswer> answers = FiveInARow();
   for (int random : {0, 31, 0b10110}) {
     PictureArea& up = MakePicture(Pointers(answers));
     PictureArea& down = MakePicture(Pointers(answers));

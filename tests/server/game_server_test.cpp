@@ -128,7 +128,7 @@ TEST_F(Server, RefusesBadRequestsStoresNothingAndServesOn) {
         std::string(R"([{"pos":[[1,2],["nan",2]]}])"), std::string("{\"pos\":1}"), sixPairs}) {
     EXPECT_GT(Upload("1", dot, ext)["code"].AsInt(), 0) << ext;
   }
-  EXPECT_GT(Upload("1", "GIF89a\x01\x00\x01\x00", OnePair)["code"].AsInt(), 0);
+  EXPECT_GT(Upload("1", std::string("GIF89a\x01\x00\x01\x00", 10), OnePair)["code"].AsInt(), 0);
   EXPECT_GT(
       Ask({.url = "/level/upload", .method = Post, .form = {{"file1", dot, "a"}}})["code"].AsInt(),
       0);

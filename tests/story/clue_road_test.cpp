@@ -38,7 +38,7 @@ class ClueRoad : public StoryTest {
   bool Playing() {
     GameController* game = Find<GameController>();
     return game && game->gameState == GameState::Ready && game->bottomBar &&
-           !game->bottomBar->isPause && TopDialog().empty() && !player->Sees("OnSkip");
+           !game->bottomBar->isPause && player->TopDialog().empty() && !player->Sees("OnSkip");
   }
 
   Vec2 OnScreen(const Node& node, Vec2 local) {
@@ -64,10 +64,10 @@ class ClueRoad : public StoryTest {
   }
 
   void WaitFor(const std::string& dialog, double seconds = 10) {
-    for (double waited = 0; waited < seconds && TopDialog() != dialog; waited += 0.25) {
+    for (double waited = 0; waited < seconds && player->TopDialog() != dialog; waited += 0.25) {
       player->Wait(0.25);
     }
-    ASSERT_EQ(TopDialog(), dialog);
+    ASSERT_EQ(player->TopDialog(), dialog);
     player->Wait(1);
   }
 
@@ -102,7 +102,7 @@ TEST_F(ClueRoad, AClueIsFoundAnalysedOnTheBoardKeptAndItsChapterAnswered) {
   player->Wait(1);
   ASSERT_TRUE(player->Settle());
   player->Wait(1);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player->Scene(), "Chapters");
   EXPECT_THAT(TakeEvents(), Contains("winNew_find_truth"));
 
   player->Restart();
@@ -134,7 +134,8 @@ void ClueRoad::RevealInTheNextChapter(bool clueLast) {
   EXPECT_TRUE(truth.optionBtns[2]->frame->Owner().IsShown()) << "Pip, framed as the answer";
   EXPECT_TRUE(truth.optionBtns[3]->mark->Owner().IsShown()) << "the guess, still marked";
   player->Wait(3);
-  EXPECT_EQ(TopDialog(), "ChapterPuzzleOptions") << "the win waits for the puzzle to be left";
+  EXPECT_EQ(player->TopDialog(), "ChapterPuzzleOptions")
+      << "the win waits for the puzzle to be left";
 
   player->Tap("closeBtn");
   if (!clueLast) {

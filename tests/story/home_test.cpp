@@ -25,7 +25,7 @@ class Home : public StoryTest {
 
 TEST_F(Home, AFirstStartGivesTheDaysCoinsOnceAndRecordsThemAtOnce) {
   Start({}, false);
-  EXPECT_EQ(TopDialog(), "RewardDialog");
+  EXPECT_EQ(player->TopDialog(), "RewardDialog");
   EXPECT_GT(Pref("LAST_GET_VIP_REWARD_COIN_TIME"), 0) << "recorded when it opens, not when taken";
   const int before = WalletManager::Instance().Coins();
   TakeReward();
@@ -33,16 +33,16 @@ TEST_F(Home, AFirstStartGivesTheDaysCoinsOnceAndRecordsThemAtOnce) {
 
   Go([] { SceneNavigator::GotoChapterList(false); });
   Go(SceneNavigator::GoHome);
-  EXPECT_EQ(TopDialog(), "") << "once a day, not once a visit";
+  EXPECT_EQ(player->TopDialog(), "") << "once a day, not once a visit";
   player->Restart();
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "") << "nor once a run";
+  EXPECT_EQ(player->TopDialog(), "") << "nor once a run";
 }
 
 TEST_F(Home, TheIntroPlaysOnceARunAndTheControlsFadeInAfterIt) {
   Launch();
   player->Wait(0.6);  // The home screen has just come in.
-  EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(player->Scene(), "Home");
   EXPECT_FALSE(PlayShown()) << "the controls wait for the intro";
   player->Wait(Settling);
   EXPECT_TRUE(HomeAnim::IsDisplayed()) << "the intro plays on behind the day's reward";
@@ -72,7 +72,7 @@ TEST_F(Home, TheHostsSplashGoesWhenTheHomeScreenStandsAlsoOnANotificationLaunch)
   Start();
   EXPECT_TRUE(splashHidden());
   Start({.notification = "chapter"});
-  EXPECT_EQ(Scene(), "Game");
+  EXPECT_EQ(player->Scene(), "Game");
   EXPECT_TRUE(splashHidden()) << "nothing in the level would hide it";
 }
 
@@ -92,7 +92,7 @@ TEST_F(Home, PlayEntersTheCurrentLevel) {
   TakeReward();
   player->Tap("playButton");
   player->Wait(Settling * 2);
-  EXPECT_EQ(Scene(), "Game");
+  EXPECT_EQ(player->Scene(), "Game");
   EXPECT_EQ(Pref("current_lvl"), 3);
   const std::vector<std::string> events = TakeEvents();
   EXPECT_NE(std::ranges::find(events, "Home_start"), events.end());
@@ -107,16 +107,16 @@ class NotificationLaunch : public Home, public testing::WithParamInterface<Notic
 
 TEST_P(NotificationLaunch, GoesStraightIntoTheLevelOnceARun) {
   Start({.notification = GetParam().kind}, false);
-  EXPECT_EQ(Scene(), "Game");
+  EXPECT_EQ(player->Scene(), "Game");
   EXPECT_EQ(Pref("free_hint_count", 1), GetParam().freeHints);
   EXPECT_FALSE(player->Prefs().Has("LAST_GET_VIP_REWARD_COIN_TIME")) << "no daily reward now";
   EXPECT_TRUE(Music().ends_with("Sounds/level_music.ogg")) << Music();
 
   Go(SceneNavigator::GoHome);
-  EXPECT_EQ(Scene(), "Home") << "the host still says so, but the launch is honoured once";
+  EXPECT_EQ(player->Scene(), "Home") << "the host still says so, but the launch is honoured once";
   EXPECT_EQ(Pref("free_hint_count", 1), GetParam().freeHints);
   EXPECT_TRUE(Music().ends_with("Sounds/home_music.ogg")) << Music();
-  EXPECT_EQ(TopDialog(), "RewardDialog");
+  EXPECT_EQ(player->TopDialog(), "RewardDialog");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotificationLaunch,
@@ -152,17 +152,17 @@ TEST_F(Home, TheBackKeyAsksBeforeLeaving) {
   TakeEvents();
   player->Back();
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "QuitDialog");
+  EXPECT_EQ(player->TopDialog(), "QuitDialog");
   player->Back();
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player->TopDialog(), "");
   EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Exit_close"});
 
   player->Back();
   player->Wait(Settling);
   player->Tap("btnBack");
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player->TopDialog(), "");
   EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Exit_no"});
   EXPECT_FALSE(player->HasQuit());
 
@@ -178,7 +178,7 @@ TEST_F(Home, TheSettingsOpenFromTheirButton) {
   TakeEvents();
   player->Tap("settingsButton");
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "SettingDialog");
+  EXPECT_EQ(player->TopDialog(), "SettingDialog");
   EXPECT_EQ(TakeEvents(), std::vector<std::string>{"Home_head_setting"});
 }
 

@@ -87,12 +87,12 @@ TEST_F(Lists, TheCurrentChapterAtItsFirstLevelIsEnteredAtOnceAndAnyOtherListed) 
   ChaptersController& list = ChapterList();
   list.cells[1]->OnClick();
   player->Wait(Settling * 2);
-  EXPECT_EQ(Scene(), "Game");
+  EXPECT_EQ(player->Scene(), "Game");
   EXPECT_EQ(Pref("current_chapter"), 2);
 
   ChapterList().cells[0]->OnClick();
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Levels");
+  EXPECT_EQ(player->Scene(), "Levels");
   EXPECT_EQ(SceneNavigator::Current().ChapterOrder, 1);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Lists, ALevelCellEntersItsLevel) {
   LevelsController& list = LevelList(2);
   list.cells[4]->OnClick();
   player->Wait(Settling * 2);
-  EXPECT_EQ(Scene(), "Game");
+  EXPECT_EQ(player->Scene(), "Game");
   EXPECT_EQ(Pref("current_chapter"), 2);
   EXPECT_EQ(Pref("current_lvl"), 5);
 }
@@ -157,10 +157,10 @@ TEST_F(Lists, TheWayBackLeadsFromALevelListToTheChaptersAndHome) {
   TakeEvents();
   player->Tap("OnBackClicked");
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player->Scene(), "Chapters");
   player->Back();
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Home");
+  EXPECT_EQ(player->Scene(), "Home");
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"List_head_back", "Chapter_head_back"}));
 }
 
@@ -173,8 +173,8 @@ TEST_F(Lists, TheBackKeyDuringASceneChangeChangesNothingMore) {
     player->Wait(0.05);
   }
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Home");
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player->Scene(), "Home");
+  EXPECT_EQ(player->TopDialog(), "");
 }
 
 TEST_F(Lists, TheNewChapterDialogShowsTheChapterGoesOnWithoutClosingAndClosesOnce) {
@@ -182,7 +182,7 @@ TEST_F(Lists, TheNewChapterDialogShowsTheChapterGoesOnWithoutClosingAndClosesOnc
   int goes = 0, closes = 0;
   UnlockChapterDialog::ShowDialog([&] { ++goes; }, [&] { ++closes; });
   player->Wait(Settling);
-  ASSERT_EQ(TopDialog(), "UnlockChapterDialog");
+  ASSERT_EQ(player->TopDialog(), "UnlockChapterDialog");
   const UnlockChapterDialog& dialog = *Find<UnlockChapterDialog>();
   EXPECT_EQ(dialog.chapterCell->chapterText->text, "The Torn Note");
   EXPECT_FALSE(dialog.chapterCell->lockedMask->Owner().IsActive());
@@ -190,13 +190,14 @@ TEST_F(Lists, TheNewChapterDialogShowsTheChapterGoesOnWithoutClosingAndClosesOnc
   player->Tap("btnGo");
   player->Wait(Settling);
   EXPECT_EQ(goes, 1);
-  EXPECT_EQ(TopDialog(), "UnlockChapterDialog") << "the scene change that Go starts takes it away";
+  EXPECT_EQ(player->TopDialog(), "UnlockChapterDialog")
+      << "the scene change that Go starts takes it away";
   player->Back();
   player->Wait(0.1);
   Find<UnlockChapterDialog>()->Close();  // While it slides away.
   player->Wait(Settling);
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player->TopDialog(), "");
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(MiniGameWidgets, AChipIsNearItsPlaceOnlyWithinTheDistance) {
   cell.Init(nullptr);
   struct Case {
     Vec2 at;
-    bool near;
+    bool near = false;
   };
   for (const Case& c :
        {Case{{30, 0}, false}, Case{{29.9f, 0}, true}, Case{{18, 24}, false}, Case{{0, 0}, true}}) {

@@ -34,7 +34,7 @@ TEST_F(RestlessPlayer, TapsAndTheBackKeyAtAnyMomentLeaveAWayOn) {
         player->Restart();
         player->Wait(Settling);
       }
-      const std::string scene = Scene();
+      const std::string scene = player->Scene();
       visited.insert(scene);
       // The home screen's community button leads to the hub, whose back key leads home again,
       // and whose daily challenge plays its levels.
@@ -49,14 +49,14 @@ TEST_F(RestlessPlayer, TapsAndTheBackKeyAtAnyMomentLeaveAWayOn) {
 
   Dialog<>::ClearAllDialogs();
   Go(SceneNavigator::GoHome);
-  EXPECT_EQ(Scene(), "Home");
-  while (!TopDialog().empty()) {
+  EXPECT_EQ(player->Scene(), "Home");
+  while (!player->TopDialog().empty()) {
     player->Back();
     player->Wait(Settling);
   }
   player->Tap("playButton");
   player->Wait(Settling * 2);
-  EXPECT_EQ(Scene(), "Game");
+  EXPECT_EQ(player->Scene(), "Game");
 }
 
 }  // namespace

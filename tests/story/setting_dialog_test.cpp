@@ -76,7 +76,7 @@ TEST_F(Settings, TheOtherButtonsReportAndCloseReports) {
   player->Wait(Settling);
   EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Setting_feedback", "Setting_rateus",
                                                     "Setting_share", "Setting_close"}));
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player->TopDialog(), "");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class StoryTest : public testing::Test {
   }
 
   void TakeReward() {
-    if (TopDialog() != "RewardDialog") return;
+    if (player->TopDialog() != "RewardDialog") return;
     player->Back();
     player->Wait(Settling);
   }
@@ -47,18 +47,13 @@ class StoryTest : public testing::Test {
   // Stores settings before the game reads them, as an earlier run would have left them.
   void StartWith(const std::vector<std::pair<std::string, Json>>& settings,
                  LaunchOptions options = {}) {
-    Start(options);
+    Start(std::move(options));
     for (const auto& [key, value] : settings) player->Set(key, value);
     player->Restart();
     player->Wait(Settling);
     TakeEvents();
   }
 
-  std::string Scene() { return player->Tree()["scene"].AsString(); }
-  std::string TopDialog() {
-    const Json dialogs = player->Tree()["dialogs"];
-    return dialogs.Size() == 0 ? "" : dialogs[dialogs.Size() - 1].AsString();
-  }
   int Pref(const std::string& key, int fallback = 0) {
     const Json prefs = player->Prefs();
     return prefs.Has(key) ? prefs[key].AsInt() : fallback;

@@ -155,7 +155,7 @@ TEST_F(TruthDialog, SolvingAClueFromTheBoardRefreshesItsCellAndTellsTheOpener) {
   const std::shared_ptr<Clue> envelope = dialog.clueList[3];
   ASSERT_EQ(envelope->PuzzleDialog, "ImportantClueDialog");
   TapNode(dialog.clues[3]->Owner());
-  EXPECT_EQ(TopDialog(), "ImportantClueDialog");
+  EXPECT_EQ(player->TopDialog(), "ImportantClueDialog");
   EXPECT_TRUE(ClueRecodeManager::IsClueAnalysed(*envelope));
   EXPECT_THAT(told, ElementsAre(3));
   EXPECT_TRUE(dialog.clues[3]->markImg->IsActive());
@@ -194,7 +194,7 @@ TEST_F(RevealPrompt, ViewLeadsIntoTheRevealedPuzzleAndLeavingItTellsThePlayOnce)
   EXPECT_EQ(prompt->question->text, "Who was in the gallery last night?");
   player->Tap("OnViewClicked");
   player->Wait(1);
-  EXPECT_EQ(TopDialog(), "ChapterPuzzleOptions");
+  EXPECT_EQ(player->TopDialog(), "ChapterPuzzleOptions");
   EXPECT_EQ(closed, 0);
   player->Tap("closeBtn");
   player->Wait(1);

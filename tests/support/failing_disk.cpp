@@ -7,17 +7,18 @@
 //   MIRELUNE_FAIL_ONWARDS    when set, every later operation fails too: the disk stays full
 //   MIRELUNE_COUNT_FILE      where the number of operations seen is written at exit
 #include <dlfcn.h>
-#include <errno.h>
-#include <limits.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): every hook counts here.
 std::atomic<long> seen{0};
 
 const char* Folder() {
@@ -32,10 +33,10 @@ bool InFolder(const char* path) {
 
 bool FileInFolder(int file) {
   if (!Folder()) return false;
-  char link[64];
+  char descriptor[64];
   char path[PATH_MAX];
-  snprintf(link, sizeof link, "/proc/self/fd/%d", file);
-  const ssize_t length = readlink(link, path, sizeof path - 1);
+  snprintf(descriptor, sizeof descriptor, "/proc/self/fd/%d", file);
+  const ssize_t length = readlink(descriptor, path, sizeof path - 1);
   if (length <= 0) return false;
   path[length] = '\0';
   return InFolder(path);
@@ -44,7 +45,10 @@ bool FileInFolder(int file) {
 // Whether this operation on the folder is to fail.
 bool Fails() {
   const long number = ++seen;
-  static const long at = getenv("MIRELUNE_FAIL_AT") ? atol(getenv("MIRELUNE_FAIL_AT")) : 0;
+  static const long at = [] {
+    const char* text = getenv("MIRELUNE_FAIL_AT");
+    return text ? atol(text) : 0L;
+  }();
   static const bool onwards = getenv("MIRELUNE_FAIL_ONWARDS") != nullptr;
   return at > 0 && (number == at || (onwards && number > at));
 }
@@ -63,7 +67,9 @@ struct CountAtExit {
       }
     }
   }
-} countAtExit;
+};
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): it writes the count at exit.
+CountAtExit countAtExit;
 
 }  // namespace
 

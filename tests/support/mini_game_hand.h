@@ -136,8 +136,9 @@ class MiniGameHand {
     const Vec2 desk = player->CentreOf("desk");
     for (std::size_t i = 0; i < game.cells.size(); ++i) {
       const float side = i % 2 ? 1 : -1;
+      const std::size_t pair = i / 2;
       Drag(At(game.cells[i]->Owner()),
-           desk + Vec2{side * 280, (static_cast<float>(i / 2) - 1) * 160});
+           desk + Vec2{side * 280, (static_cast<float>(pair) - 1) * 160});
     }
   }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,13 @@ class ScratchFolder {
 
   const std::string& Path() const { return path; }
   std::string operator/(const std::string& name) const { return path + "/" + name; }
+
+  // Writes a file of the folder, and gives its path.
+  std::string Write(const std::string& name, const std::string& text) const {
+    std::string file = *this / name;
+    if (!(std::ofstream(file) << text)) throw std::runtime_error("Cannot write " + file);
+    return file;
+  }
 
  private:
   std::string path = std::filesystem::temp_directory_path() / "mirelune-XXXXXX";

@@ -7,6 +7,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -56,7 +57,7 @@ inline bool WriteTestVideo(const std::string& path, Color first, Color second, i
   for (int index = 0; written && index < frames; ++index) {
     // Full-range BT.601, which is near enough for a test's plain colours.
     const Color c = index < frames / 2 ? first : second;
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value + 0.5f); };
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
     const std::uint8_t y = channel(16 + 219 * (0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
     const std::uint8_t u = channel(128 + 224 * (-0.169f * c.r - 0.331f * c.g + 0.5f * c.b));
     const std::uint8_t v = channel(128 + 224 * (0.5f * c.r - 0.419f * c.g - 0.081f * c.b));

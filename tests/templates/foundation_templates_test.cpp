@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "drive/player.h"
@@ -22,13 +23,6 @@ class FoundationTemplates : public testing::Test {
     player.Wait(2);
     player.Back();
     player.Wait(3);
-  }
-
-  std::vector<std::string> Dialogs() {
-    const Json tree = player.Tree();
-    std::vector<std::string> names;
-    for (const Json& name : tree["dialogs"].Items()) names.push_back(name.AsString());
-    return names;
   }
 
   ScratchFolder folder;
@@ -69,10 +63,10 @@ TEST_F(FoundationTemplates, MessagesShowTheirWordsAndCloseByEveryWayOut) {
       {"GeneralDialog", "Please mark the differences before saving levels", "closeBtn"},
   };
   for (const auto& [dialog, words, wayOut] : cases) {
-    SCOPED_TRACE(dialog + " by " + wayOut);
+    SCOPED_TRACE(fmt::format("{} by {}", dialog, wayOut));
     player.Show(dialog);
     player.Wait(Slide);
-    ASSERT_EQ(Dialogs(), std::vector{dialog});
+    ASSERT_EQ(player.Dialogs(), std::vector{dialog});
     const Json tree = player.Tree();
     bool shown = false;
     for (const Json& node : tree["nodes"].Items()) shown |= node["text"].AsString() == words;
@@ -80,7 +74,7 @@ TEST_F(FoundationTemplates, MessagesShowTheirWordsAndCloseByEveryWayOut) {
 
     player.Tap(wayOut);
     player.Wait(Slide);
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(player.Dialogs().empty());
     EXPECT_FALSE(player.Sees(dialog == "GeneralDialog" ? "okBtn" : "OnOk"));
   }
 }
@@ -92,13 +86,13 @@ TEST_F(FoundationTemplates, BusyDialogsStayUpUntilTheWaitIsOver) {
     player.Wait(Slide);
     player.Tap(Vec2(540, 1620));  // Where the home screen's Play lies, under the shade.
     player.Wait(Slide);
-    EXPECT_EQ(Dialogs(), std::vector{busy});
+    EXPECT_EQ(player.Dialogs(), std::vector{busy});
     EXPECT_FALSE(player.HasQuit());
 
     busy == "LoadingPanel" ? LoadingDialog::EndLoading(false)
                            : LevelTransitionDialog::EndLoading(false);
     player.Wait(Slide);
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(player.Dialogs().empty());
   }
 }
 
@@ -108,12 +102,12 @@ TEST_F(FoundationTemplates, TheTutorialPassesATapOnItsRingToTheButtonBelow) {
   ASSERT_TRUE(player.Sees("clickBtn"));
   player.Tap(Vec2(540, 1000));  // Elsewhere, the dimming takes the tap.
   player.Wait(Slide);
-  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(player.Dialogs().empty());
   EXPECT_TRUE(player.Sees("clickBtn"));
 
   player.Tap("clickBtn");
   player.Wait(Slide);
-  EXPECT_EQ(Dialogs(), std::vector<std::string>{"QuitDialog"});
+  EXPECT_EQ(player.Dialogs(), std::vector<std::string>{"QuitDialog"});
   EXPECT_FALSE(player.Sees("clickBtn"));
 }
 

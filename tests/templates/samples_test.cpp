@@ -142,11 +142,11 @@ TEST(UnknownNames, AreRefusedAndLeaveTheGameWhereItWas) {
   ScratchFolder folder;
   Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
   player.Wait(Settling);
-  const std::string scene = player.Tree()["scene"].AsString();
+  const std::string scene = player.Scene();
   const Dialog<>* top = Dialog<>::Top();  // A first start's reward, or none.
   EXPECT_THROW(player.Show("NoSuchScreen"), std::runtime_error);
   player.Wait(Settling);
-  EXPECT_EQ(player.Tree()["scene"].AsString(), scene);
+  EXPECT_EQ(player.Scene(), scene);
   EXPECT_EQ(Dialog<>::Top(), top);
 }
 

@@ -1,6 +1,7 @@
 #include "bake/art_recipe.h"
 
 #include <memory>
+#include <utility>
 
 #include "bake/picture/encode.h"
 #include "bake/svg/compose.h"
@@ -13,7 +14,7 @@ Job PictureJob(const std::string& name, std::shared_ptr<const SvgFile> file, con
                const PropSet& props) {
   const bool opaque = drawing.origin.element.attribute("data-opaque").as_bool();
   return {name, Fingerprint({drawing.markup, props.Edition()}),
-          [name, file, drawing, opaque, &props] {
+          [name, file = std::move(file), drawing, opaque, &props] {
             const Raster raster = drawing.Render(props);
             if (opaque) return Batch{{{name + ".jpg", EncodeJpeg(raster)}}};
             return Batch{{{name + ".png", EncodePng(raster)}}};

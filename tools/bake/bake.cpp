@@ -86,8 +86,12 @@ void ForEachInParallel(const Jobs& jobs, unsigned threads,
 // Jobs finish in any order, and a broken definition is met by everything that uses it.
 void SortAndDropRepeats(Problems& problems) {
   const auto text = [](const Problem& problem) { return std::string_view(problem.what()); };
-  std::ranges::sort(problems, {}, text);
-  problems.erase(std::ranges::unique(problems, {}, text).begin(), problems.end());
+  std::sort(problems.begin(), problems.end(),
+            [&](const Problem& a, const Problem& b) { return text(a) < text(b); });
+  problems.erase(
+      std::unique(problems.begin(), problems.end(),
+                  [&](const Problem& a, const Problem& b) { return text(a) == text(b); }),
+      problems.end());
 }
 
 }  // namespace

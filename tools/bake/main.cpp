@@ -22,9 +22,7 @@ int BakeAndReport(const Order& order) {
   return outcome.problems.empty() && !foundNothing ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   Order order{.content = "content",
               .props = "node_modules/@iconify-json/noto",
               .templates = "src/templates",
@@ -40,9 +38,14 @@ int main(int argc, char** argv) {
   app.add_option("-j,--threads", order.threads, "Jobs at a time")->check(CLI::PositiveNumber);
   app.add_flag("--whole", order.whole, "Check that everything a document names exists");
   CLI11_PARSE(app, argc, argv);
+  return BakeAndReport(order);
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    return BakeAndReport(order);
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

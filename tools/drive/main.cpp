@@ -8,9 +8,11 @@
 #include "app/options.h"
 #include "drive/driver.h"
 
-int main(int argc, char** argv) {
-  using namespace mirelune;
+namespace {
 
+using namespace mirelune;
+
+int Drive(int argc, char** argv) {
   Player::Setup setup;
   CLI::App cli("Plays Mirelune without a display, one command a line on standard input.",
                "mirelune-drive");
@@ -31,20 +33,24 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::optional<Player> player;
-  try {
-    player.emplace(setup);
-  } catch (const std::exception& error) {
-    std::cerr << "mirelune-drive: " << error.what() << '\n';
-    return 1;
-  }
-
-  Driver driver(*player);
-  for (std::string line; !player->HasQuit() && std::getline(std::cin, line);) {
+  Player player(setup);
+  Driver driver(player);
+  for (std::string line; !player.HasQuit() && std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \r") == std::string::npos) continue;
     const std::string answer = driver.Answer(line).ToString() + "\n";
     std::fwrite(answer.data(), 1, answer.size(), answers);
     std::fflush(answers);
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Drive(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "mirelune-drive: " << error.what() << '\n';
+    return 1;
+  }
 }

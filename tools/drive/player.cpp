@@ -213,6 +213,20 @@ Vec2 Player::CentreOf(std::string_view target) {
   return FromScreen(found->visible.Center());
 }
 
+std::vector<std::string> Player::Dialogs() {
+  Game();
+  std::vector<std::string> names;
+  for (const Dialog<>* dialog : Dialog<>::Stacked()) names.push_back(dialog->templateName);
+  return names;
+}
+
+std::string Player::TopDialog() {
+  const std::vector<std::string> names = Dialogs();
+  return names.empty() ? "" : names.back();
+}
+
+std::string Player::Scene() { return Game().GetEngine().scenes.ActiveName(); }
+
 Json Player::Tree() {
   Game();
   const std::vector<Placement> all = Shown();
@@ -239,10 +253,9 @@ Json Player::Tree() {
     nodes.Add(std::move(entry));
   }
   Json dialogs = Json::Array();
-  for (const Dialog<>* dialog : Dialog<>::Stacked()) dialogs.Add(dialog->templateName);
-  return Json::Object({{"scene", Game().GetEngine().scenes.ActiveName()},
-                       {"dialogs", std::move(dialogs)},
-                       {"nodes", std::move(nodes)}});
+  for (const std::string& dialog : Dialogs()) dialogs.Add(dialog);
+  return Json::Object(
+      {{"scene", Scene()}, {"dialogs", std::move(dialogs)}, {"nodes", std::move(nodes)}});
 }
 
 void Player::Shot(const std::string& file) {

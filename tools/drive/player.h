@@ -64,6 +64,11 @@ class Player {
 
   // The scene, the open dialogs and every active node; see the driver's `tree`.
   Json Tree();
+  // The open dialogs by their templates' names, the topmost last; the topmost, or "" when none is.
+  std::vector<std::string> Dialogs();
+  std::string TopDialog();
+  // The name of the scene in play.
+  std::string Scene();
   // Whether a node that `target` names is shown.
   bool Sees(std::string_view target);
   // The middle of what `target` names; throws when nothing does.

@@ -122,8 +122,8 @@ bool Covers(const Command& command, Vec2 target) {
                       bottom.position.y - top.position.y};
   if (box.x > 0 || box.y > 0 || box.x + box.w < target.x || box.y + box.h < target.y) return false;
   // Two halves of the box, cut along the same diagonal.
-  const std::optional<int> first = CornerLeftOut(&command.vertices[0], box);
-  const std::optional<int> second = CornerLeftOut(&command.vertices[3], box);
+  const std::optional<int> first = CornerLeftOut(command.vertices.data(), box);
+  const std::optional<int> second = CornerLeftOut(command.vertices.data() + 3, box);
   return first && second && *first == (*second ^ 3);
 }
 

@@ -70,12 +70,10 @@ std::optional<K> KeyFromName(const std::string& name) {
 
 template <class T>
 Json Write(const T& value) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
     return Json(value);
   } else if constexpr (std::is_integral_v<T>) {
     return Json(static_cast<std::int64_t>(value));
-  } else if constexpr (std::is_floating_point_v<T>) {
-    return Json(value);
   } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
     return Json(std::string_view(value));
   } else if constexpr (detail::IsOptional<T>::value) {

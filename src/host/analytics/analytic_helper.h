@@ -17,6 +17,7 @@ class AnalyticHelper {
   static void LogDiffLeft(const LevelInfo& levelInfo, const PictureAnswers& pictureAnswers,
                           int wrongCount, int watchHintAdCount) {
     std::vector<bool> matched;
+    matched.reserve(std::size(pictureAnswers));
     for (const auto& answer : pictureAnswers) matched.push_back(answer.Matched);
     LogDiffLeft(levelInfo.Id, matched, wrongCount, watchHintAdCount);
   }

@@ -23,6 +23,7 @@ namespace {
 
 std::vector<PictureAnswer*> Pointers(std::vector<PictureAnswer>& answers) {
   std::vector<PictureAnswer*> pointers;
+  pointers.reserve(answers.size());
   for (PictureAnswer& answer : answers) pointers.push_back(&answer);
   return pointers;
 }

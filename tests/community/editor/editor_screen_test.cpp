@@ -83,7 +83,7 @@ class Editor : public testing::Test {
     player = std::make_unique<Player>(
         Player::Setup{.options = options, .scale = 0.25f, .withHost = withHost});
     player->Wait(Settling);
-    if (TopDialog() == "RewardDialog") player->Back();
+    if (player->TopDialog() == "RewardDialog") player->Back();
     player->Wait(Settling);
     SceneNavigator::GotoPhotoEditor();
     player->Wait(Settling);
@@ -95,10 +95,6 @@ class Editor : public testing::Test {
     return path;
   }
 
-  std::string TopDialog() {
-    const Json dialogs = player->Tree()["dialogs"];
-    return dialogs.Size() == 0 ? "" : dialogs[dialogs.Size() - 1].AsString();
-  }
   template <class T>
   T& Find() {
     T* found = Stage::Current().SceneRoot().GetInChildren<T>();
@@ -115,7 +111,7 @@ class Editor : public testing::Test {
     player->Pick(file);
     player->Tap("OnGalleryBtnClick");
     player->Wait(Settling);
-    if (confirm && TopDialog() == "CutPicDialog") {
+    if (confirm && player->TopDialog() == "CutPicDialog") {
       player->Tap("nextBtn");
       player->Wait(Settling);
     }
@@ -153,17 +149,17 @@ class Editor : public testing::Test {
 
   // Lets the upload's transfer run on real time until the result dialog opens.
   void AwaitResult() {
-    for (int i = 0; i < 400 && TopDialog() != UploadResultDialog::TemplateName; ++i) {
+    for (int i = 0; i < 400 && player->TopDialog() != UploadResultDialog::TemplateName; ++i) {
       player->Wait(0.05);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_EQ(TopDialog(), UploadResultDialog::TemplateName);
+    ASSERT_EQ(player->TopDialog(), UploadResultDialog::TemplateName);
     player->Wait(Settling);
   }
   void Send() {
     player->Tap("sendBtn");
     player->Wait(Settling);
-    ASSERT_EQ(TopDialog(), AffirmSendDialog::TemplateName);
+    ASSERT_EQ(player->TopDialog(), AffirmSendDialog::TemplateName);
     player->Tap("buttons/sendBtn");
   }
   const UploadResultDialogContext& Result() {
@@ -178,11 +174,11 @@ TEST_F(Editor, MarkingWaitsForBothPhotosAndAPreviewLeftWithoutGoingOnCountsForNo
   Open();
   GameEvents::Current().PicSelectionEvent.Raise(PhotoFile("stray.jpg", 800, 600));
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "") << "no slot has been asked for";
+  EXPECT_EQ(player->TopDialog(), "") << "no slot has been asked for";
 
   Choose("upContainerButton", PhotoFile("first.jpg", 1600, 1200));
   Choose("downContainerButton", PhotoFile("second.jpg", 1200, 1600), false);
-  ASSERT_EQ(TopDialog(), "CutPicDialog");
+  ASSERT_EQ(player->TopDialog(), "CutPicDialog");
   player->Back();
   player->Wait(Settling);
   Mark({0, 0});
@@ -234,23 +230,23 @@ TEST_F(Editor, ASixthMarkOpensTheLimitOnceAndAgainOnlyAfterItHasClosed) {
   ChooseBoth();
   player->Tap("sendBtn");
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "GeneralDialog") << "nothing marked yet";
+  EXPECT_EQ(player->TopDialog(), "GeneralDialog") << "nothing marked yet";
   player->Back();
   player->Wait(Settling);
 
   for (int i = 0; i < 5; ++i) Mark({-400.f + 200 * i, 0});
   Mark({0, 200});
-  EXPECT_EQ(TopDialog(), UpperLimitDialog::TemplateName);
+  EXPECT_EQ(player->TopDialog(), UpperLimitDialog::TemplateName);
   GameEvents::Current().AnswerBuildEvent.Raise({});  // Whatever asks, the layers hold five.
   Find<AnswerBuild>().OnPointerClick({});
   player->Wait(Settling);
   EXPECT_EQ(Dialog<>::Stacked().size(), 1u) << "one limit dialog at a time";
   player->Back();
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), "");
+  EXPECT_EQ(player->TopDialog(), "");
   Find<AnswerBuild>().OnPointerClick({});
   player->Wait(Settling);
-  EXPECT_EQ(TopDialog(), UpperLimitDialog::TemplateName);
+  EXPECT_EQ(player->TopDialog(), UpperLimitDialog::TemplateName);
 }
 
 TEST_F(Editor, AFileThatIsNoPhotoLeavesTheSlotEmptyAndSaysSo) {
@@ -269,7 +265,7 @@ TEST_F(Editor, AFileThatIsNoPhotoLeavesTheSlotEmptyAndSaysSo) {
        {Case{text, notAPhoto, ""}, Case{truncated, notAPhoto, ""},
         Case{folder / "missing.jpg", "That file could not be read.", "PicSelectDialog"}}) {
     Choose("upContainerButton", c.file);
-    EXPECT_EQ(TopDialog(), c.stillOpen) << c.file;
+    EXPECT_EQ(player->TopDialog(), c.stillOpen) << c.file;
     EXPECT_EQ(player->Toasts().back(), c.toast) << c.file;
     if (!c.stillOpen.empty()) player->Back();
     player->Wait(Settling);
@@ -309,13 +305,13 @@ TEST_F(Editor, TheDesktopHasNoCameraAndACapturedPhotoIsRenamedByTheTime) {
   player->Tap("OnCamBtnClick");
   player->Wait(Settling);
   EXPECT_EQ(player->Toasts().back(), "There is no camera on this computer.");
-  EXPECT_EQ(TopDialog(), "PicSelectDialog") << "the choice stays open";
+  EXPECT_EQ(player->TopDialog(), "PicSelectDialog") << "the choice stays open";
 
   const std::string taken = PhotoFile("IMG_5.jpg", 1200, 900);
   Plug<PhotoPickerPort>(std::make_shared<StandInCamera>(taken));
   player->Tap("OnCamBtnClick");
   player->Wait(Settling);
-  ASSERT_EQ(TopDialog(), "CutPicDialog");
+  ASSERT_EQ(player->TopDialog(), "CutPicDialog");
   player->Tap("nextBtn");
   player->Wait(Settling);
   const std::string stem = std::filesystem::path(Area().paths[0]).filename().string();
@@ -376,7 +372,7 @@ TEST_F(Editor, ASaveThatTheHostNeverAnswersEndsInAMessageAndARetry) {
   EXPECT_NE(Stage::Current().SceneRoot().GetInChildren<LevelTransitionDialog>(), nullptr);
   EXPECT_TRUE(Area().IsSaving());
   player->Wait(2);
-  ASSERT_EQ(TopDialog(), UploadResultDialog::TemplateName);
+  ASSERT_EQ(player->TopDialog(), UploadResultDialog::TemplateName);
   EXPECT_EQ(Result().ErrorMsg, PhotoEditorGameArea::HostSilent);
   EXPECT_TRUE(player->Sees("btnRetry"));
   EXPECT_EQ(Area().upAnswerBuild->getAnswers().size(), 1u);

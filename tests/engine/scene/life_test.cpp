@@ -180,7 +180,7 @@ TEST_F(Life, GameTimeFollowsTheScaleAndALongFrameCountsAThirdOfASecond) {
 
 TEST_F(Life, OneFrameKeepsItsOrder) {
   struct Stepper : Component {
-    std::vector<std::string>* diary;
+    std::vector<std::string>* diary = nullptr;
     void OnUpdate() override { diary->push_back("update"); }
     void OnLateUpdate() override { diary->push_back("late"); }
     void OnLayout() override { diary->push_back("layout"); }

@@ -394,8 +394,8 @@ TEST_F(Drawing, UnchangedTextIsNotLaidOutAgain) {
 
 TEST_F(Drawing, WhatIsClippedAwayIsNeitherLaidOutNorDrawn) {
   struct Counter : Graphic {
-    int* draws;
-    int* layouts;
+    int* draws = nullptr;
+    int* layouts = nullptr;
     void Draw(const Brush&) const override { ++*draws; }
     void OnLayout() override { ++*layouts; }
   };

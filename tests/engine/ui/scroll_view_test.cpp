@@ -31,7 +31,7 @@ class Scrolling : public EngineTest {
   void Swipe(float pixels, bool lift = true) {
     Vec2 at = OnScreen({0, 100});
     Finger(Kind::Down, at);
-    for (float moved = 0; moved < pixels; moved += 20) Finger(Kind::Move, at += Vec2(0, 20));
+    for (int step = 0; step * 20.f < pixels; ++step) Finger(Kind::Move, at += Vec2(0, 20));
     if (lift) Finger(Kind::Up, at);
   }
 

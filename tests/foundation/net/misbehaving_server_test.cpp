@@ -27,7 +27,8 @@ class MisbehavingServer {
     listen(listener, 16);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     thread = std::thread([this] {
-      for (int caller; (caller = accept(listener, nullptr, nullptr)) >= 0;) {
+      for (int caller = accept(listener, nullptr, nullptr); caller >= 0;
+           caller = accept(listener, nullptr, nullptr)) {
         callers.emplace_back([this, caller] {
           Serve(caller);
           close(caller);

@@ -257,7 +257,8 @@ TEST_F(DownloadTest, AResourceIsKeptInTheCacheFolderAndReadBackAsAPicture) {
   const auto fetch = [this] {
     ResDownloadManager download;
     std::optional<std::string> reported;
-    download.DownloadFile(Url("/narrow.png"), nullptr, [&](std::string path) { reported = path; });
+    download.DownloadFile(Url("/narrow.png"), nullptr,
+                          [&](const std::string& path) { reported = path; });
     for (int frame = 0; frame < 400 && !reported; ++frame) {
       Step();
       std::this_thread::sleep_for(std::chrono::microseconds(300));
@@ -276,7 +277,7 @@ TEST_F(DownloadTest, AResourceIsKeptInTheCacheFolderAndReadBackAsAPicture) {
   for (const auto& [file, width] :
        {std::pair(*path, 2), std::pair(std::string("/etc/hostname"), 0)}) {
     int shown = -1;
-    reader.LoadLocalImage(file, [&](std::shared_ptr<Texture> picture) {
+    reader.LoadLocalImage(file, [&](const std::shared_ptr<Texture>& picture) {
       shown = picture ? picture->Pixels().width : 0;
     });
     for (int frame = 0; frame < 100 && shown < 0; ++frame) Step();

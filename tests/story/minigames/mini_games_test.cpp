@@ -416,7 +416,7 @@ const std::vector<Entry>& Entries() {
        }},
   };
   return entries;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the list's functions live in a static
 
 class EachGame : public MiniGames, public testing::WithParamInterface<Entry> {};
 

@@ -59,7 +59,7 @@ TEST_F(MemoryMode, APauseDuringTheStoryLeavesTheAnswerClockForTheQuestion) {
   player->Wait(3);
   player->Back();
   player->Wait(1.5);
-  EXPECT_EQ(TopDialog(), "PauseDialog");
+  EXPECT_EQ(player->TopDialog(), "PauseDialog");
   const std::string paused = Seconds();
   player->Wait(2);
   EXPECT_EQ(Seconds(), paused) << "the story count stands while paused";
@@ -126,7 +126,7 @@ TEST_F(MemoryMode, ATapBeforeTheQuestionOrAfterTheAnswerDoesNothing) {
   TapNode(Named("choice_3"));
   TapNode(Named("choice_1"));
   player->Wait(2);
-  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_THAT(player->Dialogs(), ElementsAre("NewModeResultDialog"));
   EXPECT_EQ(Result()->titleText->text, "CORRECT ANSWER");
 }
 

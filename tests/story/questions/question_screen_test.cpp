@@ -35,7 +35,7 @@ class QuestionScreen : public QuestionTest {
 TEST_F(QuestionScreen, WithNoLevelLeftThePlayerGoesBackToTheChapters) {
   Enter(5);  // Past the fourth.
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player->Scene(), "Chapters");
 }
 
 TEST_F(QuestionScreen, TheBackKeyPausesThePlayAndContinueResumesIt) {
@@ -43,7 +43,7 @@ TEST_F(QuestionScreen, TheBackKeyPausesThePlayAndContinueResumesIt) {
   player->Wait(2);
   player->Back();
   player->Wait(1);
-  EXPECT_EQ(TopDialog(), "PauseDialog");
+  EXPECT_EQ(player->TopDialog(), "PauseDialog");
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_FALSE(Controller().gameMode->isCountingDown);
   player->Tap("btnContinue");
@@ -80,7 +80,7 @@ TEST_F(QuestionScreen, TheFirstResultStands) {
   player->Wait(0.5);  // Past the moment the screen declares itself ready.
   GameEvents::Current().GameWinEvent.Raise();
   player->Wait(3);
-  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_THAT(player->Dialogs(), ElementsAre("NewModeResultDialog"));
   EXPECT_EQ(Result()->titleText->text, "WRONG ANSWER");
   EXPECT_EQ(Stage::Current().SceneRoot().FindBelow("WinAnimPanel"), nullptr);
 }
@@ -93,7 +93,7 @@ TEST_F(QuestionScreen, APauseAfterTheEndDoesNotRestartThePlay) {
   GameEvents::Current().GameWinEvent.Raise();
   player->Back();
   player->Wait(0.5);
-  ASSERT_EQ(TopDialog(), "PauseDialog");
+  ASSERT_EQ(player->TopDialog(), "PauseDialog");
   player->Tap("btnContinue");
   player->Wait(1);
   EXPECT_EQ(Controller().gameState, GameState::GameOver);
@@ -101,7 +101,7 @@ TEST_F(QuestionScreen, APauseAfterTheEndDoesNotRestartThePlay) {
   GameEvents::Current().ReliveTimerDialogResume.Raise(false);
   EXPECT_FALSE(Controller().gameMode->isCountingDown);
   player->Wait(35);
-  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_THAT(player->Dialogs(), ElementsAre("NewModeResultDialog"));
   EXPECT_EQ(Result()->titleText->text, "CORRECT ANSWER");
 }
 
@@ -112,9 +112,9 @@ TEST_F(QuestionScreen, AWinRaisesTheCrowdAndTellsTheResultAMomentLater) {
   Node* crowd = Controller().canvas->FindBelow("proivt");
   ASSERT_NE(crowd, nullptr);
   EXPECT_NEAR(crowd->anchoredPosition.y, -20, 0.01);
-  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_THAT(player->Dialogs(), IsEmpty());
   player->Wait(1.3);
-  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_THAT(player->Dialogs(), ElementsAre("NewModeResultDialog"));
   player->Wait(1.4);
   EXPECT_EQ(Stage::Current().SceneRoot().FindBelow("WinAnimPanel"), nullptr);
   EXPECT_EQ(Controller().gameState, GameState::GameOver);
@@ -143,7 +143,7 @@ TEST_P(Results, EachEndingOffersItsOwnWaysOn) {
   EXPECT_EQ(Result()->titleText->text, ending.title);
   player->Wait(3.2);
   std::vector<std::string> buttons = ending.buttons;
-  buttons.push_back("OnBackBtnClicked");
+  buttons.emplace_back("OnBackBtnClicked");
   EXPECT_THAT(ResultButtons(), UnorderedElementsAreArray(buttons));
   EXPECT_EQ(Result()->messageContainer->Owner().IsShown(), ending.message);
   if (ending.message) {
@@ -182,7 +182,7 @@ TEST_F(QuestionScreen, RetryingAFailurePlaysAgainAndGivingUpMovesOn) {
   TakeEvents();
   player->Tap("largeRetryBtn");
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "NewModeGame");
+  EXPECT_EQ(player->Scene(), "NewModeGame");
   EXPECT_FALSE(Reg::Current().isNewModePlayFirstFail);
   EXPECT_EQ(Pointer(), Parlour) << "a retry plays the same level";
   EXPECT_THAT(TakeEvents(), testing::Contains("Kp7_level_fail_retry"));
@@ -191,7 +191,7 @@ TEST_F(QuestionScreen, RetryingAFailurePlaysAgainAndGivingUpMovesOn) {
   player->Wait(3.5);
   player->Tap("OnGiveupBtnClicked");
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player->Scene(), "Chapters");
   EXPECT_TRUE(Reg::Current().isNewModePlayFirstFail);
   EXPECT_EQ(Pointer(), Market);
   EXPECT_THAT(TakeEvents(), testing::Contains("Kp7_level_fail_giveup"));
@@ -204,7 +204,7 @@ TEST_F(QuestionScreen, TheBackKeyOnAResultGoesOnWithoutAWord) {
   TakeEvents();
   player->Back();
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player->Scene(), "Chapters");
   EXPECT_EQ(Pointer(), 5);
   EXPECT_THAT(TakeEvents(), IsEmpty());
   player->Set("new_mode_current_lvl", Json(5));
@@ -237,7 +237,7 @@ TEST_F(QuestionScreen, TheAnswerIsToldPageByPage) {
   EXPECT_EQ(answer.answerText->text, level.AnswerText[0]);
   player->Back();
   player->Wait(1);
-  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_THAT(player->Dialogs(), IsEmpty());
 
   // Without pages the words still show, and next changes nothing.
   dialog = DialogUtil::ShowDialogWithContext("NewModeAnswerDialog",
@@ -272,14 +272,14 @@ TEST_F(QuestionScreen, TheReminderOffersTheLevelOrPutsItOff) {
   EXPECT_NEAR(reminder->hiddenLevelMask->Owner().scale.x, 1, 0.01) << "the seal has come down";
   player->Tap("OnCancleClicked");
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "Chapters");
+  EXPECT_EQ(player->Scene(), "Chapters");
   EXPECT_EQ(Pointer(), 2);
   EXPECT_THAT(TakeEvents(), testing::Contains("Kp7_level_reminder_close"));
 
   remind();
   player->Tap("OnPlayClicked");
   player->Wait(Settling);
-  EXPECT_EQ(Scene(), "NewModeGame");
+  EXPECT_EQ(player->Scene(), "NewModeGame");
   EXPECT_THAT(TakeEvents(), testing::Contains("Kp7_level_reminder_play"));
 }
 

@@ -61,11 +61,6 @@ class QuestionTest : public StoryTest {
   }
 
   NewModeResultDialog* Result() { return dynamic_cast<NewModeResultDialog*>(Dialog<>::Top()); }
-  std::vector<std::string> Dialogs() {
-    std::vector<std::string> names;
-    for (const Json& name : player->Tree()["dialogs"].Items()) names.push_back(name.AsString());
-    return names;
-  }
   // The result dialog's buttons that are shown and take taps, by their handlers' names.
   std::vector<std::string> ResultButtons() {
     std::vector<std::string> shown;

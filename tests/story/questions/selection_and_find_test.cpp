@@ -15,7 +15,6 @@ namespace mirelune {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class SelectionMode : public QuestionTest {
  protected:
@@ -72,7 +71,7 @@ TEST_F(SelectionMode, ThePickDecidesOnceAndAWrongPickLosesASecondLater) {
   EXPECT_FALSE(Open(2)) << "the second pick is not taken";
   EXPECT_EQ(Result(), nullptr) << "a wrong pick is told a second after its cover opens";
   player->Wait(1.5);
-  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_THAT(player->Dialogs(), ElementsAre("NewModeResultDialog"));
   EXPECT_EQ(Result()->titleText->text, "WRONG ANSWER");
 }
 
@@ -83,7 +82,7 @@ TEST_F(SelectionMode, TheRightPickWins) {
   EXPECT_NE(Option(2).Owner().FindBelow("correctMark"), nullptr);
   EXPECT_TRUE(Named("WinAnimPanel").IsShown()) << "the crowd rises at once";
   player->Wait(2);
-  EXPECT_THAT(Dialogs(), ElementsAre("NewModeResultDialog"));
+  EXPECT_THAT(player->Dialogs(), ElementsAre("NewModeResultDialog"));
   EXPECT_EQ(Result()->titleText->text, "CORRECT ANSWER");
 }
 
@@ -91,7 +90,7 @@ TEST_F(SelectionMode, TheRightPickWins) {
 // option and leave every option blocked.
 TEST_F(SelectionMode, CaptionsBeyondTheOptionsEndTheIntroductionAtTheLastOption) {
   EnterMarket();
-  Mode().gameSession->RawLevel.LevelInfo.Options.push_back("A fourth stall that isn't there.");
+  Mode().gameSession->RawLevel.LevelInfo.Options.emplace_back("A fourth stall that isn't there.");
   WaitTill(13);
   EXPECT_THAT(Opened(), ElementsAre(false, false, false));
   EXPECT_FALSE(Option(1).IsBlocked);

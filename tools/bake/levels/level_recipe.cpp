@@ -87,7 +87,7 @@ Jobs PlanLevel(const Path& source, const Pantry& pantry) {
   const std::string name = source.stem();
   const std::string digits = name.substr(0, name.find_first_not_of("0123456789"));
   const std::string half = name.substr(digits.size());
-  if (digits.empty() || (half != "" && half != "a" && half != "b")) {
+  if (digits.empty() || (!half.empty() && half != "a" && half != "b")) {
     throw Problem(source, "a level is named by its id, as 101.svg or 303a.svg");
   }
   const std::string id = fmt::format("{:0>3}", digits);

@@ -14,6 +14,7 @@ void TranslateScore(const Path& abc, const Path& midi) {
   const Path source = absolute(abc);
   const char* command[] = {"abc2midi", source.c_str(), "-o", midi.c_str(), nullptr};
   char* printed = nullptr;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the spawner takes it and does not write
   if (!g_spawn_sync(nullptr, const_cast<char**>(command), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
                     nullptr, &printed, nullptr, nullptr, nullptr)) {
     throw Problem(abc, "abc2midi cannot be run");

@@ -121,7 +121,7 @@ Node& MakeCutPicDialog(Node& parent) {
 
 // A photo for the preview's sample, painted here and kept in the data folder.
 std::string SamplePhoto() {
-  const std::string path = Engine::Current().platform.dataFolder + "/editor-sample.png";
+  std::string path = Engine::Current().platform.dataFolder + "/editor-sample.png";
   Bitmap photo = Bitmap::Blank(1600, 1200);
   for (int y = 0; y < photo.height; ++y) {
     for (int x = 0; x < photo.width; ++x) {

@@ -213,7 +213,7 @@ Node& MakeWinAnimPanel(Node& parent) {
     figure.pivot = anchor::Bottom;
     Image& image = figure.Sized(FigureSize * 1.2f).Add<Image>(kit::Art("Questions/cheer_0"));
     image.color = Cheering[i];
-    crowd.mans.push_back(image);
+    crowd.mans.emplace_back(image);
   }
   for (const char* frame : {"Questions/cheer_0", "Questions/cheer_1", "Questions/cheer_2"}) {
     crowd.mansSprite.push_back(kit::Art(frame));
