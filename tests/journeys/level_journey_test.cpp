@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "catalog/levels/level_manager.h"
+#include "catalog/rewards/reward_manager.h"
 #include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "host/videos/app_reward_ad.h"
 #include "play/clock/bottom_bar.h"
 #include "play/game_controller.h"
 #include "play/missions/puzzle_mode.h"
@@ -155,6 +157,24 @@ TEST_F(LevelJourney, NextOnTheWinDialogOpensTheFollowingLevel) {
   player.Wait(2);
   ASSERT_NE(Controller(), nullptr);
   EXPECT_EQ(Controller()->level, 2);
+}
+
+// The second level's win offers coins for a video: they come once it is watched and closed.
+TEST_F(LevelJourney, TheWinDialogsVideoPaysItsCoinsWhenItCloses) {
+  Enter(1, 2);
+  FindAll();
+  player.Wait(4);
+  ASSERT_EQ(player.TopDialog(), "WinDialog");
+  WalletManager& wallet = WalletManager::Instance();
+  const int before = wallet.Coins();
+  const std::string placement = std::to_string(AdViewIDConstants::Double);
+  player.Send("AndroidAdBridge", "OnAdClosed", placement);
+  player.Wait(3);
+  EXPECT_EQ(wallet.Coins(), before) << "a video closed before its end pays nothing";
+  player.Send("AndroidAdBridge", "OnAdRewarded", placement);
+  player.Send("AndroidAdBridge", "OnAdClosed", placement);
+  player.Wait(3);
+  EXPECT_EQ(wallet.Coins(), before + RewardManager::GetLevelFinishVideoRewardCoins());
 }
 
 TEST_F(LevelJourney, TimeRunsOutBuysTimeOnceThenLosesAndRetries) {

@@ -5,13 +5,12 @@
 #include "catalog/counters/coin_group.h"
 #include "engine/tween/tweens.h"
 #include "foundation/dialogs/dialog_util.h"
-#include "foundation/events/event_name.h"
-#include "foundation/events/reg.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
 #include "play/ports.h"
+#include "play/results/double_video.h"
 #include "play/results/story_contexts.h"
 
 namespace mirelune {
@@ -97,14 +96,8 @@ void WinDialog::Show() {
 
   PlatButtonAnim();
 
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(
-      EventName::DOUBLE_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
-  bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this,
-                                   [this](const AppEvent<>&) { OnVideoLoaded(); });
-  bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
-                                   [this](const AppEvent<>&) { OnVideoClosed(); });
+  HearDoubleVideo(
+      *this, isRewarded, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
 
   if (UserStrategy::ShouldShowRateusDialog()) {
     DialogUtil::ShowDialog("RateUsDialog");
@@ -319,24 +312,12 @@ void WinDialog::OnVideoClosed() {
   PlatformUtils::ReportRealTimeEvent("winpage_reward", "click", GetLogTag());
 }
 
-void WinDialog::UnRegisterAdCallBack() {
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.RemoveEventListener<AppEvent<std::string>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this);
-}
+void WinDialog::UnRegisterAdCallBack() { StopHearingDoubleVideo(*this); }
 
 void WinDialog::OnDestroy() { UnRegisterAdCallBack(); }
 
 bool WinDialog::ShowInHouseAd() {
-  Promotions* offers = Plugged<Promotions>();
-  if (isInHouseAdShown || !dialogContext.InHouseAdLargeImg || !offers ||
-      !offers->IsFinalOfferLoaded()) {
-    return false;
-  }
-  offers->ShowFinalOffer();
-  isInHouseAdShown = true;
-  return true;
+  return ShowFinalOfferOnce(isInHouseAdShown, dialogContext.InHouseAdLargeImg);
 }
 
 void WinDialog::OnNextClick() {

@@ -7,13 +7,12 @@
 #include "catalog/progress/chapter_progress_manager.h"
 #include "engine/tween/tweens.h"
 #include "foundation/dialogs/dialog_util.h"
-#include "foundation/events/event_name.h"
-#include "foundation/events/reg.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
 #include "play/ports.h"
+#include "play/results/double_video.h"
 #include "play/score/score_dialogs.h"
 
 namespace mirelune {
@@ -125,14 +124,8 @@ void DoneGameDialog::ShowGift() {
   SetVideoLoading(!AppRewardAd::Double().IsLoadedWhenShow());
   if (AppRewardAd::Double().IsLoadedWhenShow()) StartVideoButtonLoop();
 
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(
-      EventName::DOUBLE_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
-  bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this,
-                                   [this](const AppEvent<>&) { OnVideoLoaded(); });
-  bus.AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
-                                   [this](const AppEvent<>&) { OnVideoClosed(); });
+  HearDoubleVideo(
+      *this, isRewarded, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
 }
 
 void DoneGameDialog::SetVideoLoading(bool loading) {
@@ -170,7 +163,7 @@ void DoneGameDialog::OnVideoClosed() {
   isClickVideoBtn = false;
   if (!isRewarded) return;
   isRewarded = false;
-  StopListening();
+  StopHearingDoubleVideo(*this);
   Button* video = adButton;
   const Vec2 from = video ? video->Owner().WorldPosition() : Vec2();
   if (FadeGroup* gift = rewardGroup) gift->Owner().SetActive(false);
@@ -181,24 +174,10 @@ void DoneGameDialog::OnVideoClosed() {
   }
 }
 
-void DoneGameDialog::StopListening() {
-  AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.RemoveEventListener<AppEvent<std::string>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
-  bus.RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this);
-}
-
-void DoneGameDialog::OnDestroy() { StopListening(); }
+void DoneGameDialog::OnDestroy() { StopHearingDoubleVideo(*this); }
 
 bool DoneGameDialog::ShowInHouseAd() {
-  Promotions* offers = Plugged<Promotions>();
-  if (isInHouseAdShown || !dialogContext.inHouseAdLargeImg || !offers ||
-      !offers->IsFinalOfferLoaded()) {
-    return false;
-  }
-  offers->ShowFinalOffer();
-  isInHouseAdShown = true;
-  return true;
+  return ShowFinalOfferOnce(isInHouseAdShown, dialogContext.inHouseAdLargeImg);
 }
 
 void DoneGameDialog::OnRetryClick() {

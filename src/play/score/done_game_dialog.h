@@ -88,7 +88,6 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
   void StartVideoButtonLoop();
   void OnVideoLoaded();
   void OnVideoClosed();
-  void StopListening();
   bool ShowInHouseAd();
 
   Ref<Tween> videoLoop;
