@@ -33,13 +33,13 @@ bool InFolder(const char* path) {
 
 bool FileInFolder(int file) {
   if (!Folder()) return false;
-  char descriptor[64];
-  char path[PATH_MAX];
-  snprintf(descriptor, sizeof descriptor, "/proc/self/fd/%d", file);
-  const ssize_t length = readlink(descriptor, path, sizeof path - 1);
+  char link[64];
+  char target[PATH_MAX];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", file);
+  const ssize_t length = readlink(link, target, sizeof target - 1);
   if (length <= 0) return false;
-  path[length] = '\0';
-  return InFolder(path);
+  target[length] = '\0';
+  return InFolder(target);
 }
 
 // Whether this operation on the folder is to fail.
