@@ -7,16 +7,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "drive/player.h"
-#include "engine/data/files.h"
-#include "engine/picture/codec.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "frames.h"
 #include "host/config/config_controller.h"
+#include "plain_sdl.h"
 #include "play/challenge/challenge_board.h"
 #include "play/challenge/challenge_controller.h"
 #include "play/challenge/challenge_timer.h"
@@ -28,51 +26,18 @@ namespace {
 constexpr Vec2 ScreenSize{540, 960};
 constexpr int Frames = 120;
 
-double Now() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-double Median(std::vector<double> spans) {
-  std::ranges::sort(spans);
-  return spans[spans.size() / 2];
-}
-
-std::optional<Bitmap> Load(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFile(path);
-  return bytes ? DecodePicture(*bytes) : std::nullopt;
-}
-
-void Finish() {
-  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  if (finish) finish();
-}
-
 // The backdrop and `cells` item quads of `cell` pixels a frame, copied with plain SDL calls.
 double StraightToSdl(const Bitmap& backdrop, const Bitmap& item, int cells, Vec2 board,
                      float cell) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  StartPlainVideo();
   SDL_Window* window =
       SDL_CreateWindow("plain", 0, 0, static_cast<int>(ScreenSize.x),
                        static_cast<int>(ScreenSize.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(texture, blend);
-    return texture;
-  };
-  SDL_Texture* back = upload(backdrop, SDL_BLENDMODE_NONE);
-  SDL_Texture* sprite = upload(item, SDL_BLENDMODE_BLEND);
+  SDL_Texture* back = Upload(renderer, backdrop, SDL_BLENDMODE_NONE);
+  SDL_Texture* sprite = Upload(renderer, item, SDL_BLENDMODE_BLEND);
   const int columns = std::max(1, static_cast<int>(board.x / (cell * 0.8f)) + 1);
-  std::vector<double> spans;
-  for (int frame = 0; frame < Frames; ++frame) {
-    const double start = Now();
+  const std::vector<double> spans = FrameSpans(Frames, [&] {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     const SDL_FRect whole{10, ScreenSize.y - board.y - 30, board.x, board.y};
@@ -84,14 +49,13 @@ double StraightToSdl(const Bitmap& backdrop, const Bitmap& item, int cells, Vec2
       SDL_RenderCopyF(renderer, sprite, nullptr, &box);
     }
     SDL_RenderPresent(renderer);
-    Finish();
-    spans.push_back(Now() - start);
-  }
+    FinishDrawing();
+  });
   SDL_DestroyTexture(back);
   SDL_DestroyTexture(sprite);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
-  return Median(spans);
+  return MiddleSpan(spans);
 }
 
 }  // namespace
@@ -99,12 +63,11 @@ double StraightToSdl(const Bitmap& backdrop, const Bitmap& item, int cells, Vec2
 
 int main() {  // NOLINT(bugprone-exception-escape): terminate names the failure
   using namespace mirelune;
-  setenv("LP_NUM_THREADS", "0", 0);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  DrawOffScreen();
   const std::string content = "build/content";
-  const std::optional<Bitmap> backdrop = Load(content + "/Challenge/Sprites/bg.png");
-  const std::optional<Bitmap> item = Load(content + "/Challenge/Sprites/Option_0/a_Bell.png");
+  const std::optional<Bitmap> backdrop = LoadPicture(content + "/Challenge/Sprites/bg.png");
+  const std::optional<Bitmap> item =
+      LoadPicture(content + "/Challenge/Sprites/Option_0/a_Bell.png");
   if (!backdrop || !item) {
     fmt::print(stderr, "Run this from the repository's root after a build.\n");
     return 1;

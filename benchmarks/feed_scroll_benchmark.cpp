@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "drive/player.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "frames.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -68,8 +68,7 @@ Measured ScrollThrough(int entries) {
                    Stage::Current().SceneRoot().GetAllInChildren<PhotoFeedCell>().size());
     }
   }
-  std::ranges::sort(spans);
-  measured.medianMs = spans[spans.size() / 2];
+  measured.medianMs = MiddleSpan(spans);
   measured.cells = Stage::Current().SceneRoot().GetAllInChildren<PhotoFeedCell>().size();
   return measured;
 }
@@ -79,9 +78,7 @@ Measured ScrollThrough(int entries) {
 
 int main() {  // NOLINT(bugprone-exception-escape): terminate names the failure
   using namespace mirelune;
-  setenv("LP_NUM_THREADS", "0", 0);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  DrawOffScreen();
   const Measured few = ScrollThrough(20);
   const Measured many = ScrollThrough(10'000);
   fmt::print("20 entries: {:.3f} ms a scrolling frame, at most {} cells\n", few.medianMs,

@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/data/files.h"
-#include "engine/picture/codec.h"
+#include "plain_sdl.h"
 
 namespace mirelune {
 namespace {
@@ -11,25 +10,17 @@ namespace {
 // The layout is drawn for a window of this size and scaled to the real one.
 constexpr Vec2 Layout{540, 960};
 
-std::optional<Bitmap> Decode(const std::string& path) {
-  const std::optional<std::string> bytes = ReadFile(path);
-  return bytes ? DecodePicture(*bytes) : std::nullopt;
-}
-
 }  // namespace
 
 std::optional<Floor::Pictures> Floor::Load(const std::string& content) {
-  std::optional<Bitmap> picture = Decode(content + "/Pictures/Pic_101.jpg");
-  std::optional<Bitmap> sprite = Decode(content + "/Play/star.png");
+  std::optional<Bitmap> picture = LoadPicture(content + "/Pictures/Pic_101.jpg");
+  std::optional<Bitmap> sprite = LoadPicture(content + "/Play/star.png");
   if (!picture || !sprite) return std::nullopt;
   return Pictures{std::move(*picture), std::move(*sprite)};
 }
 
 Floor::Floor(Vec2 windowSize, bool shown, const Pictures& pictures) : size(windowSize) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // As the engine filters.
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  StartPlainVideo();
   // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the hints and SDL_Init
   window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             static_cast<int>(size.x), static_cast<int>(size.y),
@@ -37,15 +28,8 @@ Floor::Floor(Vec2 windowSize, bool shown, const Pictures& pictures) : size(windo
   // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): needs the window made above
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!window || !renderer) throw std::runtime_error(SDL_GetError());
-  const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(texture, blend);
-    return texture;
-  };
-  picture = upload(pictures.picture, SDL_BLENDMODE_NONE);
-  sprite = upload(pictures.sprite, SDL_BLENDMODE_BLEND);
+  picture = Upload(renderer, pictures.picture, SDL_BLENDMODE_NONE);
+  sprite = Upload(renderer, pictures.sprite, SDL_BLENDMODE_BLEND);
 }
 
 Floor::~Floor() {
@@ -73,8 +57,7 @@ void Floor::Draw() {
     SDL_RenderCopyF(renderer, sprite, nullptr, &where);
   }
   SDL_RenderPresent(renderer);
-  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  if (finish) finish();
+  FinishDrawing();
 }
 
 bool Floor::Closed() {

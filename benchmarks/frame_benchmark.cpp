@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "plain_sdl.h"
 
 namespace mirelune {
 namespace {
@@ -53,12 +54,6 @@ Bitmap Spot() {
 // Where each sprite stands, in screen pixels from the lower left.
 Vec2 SpritePlace(int i) { return {60 + (i % 10) * 100, 300 + (i / 10) * 130}; }
 
-// Waits for the card, so that both sides pay for their drawing in full.
-void Finish() {
-  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
-  if (finish) finish();
-}
-
 void EngineFrame(benchmark::State& state) {
   ManualClock clock(0);
   Random random(1);
@@ -90,31 +85,21 @@ void EngineFrame(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     clock.Advance(1.0 / 60);
     engine.Frame(true);
-    Finish();
+    FinishDrawing();
   }
 }
 
 void PlainFrame(benchmark::State& state) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // As the engine filters.
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  StartPlainVideo();
   const Vec2 window = ScreenPixels * WindowScale;
   SDL_Window* sdlWindow =
       SDL_CreateWindow("plain", 0, 0, static_cast<int>(window.x), static_cast<int>(window.y),
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
-  const auto upload = [&](const Bitmap& bitmap, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(texture, blend);
-    return texture;
-  };
-  SDL_Texture* pictures[] = {upload(Picture(40), SDL_BLENDMODE_NONE),
-                             upload(Picture(120), SDL_BLENDMODE_NONE)};
-  SDL_Texture* spot = upload(Spot(), SDL_BLENDMODE_BLEND);
+  SDL_Texture* pictures[] = {Upload(renderer, Picture(40), SDL_BLENDMODE_NONE),
+                             Upload(renderer, Picture(120), SDL_BLENDMODE_NONE)};
+  SDL_Texture* spot = Upload(renderer, Spot(), SDL_BLENDMODE_BLEND);
 
   const auto onWindow = [&](Vec2 centre, Vec2 size) {
     const Vec2 c = centre * WindowScale;
@@ -135,7 +120,7 @@ void PlainFrame(benchmark::State& state) {
       SDL_RenderCopyExF(renderer, spot, nullptr, &box, -angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderPresent(renderer);
-    Finish();
+    FinishDrawing();
   }
   for (SDL_Texture* texture : pictures) SDL_DestroyTexture(texture);
   SDL_DestroyTexture(spot);

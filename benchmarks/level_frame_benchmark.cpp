@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "drive/player.h"
 #include "floor.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "frames.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -22,28 +22,11 @@ namespace {
 constexpr Vec2 ScreenSize{540, 960};
 constexpr int Frames = 120;
 
-double Now() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-double Median(std::vector<double> spans) {
-  std::ranges::sort(spans);
-  return spans[spans.size() / 2];
-}
-
 // The floor: two level pictures and a hundred sprites a frame, copied with plain SDL calls.
 double StraightToSdl(const Floor::Pictures& pictures) {
   Floor floor(ScreenSize, false, pictures);
   floor.Draw();  // The first frame sends the pictures to the card, as the level has done.
-  std::vector<double> spans;
-  for (int frame = 0; frame < Frames; ++frame) {
-    const double start = Now();
-    floor.Draw();
-    spans.push_back(Now() - start);
-  }
-  return Median(spans);
+  return MiddleSpan(FrameSpans(Frames, [&floor] { floor.Draw(); }));
 }
 
 }  // namespace
@@ -51,11 +34,7 @@ double StraightToSdl(const Floor::Pictures& pictures) {
 
 int main() {  // NOLINT(bugprone-exception-escape): terminate names the failure
   using namespace mirelune;
-  // Mesa's software rasteriser then draws on the calling thread, so that a figure is the whole
-  // cost of a frame and does not swing with the machine's load.
-  setenv("LP_NUM_THREADS", "0", 0);
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  DrawOffScreen();
   const std::optional<Floor::Pictures> pictures = Floor::Load("build/content");
   if (!pictures) {
     fmt::print(stderr, "Run this from the repository's root after a build.\n");

@@ -28,6 +28,7 @@
 #include "engine/scene/stage.h"
 #include "floor.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "frames.h"
 #include "play/game_controller.h"
 #include "play/pictures/game_area.h"
 #include "play/pictures/picture_area.h"
@@ -42,12 +43,6 @@ using namespace std::chrono_literals;
 constexpr Vec2 ScreenSize{540, 960};
 constexpr int RoundFrames = 120;
 const std::string Content = "build/content";
-
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
@@ -278,11 +273,7 @@ class OffScreen {
       {
         Floor floor(ScreenSize, false, *pictures);
         floor.Draw();
-        for (int frame = 0; frame < RoundFrames; ++frame) {
-          const double start = NowMs();
-          floor.Draw();
-          spans.push_back(NowMs() - start);
-        }
+        spans = FrameSpans(RoundFrames, [&floor] { floor.Draw(); });
       }
       game.push_back(player.Draw(RoundFrames).medianMs);
       ratios.push_back(game.back() / Median(spans));
