@@ -19,16 +19,10 @@
 #include "foundation/ports.h"
 #include "foundation/widgets/animated_button.h"
 #include "support/engine_fixture.h"
+#include "support/server_address.h"
 
 namespace mirelune {
 namespace {
-
-class ServerAddress : public GameServerPort {
- public:
-  explicit ServerAddress(std::string url) : url(std::move(url)) {}
-  std::string BaseUrl() override { return url; }
-  std::string url;
-};
 
 std::vector<PhotoFeedModel> Entries(int count, int from = 0) {
   std::vector<PhotoFeedModel> entries;

@@ -15,16 +15,10 @@
 #include "foundation/ports.h"
 #include "foundation/settings/player_prefs.h"
 #include "support/engine_fixture.h"
+#include "support/server_address.h"
 
 namespace mirelune {
 namespace {
-
-class ServerAddress : public GameServerPort {
- public:
-  explicit ServerAddress(std::string url) : url(std::move(url)) {}
-  std::string BaseUrl() override { return url; }
-  std::string url;
-};
 
 // A provider whose player signs in, or cancels, as the test says.
 class FakeClient final : public FacebookClient {

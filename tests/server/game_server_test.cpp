@@ -11,6 +11,7 @@
 #include "engine/data/json.h"
 #include "engine/picture/codec.h"
 #include "support/fetch.h"
+#include "support/sample_levels.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -23,13 +24,7 @@ class Server : public testing::Test {
  protected:
   // Thirteen black pictures, each with one white pixel as its difference.
   Server() {
-    WriteFileDurably(folder / "Levels/dot.png", dot);
-    for (int id = 101; id <= 113; ++id) {
-      WriteFileDurably(folder / ("Pictures/Pic_" + std::to_string(id) + ".jpg"),
-                       EncodeJpeg(Bitmap::Blank(16, 16), 90));
-      WriteFileDurably(folder / ("Levels/Level_" + std::to_string(id) + ".json"),
-                       R"({"diffItems":[{"x":2.5,"y":4.5,"sprite":"Levels/dot"}]})");
-    }
+    WriteSampleLevels(folder);
     Restart();
   }
 

@@ -27,18 +27,12 @@
 #include "server/game_server.h"
 #include "support/fetch.h"
 #include "support/scratch_folder.h"
+#include "support/server_address.h"
 
 namespace mirelune {
 namespace {
 
 constexpr double Settling = 2.5;
-
-class ServerAddress final : public GameServerPort {
- public:
-  explicit ServerAddress(std::string url) : url(std::move(url)) {}
-  std::string BaseUrl() override { return url; }
-  std::string url;
-};
 
 // A camera that has just taken the given file.
 class StandInCamera final : public PhotoPickerPort {

@@ -9,21 +9,15 @@
 #include "server/game_server.h"
 #include "support/engine_fixture.h"
 #include "support/fetch.h"
+#include "support/server_address.h"
 
 namespace mirelune {
 namespace {
 
-class ServerAt final : public GameServerPort {
- public:
-  explicit ServerAt(std::string url) : url(std::move(url)) {}
-  std::string BaseUrl() override { return url; }
-  std::string url;
-};
-
 class SyncTool : public EngineTest {
  protected:
   SyncTool() : server({.dataFolder = folder / "server"}) {
-    Plug<GameServerPort>(std::make_shared<ServerAt>(server.Url()));
+    Plug<GameServerPort>(std::make_shared<ServerAddress>(server.Url()));
   }
 
   // A prepared level in the tool's folders: its configuration and its two pictures.

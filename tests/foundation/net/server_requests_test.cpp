@@ -11,28 +11,17 @@
 #include "foundation/ports.h"
 #include "server/game_server.h"
 #include "support/engine_fixture.h"
+#include "support/sample_levels.h"
+#include "support/server_address.h"
 
 namespace mirelune {
 namespace {
-
-class ServerAddress : public GameServerPort {
- public:
-  explicit ServerAddress(std::string url) : url(std::move(url)) {}
-  std::string BaseUrl() override { return url; }
-  std::string url;
-};
 
 // The game against its own server on loopback, whose sample levels come from tiny pictures.
 class ServerRequestsTest : public EngineTest {
  protected:
   ServerRequestsTest() {
-    for (int id = 101; id <= 113; ++id) {
-      WriteFileDurably(content / ("Pictures/Pic_" + std::to_string(id) + ".jpg"),
-                       EncodeJpeg(Bitmap::Blank(16, 16), 90));
-      WriteFileDurably(content / ("Levels/Level_" + std::to_string(id) + ".json"),
-                       R"({"diffItems":[{"x":2.5,"y":4.5,"sprite":"Levels/dot"}]})");
-    }
-    WriteFileDurably(content / "Levels/dot.png", EncodePng({1, 1, {255, 255, 255, 255}}));
+    WriteSampleLevels(content);
     server.emplace(
         GameServer::Options{.dataFolder = content / "data", .contentFolder = content.Path()});
     Plug<GameServerPort>(std::make_shared<ServerAddress>(server->Url()));
