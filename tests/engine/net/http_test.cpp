@@ -1,9 +1,10 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/data/files.h"
 #include "support/fetch.h"
+#include "support/loopback.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -15,12 +16,8 @@ enum class Then { HangUp, Stall, Flood };
 class ScriptedServer {
  public:
   explicit ScriptedServer(std::string reply, Then then = Then::HangUp) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    url = BindToLoopback(listener);
     listen(listener, 8);
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     thread = std::thread([this, reply = std::move(reply), then] {
       char bytes[4096] = {};
       for (int caller = 0; (caller = accept(listener, nullptr, nullptr)) >= 0; close(caller)) {

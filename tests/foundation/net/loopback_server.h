@@ -2,16 +2,17 @@
 // request's target, and remembers the targets and heads it was asked for.
 #pragma once
 
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/loopback.h"
 
 namespace mirelune {
 
@@ -26,12 +27,8 @@ class LoopbackServer {
   }
 
   explicit LoopbackServer(Script script) : script(std::move(script)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    url = BindToLoopback(listener);
     listen(listener, 8);
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     thread = std::thread([this] {
       for (int caller = 0; (caller = accept(listener, nullptr, nullptr)) >= 0; close(caller))
         Serve(caller);
@@ -53,18 +50,13 @@ class LoopbackServer {
 
  private:
   void Serve(int caller) {
-    std::string head;
-    char bytes[4096];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-      const ssize_t got = recv(caller, bytes, sizeof bytes, 0);
-      if (got <= 0) return;
-      head.append(bytes, static_cast<std::size_t>(got));
-    }
-    const std::size_t start = head.find(' ') + 1;
-    const std::string target = head.substr(start, head.find(' ', start) - start);
+    const std::optional<std::string> head = ReadHead(caller);
+    if (!head) return;
+    const std::size_t start = head->find(' ') + 1;
+    const std::string target = head->substr(start, head->find(' ', start) - start);
     {
       const std::lock_guard lock(guard);
-      heads.push_back(head);
+      heads.push_back(*head);
     }
     const std::string reply = script(target);
     send(caller, reply.data(), reply.size(), MSG_NOSIGNAL);

@@ -1,17 +1,18 @@
 // The client against servers that refuse, stall, cut a reply short or never stop sending: each
 // request ends in one error, and the frames run on meanwhile.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "foundation/net/base_api.h"
 #include "foundation/net/http_client.h"
 #include "support/engine_fixture.h"
+#include "support/loopback.h"
 
 namespace mirelune {
 namespace {
@@ -20,12 +21,8 @@ namespace {
 class MisbehavingServer {
  public:
   MisbehavingServer() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    url = BindToLoopback(listener);
     listen(listener, 16);
-    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     thread = std::thread([this] {
       for (int caller = accept(listener, nullptr, nullptr); caller >= 0;
            caller = accept(listener, nullptr, nullptr)) {
@@ -49,14 +46,9 @@ class MisbehavingServer {
 
  private:
   void Serve(int caller) {
-    std::string head;
-    char bytes[4096];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-      const ssize_t got = recv(caller, bytes, sizeof bytes, 0);
-      if (got <= 0) return;
-      head.append(bytes, static_cast<std::size_t>(got));
-    }
-    const auto says = [&](const char* path) { return head.find(path) != std::string::npos; };
+    const std::optional<std::string> head = ReadHead(caller);
+    if (!head) return;
+    const auto says = [&](const char* path) { return head->find(path) != std::string::npos; };
     if (says("GET /ok")) {
       Send(caller, "HTTP/1.0 200 OK\r\nContent-Length: 12\r\n\r\n{\"code\":0}\r\n");
     } else if (says("GET /stall")) {
@@ -88,12 +80,9 @@ class MisbehavingServer {
 // A port that nobody listens on.
 std::string ClosedPort() {
   const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+  std::string url = BindToLoopback(probe);
   close(probe);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  return url;
 }
 
 class Probe : public BaseAPI {
