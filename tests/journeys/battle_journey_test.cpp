@@ -22,6 +22,7 @@
 #include "play/clock/bottom_bar.h"
 #include "play/pictures/game_area.h"
 #include "support/fetch.h"
+#include "support/home_greetings.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -36,13 +37,7 @@ class BattleJourney : public testing::Test {
 
   explicit BattleJourney(std::string server = {})
       : player({.options = {.data = folder.Path(), .server = std::move(server)}, .scale = 0.25f}) {
-    player.Wait(1.5);
-    player.Settle();
-    // The daily reward and whatever else the home screen greets with.
-    while (!player.TopDialog().empty()) {
-      player.Back();
-      player.Wait(1);
-    }
+    PastTheGreetings(player);
   }
 
   static Runner& Loads() { return Stage::Current().Persistent().GetOrAdd<Runner>(); }
@@ -345,10 +340,14 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
                      : nullptr;
     return feed && feed->feedModels->size() >= 12 ? feed : nullptr;
   };
-  for (int frame = 0; frame < 3000 && !hub(); ++frame) {
-    player.Wait(Player::FrameSeconds);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // Waits for the hub with its feed in, a frame at a time.
+  const auto awaitHub = [&] {
+    for (int frame = 0; frame < 3000 && !hub(); ++frame) {
+      player.Wait(Player::FrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  awaitHub();
   ASSERT_NE(hub(), nullptr);
   const std::vector<PhotoFeedModel> entries = *hub()->feedModels;
 
@@ -366,10 +365,7 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
   ASSERT_EQ(player.TopDialog(), "PhotoBattleWinDialog");
 
   player.Tap("OnHomeClick");
-  for (int frame = 0; frame < 3000 && !hub(); ++frame) {
-    player.Wait(Player::FrameSeconds);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  awaitHub();
   ASSERT_NE(hub(), nullptr);
   player.Wait(0.5);
   EXPECT_LE(hub()->minCellIndex, 1);
@@ -386,10 +382,7 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
   player.Wait(0.5);
   ASSERT_EQ(player.TopDialog(), "ChallengeWinDialog");
   player.Tap("OnBackClick");
-  for (int frame = 0; frame < 3000 && !hub(); ++frame) {
-    player.Wait(Player::FrameSeconds);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  awaitHub();
   EXPECT_NE(hub(), nullptr);
 }
 

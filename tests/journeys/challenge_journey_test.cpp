@@ -6,49 +6,24 @@
 
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
-#include "engine/scene/camera.h"
-#include "engine/scene/stage.h"
-#include "foundation/scenes/scene_navigator.h"
 #include "host/config/config_controller.h"
 #include "play/challenge/challenge_board.h"
 #include "play/challenge/challenge_controller.h"
 #include "play/challenge/challenge_timer.h"
 #include "support/level_places.h"
+#include "support/play_screens.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
 namespace {
 
-class ChallengeJourney : public testing::TestWithParam<ChallengeType> {
+class ChallengeJourney : public testing::TestWithParam<ChallengeType>, protected ChallengeScreen {
  protected:
-  static constexpr float ScreenHeight = 1920;
-
   ChallengeJourney() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) {
     player.Wait(1.5);
   }
 
-  int Type() const { return static_cast<int>(GetParam()); }
-
-  void Enter() {
-    ChallengeController::challengeType() = Type();
-    SceneNavigator::GotoChallenge();
-    player.Wait(1);
-    ASSERT_TRUE(player.Settle());
-    player.Wait(0.5);
-    ASSERT_NE(Controller(), nullptr);
-  }
-
-  ChallengeController* Controller() {
-    return Stage::Current().SceneRoot().GetInChildren<ChallengeController>();
-  }
-  ChallengeInitItems& Board() { return *Controller()->challengeInitItems; }
-  ChallengeTimer& Clock() { return *Controller()->challengeTimer; }
-
-  // A place on the board, from the screen's top left.
-  Vec2 OnScreen(Vec2 local) {
-    const Vec2 screen = Camera::Main().WorldToScreen(Board().content->LocalToWorld(local));
-    return {screen.x, ScreenHeight - screen.y};
-  }
+  void Enter() { Open(player, GetParam()); }
 
   void Find() {
     player.Tap(OnScreen(Board().answer->anchoredPosition));

@@ -15,6 +15,7 @@
 #include "foundation/ports.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "support/fetch.h"
+#include "support/home_greetings.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -24,12 +25,7 @@ class CommunityJourney : public testing::Test {
  protected:
   explicit CommunityJourney(std::string server = {})
       : player({.options = {.data = folder.Path(), .server = std::move(server)}, .scale = 0.25f}) {
-    player.Wait(1.5);
-    player.Settle();
-    while (!player.TopDialog().empty()) {
-      player.Back();
-      player.Wait(1);
-    }
+    PastTheGreetings(player);
     player.Wait(3);  // the home screen's intro brings its buttons in
   }
 

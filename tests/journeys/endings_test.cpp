@@ -12,7 +12,6 @@
 #include "catalog/progress/chapter_progress_manager.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "foundation/dialogs/dialog_util.h"
@@ -28,12 +27,11 @@
 #include "play/score/flexible_game_controller.h"
 #include "play/score/score_dialogs.h"
 #include "support/level_places.h"
+#include "support/play_screens.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
 namespace {
-
-constexpr float ScreenHeight = 1920;
 
 enum class Input { PauseButton, BackKey, Resume };
 
@@ -98,7 +96,7 @@ class Ending {
 
 // Score mode.
 
-class ScorePlay : public Ending {
+class ScorePlay : public Ending, protected ScoreScreen {
  protected:
   ScorePlay()
       : Ending([](const ScratchFolder& folder) {
@@ -115,18 +113,6 @@ class ScorePlay : public Ending {
     for (int i = 0; i < 40 && Controller() && Area().IsBlocked(); ++i) player.Wait(0.5);
     ASSERT_NE(Controller(), nullptr);
     ASSERT_EQ(Controller()->gameState, GameState::Ready);
-  }
-
-  FlexibleGameController* Controller() {
-    return Stage::Current().SceneRoot().GetInChildren<FlexibleGameController>();
-  }
-  PictureArea& Area() { return *Controller()->gameArea->upArea; }
-
-  Vec2 OnScreen(Vec2 place) {
-    const Node& picture = Area().Owner();
-    const Vec2 local = place - (picture.pivot - anchor::Center) * picture.Size();
-    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
-    return {screen.x, ScreenHeight - screen.y};
   }
 
   void Find(int count) {
@@ -281,32 +267,15 @@ TEST_F(DoneGamePage, ShowsThePlayFillsTheChapterBarAndLeadsOn) {
 
 // The challenge.
 
-class ChallengeRun : public Ending {
+class ChallengeRun : public Ending, protected ChallengeScreen {
  protected:
   ChallengeRun()
       : Ending([](const ScratchFolder& folder) {
           return Player::Setup{.options = {.data = folder.Path()}, .scale = 0.25f};
         }) {}
 
-  void Enter(ChallengeType type = ChallengeType::Diminishing) {
-    ChallengeController::challengeType() = static_cast<int>(type);
-    SceneNavigator::GotoChallenge();
-    player.Wait(1);
-    ASSERT_TRUE(player.Settle());
-    player.Wait(0.5);
-    ASSERT_NE(Controller(), nullptr);
-  }
+  void Enter(ChallengeType type = ChallengeType::Diminishing) { Open(player, type); }
 
-  ChallengeController* Controller() {
-    return Stage::Current().SceneRoot().GetInChildren<ChallengeController>();
-  }
-  ChallengeInitItems& Board() { return *Controller()->challengeInitItems; }
-  ChallengeTimer& Clock() { return *Controller()->challengeTimer; }
-
-  Vec2 OnScreen(Vec2 local) {
-    const Vec2 screen = Camera::Main().WorldToScreen(Board().content->LocalToWorld(local));
-    return {screen.x, ScreenHeight - screen.y};
-  }
   void Find() { player.Tap(OnScreen(Board().answer->anchoredPosition)); }
   void Miss() { player.Tap(OnScreen(FarthestCorner(Board()))); }
 

@@ -8,7 +8,6 @@
 #include "catalog/progress/chapter_progress_bar.h"
 #include "catalog/progress/chapter_progress_manager.h"
 #include "drive/player.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
@@ -18,15 +17,14 @@
 #include "play/score/flexible_game_controller.h"
 #include "play/score/score_dialogs.h"
 #include "support/level_places.h"
+#include "support/play_screens.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
 namespace {
 
-class ScoreJourney : public testing::Test {
+class ScoreJourney : public testing::Test, protected ScoreScreen {
  protected:
-  static constexpr float ScreenHeight = 1920;
-
   ScoreJourney()
       : player({.options = {.data = folder.Path() + "/data",
                             .hostConfig =
@@ -46,19 +44,6 @@ class ScoreJourney : public testing::Test {
     }
     ASSERT_NE(Controller(), nullptr);
     ASSERT_EQ(Controller()->gameState, GameState::Ready);
-  }
-
-  FlexibleGameController* Controller() {
-    return Stage::Current().SceneRoot().GetInChildren<FlexibleGameController>();
-  }
-
-  PictureArea& Area() { return *Controller()->gameArea->upArea; }
-
-  Vec2 OnScreen(Vec2 place) {
-    const Node& picture = Area().Owner();
-    const Vec2 local = place - (picture.pivot - anchor::Center) * picture.Size();
-    const Vec2 screen = Camera::Main().WorldToScreen(picture.LocalToWorld(local));
-    return {screen.x, ScreenHeight - screen.y};
   }
 
   void Find(int count) {
