@@ -1,19 +1,8 @@
+#include "bake/documents/story_check.h"
 #include "bake/kitchen.h"
 
 namespace mirelune::bake {
 namespace {
-
-// Every mini-game of the story, and the important clue.
-constexpr const char* StoryDialogs[] = {
-    "NecklaceDialog",       "CleanBearDialog",    "PicturePuzzleDialog",
-    "ImportantClueDialog",  "CompleteWordDialog", "FindBusinessCardDialog",
-    "ArithmeticDialog",     "LoginEmailDialog",   "PuzzleGameDialog",
-    "BookrackDialog",       "WardrobeCodeDialog", "OpenZipperDialog",
-    "GestureCodeDialog",    "PunchbagCodeDialog", "CleanBaseballDialog",
-    "FindShoeprintsDialog", "MatchLockDialog",    "ElectricityBoxDialog",
-    "ChooseSocketDialog",   "WaterPipeDialog",    "GearLockerDialog",
-    "BalanceDialog",        "HiddenBoxDialog",    "TwentyFourPointDialog",
-    "ColorGradationDialog", "PuzzleGameDialog2"};
 
 constexpr std::string_view ImportantClue = "ImportantClueDialog";
 

@@ -20,17 +20,6 @@ constexpr int QuestionLevels[] = {48, 50, 66, 49};
 constexpr const char* MissionNames[] = {"", "Battle", "Same", "Night", "Turns", "Gray"};
 constexpr int LeastMissions = 3;       // of each kind, over the story
 constexpr int PlainOpeningLevels = 3;  // the game's first levels, which play without a mission
-// Every mini-game of the story, and the important clue, each met on the way.
-constexpr const char* StoryDialogs[] = {
-    "NecklaceDialog",       "CleanBearDialog",    "PicturePuzzleDialog",
-    "ImportantClueDialog",  "CompleteWordDialog", "FindBusinessCardDialog",
-    "ArithmeticDialog",     "LoginEmailDialog",   "PuzzleGameDialog",
-    "BookrackDialog",       "WardrobeCodeDialog", "OpenZipperDialog",
-    "GestureCodeDialog",    "PunchbagCodeDialog", "CleanBaseballDialog",
-    "FindShoeprintsDialog", "MatchLockDialog",    "ElectricityBoxDialog",
-    "ChooseSocketDialog",   "WaterPipeDialog",    "GearLockerDialog",
-    "BalanceDialog",        "HiddenBoxDialog",    "TwentyFourPointDialog",
-    "ColorGradationDialog", "PuzzleGameDialog2"};
 
 Json ListOf(const Json& object, const char* key) { return object.value(key, Json::array()); }
 
