@@ -69,14 +69,6 @@ Played Play(const std::string& folder, long failAt, bool onwards) {
   return run;
 }
 
-std::vector<std::string> SetAside(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".bad") names.push_back(entry.path().filename());
-  }
-  return names;
-}
-
 TEST(FailingDisk, EachWriteFailedInTurnCostsNothingSavedBefore) {
   const char* setting = std::getenv("MIRELUNE_DISK_FAILURES");
   const long cap = setting ? std::atol(setting) : 8;
@@ -103,7 +95,7 @@ TEST(FailingDisk, EachWriteFailedInTurnCostsNothingSavedBefore) {
       EXPECT_EQ(Play(folder.Path(), failAt, onwards).exit, 0) << "the game did not play on";
       Player next({.options = {.data = folder.Path()}, .scale = 0.1f});
       next.Wait(1);
-      EXPECT_EQ(SetAside(folder.Path()), std::vector<std::string>());
+      EXPECT_EQ(FilesSetAside(folder.Path()), std::vector<std::string>());
       EXPECT_EQ(next.Prefs()["kept"].AsString(), "from a sound disk");
       EXPECT_EQ(next.Scene(), "Home");
     }

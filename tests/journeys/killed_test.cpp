@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -22,8 +21,6 @@
 
 namespace mirelune {
 namespace {
-
-namespace fs = std::filesystem;
 
 using Kept = std::map<std::string, std::string>;
 
@@ -69,14 +66,6 @@ std::map<std::string, std::set<std::string>> PlayUntilKilled(DriverProcess& driv
   return allowed;
 }
 
-std::vector<std::string> SetAside(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".bad") names.push_back(entry.path().filename());
-  }
-  return names;
-}
-
 TEST(Killed, EveryStartAfterAKillSucceedsAndKeepsWhatWasSaved) {
   const char* setting = std::getenv("MIRELUNE_KILLS");
   const int kills = setting ? std::atoi(setting) : 12;
@@ -92,7 +81,7 @@ TEST(Killed, EveryStartAfterAKillSucceedsAndKeepsWhatWasSaved) {
     }
     Player player({.options = {.data = folder.Path()}, .seed = 1, .scale = 0.1f});
     player.Wait(1);
-    EXPECT_EQ(SetAside(folder.Path()), std::vector<std::string>());
+    EXPECT_EQ(FilesSetAside(folder.Path()), std::vector<std::string>());
     const Json prefs = player.Prefs();
     for (const auto& [key, values] : allowed) {
       EXPECT_TRUE(values.contains(prefs[key].AsString())) << key << " was lost or mixed up";

@@ -90,4 +90,13 @@ class DriverProcess {
   FILE* answers = nullptr;
 };
 
+// The names of the files below `folder` that the game has set aside as unreadable.
+inline std::vector<std::string> FilesSetAside(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".bad") names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
 }  // namespace mirelune
