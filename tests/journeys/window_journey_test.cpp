@@ -83,6 +83,15 @@ class WindowJourney : public testing::Test {
     return {number("WIDTH"), number("HEIGHT")};
   }
 
+  // Clicks a point of the phone's screen, letterboxed in the middle of a window of `size`.
+  void Click(const std::string& window, Vec2 size, Vec2 at) {
+    const Vec2 screen{1080, 1920};
+    const float zoom = std::min(size.x / screen.x, size.y / screen.y);
+    const Vec2 in = (size - screen * zoom) / 2 + at * zoom;
+    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
+                  std::lround(in.y)));
+  }
+
   ScratchFolder folder;
   std::optional<ChildProcess> display;
   std::string variable;
@@ -115,13 +124,7 @@ TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
   X("windowsize --sync " + window + " 900 500");
   const Vec2 size = WindowSize(window);
   ASSERT_EQ(size, Vec2(900, 500));
-  const Vec2 screen{1080, 1920};
-  const float zoom = std::min(size.x / screen.x, size.y / screen.y);
-  const auto click = [&](Vec2 at) {
-    const Vec2 in = (size - screen * zoom) / 2 + at * zoom;
-    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
-                  std::lround(in.y)));
-  };
+  const auto click = [&](Vec2 at) { Click(window, size, at); };
   // The home screen comes in behind the scene change's overlay, which takes no taps.
   std::optional<int> status;
   for (int tries = 0; tries < 10 && !status; ++tries) {
@@ -188,13 +191,7 @@ TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
   };
   // The phone's screen, letterboxed in the window as it was fitted to the desktop.
   const Vec2 size = WindowSize(window);
-  const Vec2 screen{1080, 1920};
-  const float zoom = std::min(size.x / screen.x, size.y / screen.y);
-  const auto click = [&](Vec2 at) {
-    const Vec2 in = (size - screen * zoom) / 2 + at * zoom;
-    X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
-                  std::lround(in.y)));
-  };
+  const auto click = [&](Vec2 at) { Click(window, size, at); };
   const auto passed = [&] {
     const std::optional<Json> settings =
         Json::Parse(ReadFile(folder / "settings.json").value_or(""));
