@@ -10,7 +10,6 @@
 #include "play/challenge/challenge_board.h"
 #include "play/challenge/challenge_controller.h"
 #include "play/challenge/challenge_timer.h"
-#include "support/level_places.h"
 #include "support/play_screens.h"
 #include "support/scratch_folder.h"
 

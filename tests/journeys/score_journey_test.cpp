@@ -16,7 +16,6 @@
 #include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
 #include "play/score/score_dialogs.h"
-#include "support/level_places.h"
 #include "support/play_screens.h"
 #include "support/scratch_folder.h"
 
