@@ -59,6 +59,18 @@ TEST_F(Zoom, APinchZoomsBothPicturesTogetherWithinOneAndTwo) {
   EXPECT_TRUE(Covers(*up));
 }
 
+TEST_F(Zoom, ASecondPinchElsewhereOnAZoomedPictureLeavesWhatIsUnderItInPlace) {
+  const Vec2 centre = Canvas::ReferenceResolution / 2 + Vec2(0, 400);
+  Pinch(centre + Vec2(150, 100), 200, 600);
+  ASSERT_GT(up->Owner().scale.x, 1.2f);
+  const Vec2 second = centre + Vec2(-250, -150);
+  const Vec2 under = up->ScreenToPicture(second);
+  Pinch(second, 400, 440);
+  EXPECT_GT(up->Owner().scale.x, 1.4f);
+  EXPECT_NEAR(Distance(up->PictureToScreen(under), second), 0, 1);
+  EXPECT_TRUE(Covers(*up));
+}
+
 TEST_F(Zoom, TheMouseWheelZoomsAboutThePointer) {
   const Vec2 upper = Canvas::ReferenceResolution / 2 + Vec2(100, 400);
   for (int notch = 0; notch < 4; ++notch) {

@@ -246,15 +246,16 @@ void PictureArea::Drag() {
   LimitToBoundary();
 }
 
-void PictureArea::SetPivot(Node* rect, Vec2 pivot, Vec2 restScale) {
+// The shift goes by the scale that the picture has now, zoom and mirror both.
+void PictureArea::SetPivot(Node* rect, Vec2 pivot) {
   if (!rect) return;
   const Vec2 old = rect->pivot;
   const Vec2 size = rect->Size();
   rect->pivot = pivot;
-  rect->anchoredPosition -= (old - pivot) * size * restScale;
+  rect->anchoredPosition -= (old - pivot) * size * rect->scale;
 }
 
-void PictureArea::HandleImagePivotChange(Vec2 pivot) { SetPivot(&Picture(), pivot, sourceScale); }
+void PictureArea::HandleImagePivotChange(Vec2 pivot) { SetPivot(&Picture(), pivot); }
 
 void PictureArea::HandleImageScaleChange(float value) { Picture().scale = sourceScale * value; }
 
@@ -294,7 +295,7 @@ void PictureArea::LimitToBoundary() {
 
 Vec2 PictureArea::ZoomIn(Vec2 position) {
   Node& picture = Picture();
-  SetPivot(&picture, anchor::Center, sourceScale);
+  SetPivot(&picture, anchor::Center);
   scale = MaxZoom;
   const Vec2 target =
       AdjustImageAnchorPosition(-MaxZoom * position * sourceScale, MaxZoom, anchor::Center);
@@ -314,7 +315,7 @@ Vec2 PictureArea::ZoomIn(Vec2 position) {
 
 void PictureArea::ZoomOut() {
   Node& picture = Picture();
-  SetPivot(&picture, anchor::Center, sourceScale);
+  SetPivot(&picture, anchor::Center);
   if (scale <= 1) return;
   Tweens::KillAll(picture);
   DoAnchorPos(picture, {0, 0}, ZoomOutSeconds);

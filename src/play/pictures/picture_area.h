@@ -87,7 +87,8 @@ class PictureArea : public Component, public ClickHandler {
   bool IsScreenPointInsideImage(Vec2 screenPoint) const;
   void LimitToBoundary();
   Vec2 AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const;
-  static void SetPivot(Node* rect, Vec2 pivot, Vec2 restScale);
+  // Moves the pivot without moving what the rectangle shows. Nothing without one.
+  static void SetPivot(Node* rect, Vec2 pivot);
   void HandleImagePivotChange(Vec2 pivot);
   void HandleImageScaleChange(float value);
   void HandleImageAnchorChange(Vec2 anchorPos);
