@@ -71,6 +71,18 @@ TEST_F(Zoom, ASecondPinchElsewhereOnAZoomedPictureLeavesWhatIsUnderItInPlace) {
   EXPECT_TRUE(Covers(*up));
 }
 
+// The picture that follows a pinch on the other one knows its zoom as well as the pinched one.
+TEST_F(Zoom, BothPicturesZoomBackOutAfterAPinchOnOne) {
+  Pinch(Canvas::ReferenceResolution / 2 + Vec2(100, 400), 200, 600);
+  ASSERT_GT(down->Owner().scale.x, 1.2f);
+  for (PictureArea* area : {up.Get(), down.Get()}) area->ZoomOut();
+  Wait(1);
+  for (PictureArea* area : {up.Get(), down.Get()}) {
+    EXPECT_FLOAT_EQ(area->Owner().scale.x, 1);
+    EXPECT_EQ(area->Owner().anchoredPosition, Vec2());
+  }
+}
+
 TEST_F(Zoom, TheMouseWheelZoomsAboutThePointer) {
   const Vec2 upper = Canvas::ReferenceResolution / 2 + Vec2(100, 400);
   for (int notch = 0; notch < 4; ++notch) {

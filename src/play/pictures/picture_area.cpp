@@ -257,7 +257,11 @@ void PictureArea::SetPivot(Node* rect, Vec2 pivot) {
 
 void PictureArea::HandleImagePivotChange(Vec2 pivot) { SetPivot(&Picture(), pivot); }
 
-void PictureArea::HandleImageScaleChange(float value) { Picture().scale = sourceScale * value; }
+// Both pictures keep the zoom, not only the pinched one, so that either zooms back out.
+void PictureArea::HandleImageScaleChange(float value) {
+  scale = value;
+  Picture().scale = sourceScale * value;
+}
 
 void PictureArea::HandleImageAnchorChange(Vec2 anchorPos) {
   Picture().anchoredPosition = anchorPos;
