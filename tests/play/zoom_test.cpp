@@ -128,5 +128,28 @@ TEST_F(Zoom, ZoomingInOnACornerStopsAtThePicturesEdge) {
   EXPECT_EQ(up->Owner().anchoredPosition, Vec2());
 }
 
+// In a Turns level the lower picture is mirrored; it zooms and pans with the upper one all the
+// same.
+TEST_F(Zoom, TheMirroredPictureZoomsInOnTheSamePlaceAndCoversItsFrame) {
+  down->Setup({-1, 1});
+  down->Owner().scale = {-1, 1};
+  const Vec2 world = down->ZoomIn({500, 340});
+  Wait(1);
+  EXPECT_EQ(down->Owner().scale, Vec2(-2, 2));
+  EXPECT_TRUE(Covers(*down));
+  EXPECT_NEAR(Distance(world, down->Owner().LocalToWorld({500, 340})), 0, 0.01f);
+  down->ZoomOut();
+  Wait(1);
+  EXPECT_EQ(down->Owner().scale, Vec2(-1, 1));
+  EXPECT_EQ(down->Owner().anchoredPosition, Vec2());
+
+  const Vec2 lower = Canvas::ReferenceResolution / 2 - Vec2(-200, 400);
+  Pinch(lower, 200, 600);
+  EXPECT_LT(down->Owner().scale.x, -1.2f);
+  EXPECT_FLOAT_EQ(up->Owner().scale.x, -down->Owner().scale.x);
+  EXPECT_TRUE(Covers(*down));
+  EXPECT_TRUE(Covers(*up));
+}
+
 }  // namespace
 }  // namespace mirelune

@@ -1,7 +1,5 @@
 #include "play/pictures/picture_area.h"
 
-#include <cmath>
-
 #include "engine/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
@@ -9,6 +7,7 @@
 #include "foundation/events/game_events.h"
 #include "play/hints/hint_effects.h"
 #include "play/pictures/picture_events.h"
+#include "play/pictures/picture_zoom.h"
 
 namespace mirelune {
 
@@ -162,10 +161,7 @@ HintMagnifier* PictureArea::ShowHint(Vec2 hintPosition) {
   return hintMagnifier;
 }
 
-void PictureArea::HideHintMagnifier() {
-  if (HintMagnifier* magnifier = hintMagnifier) magnifier->Owner().Destroy();
-  hintMagnifier = nullptr;
-}
+void PictureArea::HideHintMagnifier() { HintMagnifier::Remove(hintMagnifier); }
 
 // Zoom and pan.
 
@@ -246,85 +242,38 @@ void PictureArea::Drag() {
   LimitToBoundary();
 }
 
-// The shift goes by the scale that the picture has now, zoom and mirror both.
-void PictureArea::SetPivot(Node* rect, Vec2 pivot) {
-  if (!rect) return;
-  const Vec2 old = rect->pivot;
-  const Vec2 size = rect->Size();
-  rect->pivot = pivot;
-  rect->anchoredPosition -= (old - pivot) * size * rect->scale;
-}
+void PictureArea::SetPivot(Node* rect, Vec2 pivot) { PictureZoom::SetPivot(rect, pivot); }
 
-void PictureArea::HandleImagePivotChange(Vec2 pivot) { SetPivot(&Picture(), pivot); }
+void PictureArea::HandleImagePivotChange(Vec2 pivot) {
+  PictureZoom::HandlePivotChange(Picture(), pivot);
+}
 
 // Both pictures keep the zoom, not only the pinched one, so that either zooms back out.
 void PictureArea::HandleImageScaleChange(float value) {
   scale = value;
-  Picture().scale = sourceScale * value;
+  PictureZoom::HandleScaleChange(Picture(), value, sourceScale);
 }
 
 void PictureArea::HandleImageAnchorChange(Vec2 anchorPos) {
-  Picture().anchoredPosition = anchorPos;
-  LimitToBoundary();
+  PictureZoom::HandleAnchorChange(Picture(), anchorPos, sourceScale);
 }
 
 Vec2 PictureArea::AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const {
-  const Vec2 size = Picture().Size();
-  const float w = size.x, h = size.y;
-  const float scaledW = w * targetScale, scaledH = h * targetScale;
-  const float ax = sourceScale.x > 0 ? pivot.x : 1 - pivot.x;
-  const float offX = scaledW * ax, offY = scaledH * pivot.y;
-  const float cx = targetPos.x + w / 2 - offX;
-  const float cy = targetPos.y + h / 2 - offY;
-  Vec2 result = targetPos;
-  if (cx > 0) {
-    result.x = offX - w / 2;
-  } else if (w > scaledW + cx) {
-    result.x = w + offX - w / 2 - scaledW;
-  }
-  if (cy > 0) {
-    result.y = offY - h / 2;
-  } else if (h > scaledH + cy) {
-    result.y = h + offY - h / 2 - scaledH;
-  }
-  return result;
+  return PictureZoom::AdjustImageAnchorPosition(Picture(), targetPos, targetScale, pivot,
+                                                sourceScale);
 }
 
-void PictureArea::LimitToBoundary() {
-  Node& picture = Picture();
-  const float zoom = std::max(std::abs(picture.scale.x), std::abs(picture.scale.y));
-  picture.anchoredPosition =
-      AdjustImageAnchorPosition(picture.anchoredPosition, zoom, picture.pivot);
-}
+void PictureArea::LimitToBoundary() { PictureZoom::LimitToBoundary(Picture(), sourceScale); }
 
+// The zoom under way stops before another starts; a picture at rest keeps its tweens.
 Vec2 PictureArea::ZoomIn(Vec2 position) {
-  Node& picture = Picture();
-  SetPivot(&picture, anchor::Center);
-  scale = MaxZoom;
-  const Vec2 target =
-      AdjustImageAnchorPosition(-MaxZoom * position * sourceScale, MaxZoom, anchor::Center);
-
-  const Vec2 keptScale = picture.scale, keptPosition = picture.anchoredPosition;
-  picture.scale = sourceScale * MaxZoom;
-  picture.anchoredPosition = target + MaxZoom * position * sourceScale;
-  const Vec2 world = picture.WorldPosition();
-  picture.scale = keptScale;
-  picture.anchoredPosition = keptPosition;
-
-  Tweens::KillAll(picture);
-  DoScale(picture, sourceScale * MaxZoom, ZoomInSeconds);
-  DoAnchorPos(picture, target, ZoomInSeconds);
-  return world;
+  Tweens::KillAll(Picture());
+  return PictureZoom::ZoomIn(Picture(), scale, position, sourceScale);
 }
 
 void PictureArea::ZoomOut() {
-  Node& picture = Picture();
-  SetPivot(&picture, anchor::Center);
-  if (scale <= 1) return;
-  Tweens::KillAll(picture);
-  DoAnchorPos(picture, {0, 0}, ZoomOutSeconds);
-  DoScale(picture, sourceScale, ZoomOutSeconds);
-  scale = 1;
+  if (scale > 1) Tweens::KillAll(Picture());
+  PictureZoom::ZoomOut(Picture(), scale, sourceScale);
 }
 
 // Same levels.

@@ -9,6 +9,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
+#include "play/pictures/picture_zoom.h"
 #include "play/play_records.h"
 #include "play/play_services.h"
 
@@ -33,9 +34,7 @@ class PictureArea : public Component, public ClickHandler {
   static constexpr float HitRadius = 100;
   static constexpr float TapSlop = 20;   // Screen pixels between press and release.
   static constexpr float DragSlop = 10;  // Picture units before a press becomes a pan.
-  static constexpr float MaxZoom = 2;
-  static constexpr float ZoomInSeconds = 0.5f;
-  static constexpr float ZoomOutSeconds = 0.4f;
+  static constexpr float MaxZoom = PictureZoom::ZoomFactor;  // A pinch goes as far as a hint.
 
   // Set by the template.
   Ref<Image> rawImage;

@@ -7,9 +7,10 @@
 #include "engine/ui/image.h"
 #include "foundation/events/game_events.h"
 #include "play/hints/hint_effects.h"
+#include "play/pictures/picture_area.h"
 #include "play/pictures/picture_events.h"
+#include "play/pictures/picture_zoom.h"
 #include "play/play_records.h"
-#include "story/questions/picture_zoom.h"
 #include "story/questions/question_pictures.h"
 
 namespace mirelune {
@@ -111,10 +112,7 @@ HintMagnifier* NewModePictureArea::ShowHint(Vec2 hintPosition) {
   return hintMagnifier;
 }
 
-void NewModePictureArea::HideHintMagnifier() {
-  if (HintMagnifier* shown = hintMagnifier) shown->Owner().Destroy();
-  hintMagnifier = nullptr;
-}
+void NewModePictureArea::HideHintMagnifier() { HintMagnifier::Remove(hintMagnifier); }
 
 Vec2 NewModePictureArea::ZoomIn(Vec2 position) {
   Node* story = storyTransform;
@@ -153,7 +151,7 @@ void NewModePictureArea::SetPivot(Node* rectTransform, Vec2 pivot) {
 }
 
 void NewModePictureArea::AddEffects(Node& parentTransform) {
-  InstantiateAt(QuestionPictures::CorrectParticlePath, parentTransform);
+  PictureArea::AddEffects(parentTransform);
 }
 
 }  // namespace mirelune

@@ -2,8 +2,9 @@
 
 #include "foundation/events/game_events.h"
 #include "play/hints/hint_effects.h"
+#include "play/pictures/picture_area.h"
 #include "play/pictures/picture_events.h"
-#include "story/questions/picture_zoom.h"
+#include "play/pictures/picture_zoom.h"
 #include "story/questions/question_pictures.h"
 
 namespace mirelune {
@@ -77,10 +78,7 @@ HintMagnifier* PictureFindArea::ShowHint(Vec2 hintPosition) {
   return hintMagnifier;
 }
 
-void PictureFindArea::HideHintMagnifier() {
-  if (HintMagnifier* shown = hintMagnifier) shown->Owner().Destroy();
-  hintMagnifier = nullptr;
-}
+void PictureFindArea::HideHintMagnifier() { HintMagnifier::Remove(hintMagnifier); }
 
 void PictureFindArea::HandleImagePivotChange(Vec2 pivot) {
   if (Node* picture = rawImage) PictureZoom::HandlePivotChange(*picture, pivot);
@@ -110,7 +108,7 @@ void PictureFindArea::SetPivot(Node* rectTransform, Vec2 pivot) {
 }
 
 void PictureFindArea::AddEffects(Node& parentTransform) {
-  InstantiateAt(QuestionPictures::CorrectParticlePath, parentTransform);
+  PictureArea::AddEffects(parentTransform);
 }
 
 }  // namespace mirelune

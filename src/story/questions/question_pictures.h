@@ -11,8 +11,6 @@ namespace mirelune {
 
 class QuestionPictures {
  public:
-  static constexpr const char* CorrectParticlePath = "Prefabs/CorrectParticle";
-
   // A press and release no further apart than `slop` screen pixels, and no drag.
   static bool IsTap(const PointerEvent& event, float slop);
   // The screen point in the picture's own units, from its centre.

@@ -1,6 +1,6 @@
-// The zoom of a story question picture: a picture scaled about its centre that still covers its
-// frame, moved by the pinch events or zoomed in on a point for a hint. The memory picture zooms
-// its story picture and the find picture its one picture, both with this.
+// The zoom of a picture: scaled about its pivot, it still covers its frame, it follows the pinch
+// events and it zooms in on a point for a hint. A level's two pictures zoom with this, the mirrored
+// one of a Turns level with a rest scale of (-1, 1), and so do the story question pictures.
 #pragma once
 
 #include "engine/core/geometry.h"
@@ -18,17 +18,19 @@ class PictureZoom {
   static void SetPivot(Node* rectTransform, Vec2 pivot);
   // Where a picture scaled by `targetScale` about `pivot` stands when it is to cover its frame.
   static Vec2 AdjustImageAnchorPosition(const Node& picture, Vec2 targetPos, float targetScale,
-                                        Vec2 pivot);
-  static void LimitToBoundary(Node& picture);
+                                        Vec2 pivot, Vec2 restScale = {1, 1});
+  static void LimitToBoundary(Node& picture, Vec2 restScale = {1, 1});
   // Zooms in on `position`, measured from the picture's centre; gives the world position at
   // which the picture will then stand. `scale` is the picture's zoom, kept by its owner.
-  static Vec2 ZoomIn(Node& picture, float& scale, Vec2 position);
-  static void ZoomOut(Node& picture, float& scale);
+  static Vec2 ZoomIn(Node& picture, float& scale, Vec2 position, Vec2 restScale = {1, 1});
+  static void ZoomOut(Node& picture, float& scale, Vec2 restScale = {1, 1});
 
   // The pinch events.
   static void HandlePivotChange(Node& picture, Vec2 pivot) { SetPivot(&picture, pivot); }
-  static void HandleScaleChange(Node& picture, float scale) { picture.scale = {scale, scale}; }
-  static void HandleAnchorChange(Node& picture, Vec2 anchorPos);
+  static void HandleScaleChange(Node& picture, float scale, Vec2 restScale = {1, 1}) {
+    picture.scale = restScale * scale;
+  }
+  static void HandleAnchorChange(Node& picture, Vec2 anchorPos, Vec2 restScale = {1, 1});
 };
 
 }  // namespace mirelune
