@@ -16,11 +16,6 @@ HintMagnifier* HintMagnifier::Zoom(Node& parent, Vec2 position) {
   return magnifier;
 }
 
-void HintMagnifier::Remove(Ref<HintMagnifier>& shown) {
-  if (HintMagnifier* magnifier = shown) magnifier->Owner().Destroy();
-  shown = nullptr;
-}
-
 void HintMagnifier::OnStart() {
   if (!magnifier) return;
   magnifier->color.a = 0;

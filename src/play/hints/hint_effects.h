@@ -28,8 +28,6 @@ class HintMagnifier final : public Component {
   float timeCounter = 0;
 
   static HintMagnifier* Zoom(Node& parent, Vec2 position);
-  // Takes the one in `shown` away at once, if any, and forgets it.
-  static void Remove(Ref<HintMagnifier>& shown);
   void Hide();
 
  private:

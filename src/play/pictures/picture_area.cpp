@@ -5,7 +5,6 @@
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_events.h"
-#include "play/hints/hint_effects.h"
 #include "play/pictures/picture_events.h"
 #include "play/pictures/picture_zoom.h"
 
@@ -143,8 +142,6 @@ void PictureArea::ChangeToGrayMode() {
   }
 }
 
-void PictureArea::AddEffects(Node& parent) { InstantiateAt("Prefabs/CorrectParticle", parent); }
-
 void PictureArea::ShowAutoHint(Vec2 hintPosition) {
   if (Node* effect = InstantiateAt("Prefabs/Effects/AutoHint", Picture())) effect->At(hintPosition);
 }
@@ -157,11 +154,8 @@ void PictureArea::ShowAreaHint(Vec2 hintPosition, Vec2 hintSize) {
 
 HintMagnifier* PictureArea::ShowHint(Vec2 hintPosition) {
   HideHintMagnifier();
-  hintMagnifier = HintMagnifier::Zoom(Picture(), hintPosition);
-  return hintMagnifier;
+  return ZoomablePicture::ShowHint(hintPosition);
 }
-
-void PictureArea::HideHintMagnifier() { HintMagnifier::Remove(hintMagnifier); }
 
 // Zoom and pan.
 
@@ -241,29 +235,6 @@ void PictureArea::Drag() {
   picture.SetWorldPosition(world);
   LimitToBoundary();
 }
-
-void PictureArea::SetPivot(Node* rect, Vec2 pivot) { PictureZoom::SetPivot(rect, pivot); }
-
-void PictureArea::HandleImagePivotChange(Vec2 pivot) {
-  PictureZoom::HandlePivotChange(Picture(), pivot);
-}
-
-// Both pictures keep the zoom, not only the pinched one, so that either zooms back out.
-void PictureArea::HandleImageScaleChange(float value) {
-  scale = value;
-  PictureZoom::HandleScaleChange(Picture(), value, sourceScale);
-}
-
-void PictureArea::HandleImageAnchorChange(Vec2 anchorPos) {
-  PictureZoom::HandleAnchorChange(Picture(), anchorPos, sourceScale);
-}
-
-Vec2 PictureArea::AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const {
-  return PictureZoom::AdjustImageAnchorPosition(Picture(), targetPos, targetScale, pivot,
-                                                sourceScale);
-}
-
-void PictureArea::LimitToBoundary() { PictureZoom::LimitToBoundary(Picture(), sourceScale); }
 
 // The zoom under way stops before another starts; a picture at rest keeps its tweens.
 Vec2 PictureArea::ZoomIn(Vec2 position) {

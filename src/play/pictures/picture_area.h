@@ -29,7 +29,7 @@ class DiffItem final : public Component {
   void OnAttach() override;
 };
 
-class PictureArea : public Component, public ClickHandler {
+class PictureArea : public Component, public ClickHandler, public ZoomablePicture {
  public:
   static constexpr float HitRadius = 100;
   static constexpr float TapSlop = 20;   // Screen pixels between press and release.
@@ -45,14 +45,12 @@ class PictureArea : public Component, public ClickHandler {
   // The play.
   std::vector<PictureAnswer*> answers;  // Shared with the other picture but in Same levels.
   float zoomSpeed = 0.001f;
-  float scale = 1;
   Vec2 sourceScale{1, 1};
   bool isPinching = false;
   bool isDragging = false;
   bool blocksClick = false;
   Vec2 dragStartPos;
   Vec2 starDragOffset;
-  Ref<HintMagnifier> hintMagnifier;
   std::vector<Ref<Node>> corrects;
   bool isSelfClicked = false;
   int CorrectTime = 0;
@@ -64,8 +62,6 @@ class PictureArea : public Component, public ClickHandler {
   void BlockClick(bool isBlock) { blocked = isBlock; }
   bool IsBlocked() const { return blocked; }
   void ChangeToGrayMode();
-  // A burst of sparks under `parent`.
-  static void AddEffects(Node& parent);
   const std::vector<Ref<Node>>& GetCorrects() const { return corrects; }
 
   virtual void OnAnswerMatched(int answerOrder);
@@ -79,18 +75,11 @@ class PictureArea : public Component, public ClickHandler {
   // Hints.
   void ShowAutoHint(Vec2 hintPosition);
   void ShowAreaHint(Vec2 hintPosition, Vec2 hintSize);
+  // Takes away the magnifier that an earlier hint left.
   HintMagnifier* ShowHint(Vec2 hintPosition);
-  void HideHintMagnifier();
 
   // Zoom and pan.
   bool IsScreenPointInsideImage(Vec2 screenPoint) const;
-  void LimitToBoundary();
-  Vec2 AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const;
-  // Moves the pivot without moving what the rectangle shows. Nothing without one.
-  static void SetPivot(Node* rect, Vec2 pivot);
-  void HandleImagePivotChange(Vec2 pivot);
-  void HandleImageScaleChange(float value);
-  void HandleImageAnchorChange(Vec2 anchorPos);
   Vec2 ZoomIn(Vec2 position);
   void ZoomOut();
 
@@ -104,6 +93,8 @@ class PictureArea : public Component, public ClickHandler {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  Node* ZoomedNode() const override { return &Picture(); }
+  Vec2 RestScale() const override { return sourceScale; }
 
  private:
   void StartPinch();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
+#include "play/hints/hint_effects.h"
 
 namespace mirelune {
 
@@ -71,5 +73,45 @@ void PictureZoom::HandleAnchorChange(Node& picture, Vec2 anchorPos, Vec2 restSca
   picture.anchoredPosition = anchorPos;
   LimitToBoundary(picture, restScale);
 }
+
+HintMagnifier* ZoomablePicture::ShowHint(Vec2 hintPosition) {
+  Node* picture = ZoomedNode();
+  if (!picture) return nullptr;
+  hintMagnifier = HintMagnifier::Zoom(*picture, hintPosition);
+  return hintMagnifier;
+}
+
+void ZoomablePicture::HideHintMagnifier() {
+  if (HintMagnifier* shown = hintMagnifier) shown->Owner().Destroy();
+  hintMagnifier = nullptr;
+}
+
+void ZoomablePicture::HandleImagePivotChange(Vec2 pivot) {
+  if (Node* picture = ZoomedNode()) PictureZoom::HandlePivotChange(*picture, pivot);
+}
+
+void ZoomablePicture::HandleImageScaleChange(float value) {
+  scale = value;
+  if (Node* picture = ZoomedNode()) PictureZoom::HandleScaleChange(*picture, value, RestScale());
+}
+
+void ZoomablePicture::HandleImageAnchorChange(Vec2 anchorPos) {
+  if (Node* picture = ZoomedNode())
+    PictureZoom::HandleAnchorChange(*picture, anchorPos, RestScale());
+}
+
+void ZoomablePicture::LimitToBoundary() {
+  if (Node* picture = ZoomedNode()) PictureZoom::LimitToBoundary(*picture, RestScale());
+}
+
+Vec2 ZoomablePicture::AdjustImageAnchorPosition(Vec2 targetPos, float targetScale,
+                                                Vec2 pivot) const {
+  const Node* picture = ZoomedNode();
+  return picture ? PictureZoom::AdjustImageAnchorPosition(*picture, targetPos, targetScale, pivot,
+                                                          RestScale())
+                 : targetPos;
+}
+
+void ZoomablePicture::AddEffects(Node& parent) { InstantiateAt("Prefabs/CorrectParticle", parent); }
 
 }  // namespace mirelune

@@ -8,6 +8,8 @@
 
 namespace mirelune {
 
+class HintMagnifier;
+
 class PictureZoom {
  public:
   static constexpr float ZoomFactor = 2;
@@ -31,6 +33,38 @@ class PictureZoom {
     picture.scale = restScale * scale;
   }
   static void HandleAnchorChange(Node& picture, Vec2 anchorPos, Vec2 restScale = {1, 1});
+};
+
+// What each picture that follows the pinch events has: its zoom and the hint's magnifier over it.
+// The picture names the node that zooms, and the mirrored one its rest scale.
+class ZoomablePicture {
+ public:
+  virtual ~ZoomablePicture() = default;
+
+  float scale = 1;  // The zoom, 1 at rest.
+  Ref<HintMagnifier> hintMagnifier;
+
+  // Nothing while there is no node to zoom.
+  HintMagnifier* ShowHint(Vec2 hintPosition);
+  void HideHintMagnifier();
+
+  // The pinch events. Every picture keeps the zoom, not only the pinched one, so that each
+  // zooms back out.
+  void HandleImagePivotChange(Vec2 pivot);
+  void HandleImageScaleChange(float value);
+  void HandleImageAnchorChange(Vec2 anchorPos);
+  void LimitToBoundary();
+  Vec2 AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const;
+  static void SetPivot(Node* rectTransform, Vec2 pivot) {
+    PictureZoom::SetPivot(rectTransform, pivot);
+  }
+
+  // A burst of sparks under `parent`.
+  static void AddEffects(Node& parent);
+
+ protected:
+  virtual Node* ZoomedNode() const = 0;
+  virtual Vec2 RestScale() const { return {1, 1}; }
 };
 
 }  // namespace mirelune

@@ -6,8 +6,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/events/game_events.h"
-#include "play/hints/hint_effects.h"
-#include "play/pictures/picture_area.h"
 #include "play/pictures/picture_events.h"
 #include "play/pictures/picture_zoom.h"
 #include "play/play_records.h"
@@ -105,15 +103,6 @@ void NewModePictureArea::OnAnswerMatched(int matchedOrder) {
   GameEvents::Current().ClickMatchedPositionEvent.Raise(AnswerPosition(world, matchedOrder));
 }
 
-HintMagnifier* NewModePictureArea::ShowHint(Vec2 hintPosition) {
-  Node* story = storyTransform;
-  if (!story) return nullptr;
-  hintMagnifier = HintMagnifier::Zoom(*story, hintPosition);
-  return hintMagnifier;
-}
-
-void NewModePictureArea::HideHintMagnifier() { HintMagnifier::Remove(hintMagnifier); }
-
 Vec2 NewModePictureArea::ZoomIn(Vec2 position) {
   Node* story = storyTransform;
   return story ? PictureZoom::ZoomIn(*story, scale, position) : Owner().WorldPosition();
@@ -121,37 +110,6 @@ Vec2 NewModePictureArea::ZoomIn(Vec2 position) {
 
 void NewModePictureArea::ZoomOut() {
   if (Node* story = storyTransform) PictureZoom::ZoomOut(*story, scale);
-}
-
-void NewModePictureArea::HandleImagePivotChange(Vec2 pivot) {
-  if (Node* story = storyTransform) PictureZoom::HandlePivotChange(*story, pivot);
-}
-
-void NewModePictureArea::HandleImageScaleChange(float value) {
-  if (Node* story = storyTransform) PictureZoom::HandleScaleChange(*story, value);
-}
-
-void NewModePictureArea::HandleImageAnchorChange(Vec2 anchorPos) {
-  if (Node* story = storyTransform) PictureZoom::HandleAnchorChange(*story, anchorPos);
-}
-
-void NewModePictureArea::LimitToBoundary() {
-  if (Node* story = storyTransform) PictureZoom::LimitToBoundary(*story);
-}
-
-Vec2 NewModePictureArea::AdjustImageAnchorPosition(Vec2 targetPos, float targetScale,
-                                                   Vec2 pivot) const {
-  const Node* story = storyTransform;
-  return story ? PictureZoom::AdjustImageAnchorPosition(*story, targetPos, targetScale, pivot)
-               : targetPos;
-}
-
-void NewModePictureArea::SetPivot(Node* rectTransform, Vec2 pivot) {
-  PictureZoom::SetPivot(rectTransform, pivot);
-}
-
-void NewModePictureArea::AddEffects(Node& parentTransform) {
-  PictureArea::AddEffects(parentTransform);
 }
 
 }  // namespace mirelune

@@ -9,13 +9,12 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "play/pictures/picture_zoom.h"
 #include "story/questions/level_area.h"
 
 namespace mirelune {
 
-class HintMagnifier;
-
-class NewModePictureArea final : public LevelArea, public ClickHandler {
+class NewModePictureArea final : public LevelArea, public ClickHandler, public ZoomablePicture {
  public:
   static constexpr float TapSlop = 20;  // Screen pixels between press and release.
   static constexpr float StoryFadeSeconds = 1;
@@ -34,9 +33,7 @@ class NewModePictureArea final : public LevelArea, public ClickHandler {
   std::vector<NewModePictureAnswer>* answers = nullptr;
   int answerOrder = 0;
   float zoomSpeed = 0.001f;
-  float scale = 1;
   bool blocksClick = false;
-  Ref<HintMagnifier> hintMagnifier;
   bool isSelfClicked = false;
   bool gameOver = false;
   Ref<Tween> storySeq;
@@ -50,22 +47,14 @@ class NewModePictureArea final : public LevelArea, public ClickHandler {
   NewModeMatchResult MatchAnswer(Vec2 position);
   void OnAnswerMatched(int matchedOrder);
 
-  HintMagnifier* ShowHint(Vec2 hintPosition);
-  void HideHintMagnifier();
+  // The story picture zooms, for a hint.
   Vec2 ZoomIn(Vec2 position);
   void ZoomOut();
-  void HandleImagePivotChange(Vec2 pivot);
-  void HandleImageScaleChange(float value);
-  void HandleImageAnchorChange(Vec2 anchorPos);
-  void LimitToBoundary();
-  Vec2 AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const;
-  static void SetPivot(Node* rectTransform, Vec2 pivot);
-  // A burst of sparks under `parentTransform`.
-  static void AddEffects(Node& parentTransform);
 
  private:
   void OnStart() override;
   void OnDestroy() override;
+  Node* ZoomedNode() const override { return storyTransform; }
 };
 
 }  // namespace mirelune

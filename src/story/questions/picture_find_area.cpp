@@ -1,10 +1,7 @@
 #include "story/questions/picture_find_area.h"
 
 #include "foundation/events/game_events.h"
-#include "play/hints/hint_effects.h"
-#include "play/pictures/picture_area.h"
 #include "play/pictures/picture_events.h"
-#include "play/pictures/picture_zoom.h"
 #include "story/questions/question_pictures.h"
 
 namespace mirelune {
@@ -69,46 +66,6 @@ void PictureFindArea::OnAnswerMatched(int answerOrder) {
   isSelfClicked = false;
   const Vec2 world = mark ? mark->WorldPosition() : picture->WorldPosition();
   GameEvents::Current().ClickMatchedPositionEvent.Raise(AnswerPosition(world, answerOrder));
-}
-
-HintMagnifier* PictureFindArea::ShowHint(Vec2 hintPosition) {
-  Node* picture = rawImage;
-  if (!picture) return nullptr;
-  hintMagnifier = HintMagnifier::Zoom(*picture, hintPosition);
-  return hintMagnifier;
-}
-
-void PictureFindArea::HideHintMagnifier() { HintMagnifier::Remove(hintMagnifier); }
-
-void PictureFindArea::HandleImagePivotChange(Vec2 pivot) {
-  if (Node* picture = rawImage) PictureZoom::HandlePivotChange(*picture, pivot);
-}
-
-void PictureFindArea::HandleImageScaleChange(float value) {
-  if (Node* picture = rawImage) PictureZoom::HandleScaleChange(*picture, value);
-}
-
-void PictureFindArea::HandleImageAnchorChange(Vec2 anchorPos) {
-  if (Node* picture = rawImage) PictureZoom::HandleAnchorChange(*picture, anchorPos);
-}
-
-void PictureFindArea::LimitToBoundary() {
-  if (Node* picture = rawImage) PictureZoom::LimitToBoundary(*picture);
-}
-
-Vec2 PictureFindArea::AdjustImageAnchorPosition(Vec2 targetPos, float targetScale,
-                                                Vec2 pivot) const {
-  const Node* picture = rawImage;
-  return picture ? PictureZoom::AdjustImageAnchorPosition(*picture, targetPos, targetScale, pivot)
-                 : targetPos;
-}
-
-void PictureFindArea::SetPivot(Node* rectTransform, Vec2 pivot) {
-  PictureZoom::SetPivot(rectTransform, pivot);
-}
-
-void PictureFindArea::AddEffects(Node& parentTransform) {
-  PictureArea::AddEffects(parentTransform);
 }
 
 }  // namespace mirelune

@@ -7,14 +7,13 @@
 #include "catalog/questions/new_mode_game_session.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/templates.h"
+#include "play/pictures/picture_zoom.h"
 #include "play/play_records.h"
 #include "story/questions/level_area.h"
 
 namespace mirelune {
 
-class HintMagnifier;
-
-class PictureFindArea final : public LevelArea, public ClickHandler {
+class PictureFindArea final : public LevelArea, public ClickHandler, public ZoomablePicture {
  public:
   static constexpr float TapSlop = 20;  // Screen pixels between press and release.
 
@@ -25,9 +24,7 @@ class PictureFindArea final : public LevelArea, public ClickHandler {
 
   // The play.
   std::vector<NewModePictureAnswer>* answers = nullptr;
-  float scale = 1;
   bool blocksClick = false;
-  Ref<HintMagnifier> hintMagnifier;
   bool isSelfClicked = false;
 
   void SetAnswers(int levelId, std::vector<NewModePictureAnswer>* list);
@@ -38,19 +35,10 @@ class PictureFindArea final : public LevelArea, public ClickHandler {
   void CheckIfWin();
   void OnAnswerMatched(int answerOrder);
 
-  HintMagnifier* ShowHint(Vec2 hintPosition);
-  void HideHintMagnifier();
-  void HandleImagePivotChange(Vec2 pivot);
-  void HandleImageScaleChange(float value);
-  void HandleImageAnchorChange(Vec2 anchorPos);
-  void LimitToBoundary();
-  Vec2 AdjustImageAnchorPosition(Vec2 targetPos, float targetScale, Vec2 pivot) const;
-  static void SetPivot(Node* rectTransform, Vec2 pivot);
-  static void AddEffects(Node& parentTransform);
-
  private:
   void OnStart() override;
   void OnDestroy() override;
+  Node* ZoomedNode() const override { return rawImage; }
 };
 
 }  // namespace mirelune

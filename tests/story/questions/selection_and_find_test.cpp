@@ -1,8 +1,9 @@
-// The selection question's introduction and its one pick, and the find question's items and
-// clock.
+// The selection question's introduction and its one pick, and the find question's items, clock
+// and hint.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "play/hints/hint_effects.h"
 #include "question_test.h"
 #include "story/questions/game_find_mode.h"
 #include "story/questions/game_selection_mode.h"
@@ -129,6 +130,21 @@ TEST_F(FindMode, EveryItemFoundBeforeTheClockWins) {
   ASSERT_NE(Result(), nullptr);
   EXPECT_EQ(Result()->titleText->text, "CORRECT ANSWER");
   EXPECT_FALSE(Mode().isCountingDown) << "the win stops the clock";
+}
+
+TEST_F(FindMode, AHintMagnifiesTheFirstUnfoundItemOnThePictureUntilItIsFound) {
+  Enter(Workshop);
+  player->Wait(0.35);
+  Item(1);
+  const std::optional<NewModeAnswerPosition> hint = Mode().ShowHint();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Order, 2);
+  const HintMagnifier* shown = Area().hintMagnifier;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Owner().Parent(), Area().rawImage.Get());
+  EXPECT_EQ(shown->Owner().anchoredPosition, (*Area().answers)[1].Position);
+  Item(2);
+  EXPECT_EQ(Area().hintMagnifier.Get(), nullptr);
 }
 
 TEST_F(FindMode, TheClockRunsOutToALossWithTheQuestionShown) {
