@@ -103,6 +103,7 @@ class Transitions : public EngineTest {
     Plug<LevelCataloguePort>(catalogue);
     Plug<CommunityPort>(community);
     StartUp::Begin();
+    overlayAtStart = OverlayShown();
     Wait(1);
     GameEvents::Current().GameStartEvent.Add(
         *canvasOwner, [this] { starts.push_back(Time::Now(TimeKind::Real)); });
@@ -118,9 +119,13 @@ class Transitions : public EngineTest {
   std::shared_ptr<Community> community = std::make_shared<Community>();
   Ref<Node> canvasOwner = Stage::Current().Persistent().AddChild("Listener");
   std::vector<double> starts;
+  bool overlayAtStart = true;
 };
 
-TEST_F(Transitions, TheRunOpensOnTheHomeScreen) { EXPECT_EQ(Scene(), "Home"); }
+TEST_F(Transitions, TheRunOpensOnTheHomeScreenWithoutAnOverlay) {
+  EXPECT_EQ(Scene(), "Home");
+  EXPECT_FALSE(overlayAtStart);
+}
 
 TEST_F(Transitions, FadeInRealTimeThenChangeAndTellTheSceneAsTheOverlayLeaves) {
   Time::SetScale(0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/services.h"
 #include "engine/data/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "foundation/scenes/scene_navigator.h"
@@ -43,7 +44,8 @@ void StartUp::Begin() {
   Ensure<TransitionHelper>("TransitionHelper", TransitionHelper::Instance());
   Ensure<SyncTime>("SyncTime", SyncTime::Instance());
   Ensure<CountDownCenter>("CountDownCenter", CountDownCenter::DefaultCenter());
-  SceneNavigator::GoHome();
+  // The first scene opens as soon as its pictures are decoded: there is nothing yet to fade from.
+  Scenes::Current().Load(SceneNavigator::Home);
 }
 
 }  // namespace mirelune

@@ -21,7 +21,8 @@ class DontDestroyLoader final : public Component {
   void OnCreate() override;
 };
 
-// How a run begins: the persistent objects, then the home screen through the routes.
+// How a run begins: the persistent objects, then the home screen, which opens without a scene
+// change's overlay.
 class StartUp {
  public:
   static constexpr const char* LoaderTemplate = "Prefabs/DontDestroyLoader";
