@@ -16,8 +16,8 @@ namespace {
 using namespace mirelune;
 
 constexpr double FrameSeconds = 1.0 / 60;
-// While minimised nothing is drawn and the game looks in this often.
-constexpr auto MinimisedNap = std::chrono::milliseconds(100);
+// While minimised nothing is drawn, and the game looks in this often or when an event comes.
+constexpr double MinimisedNap = 0.25;
 
 int Play(const LaunchOptions& options) {
   SystemClock clock;
@@ -32,14 +32,19 @@ int Play(const LaunchOptions& options) {
 
   // The first frame of the home screen is told once, so that the launch can be timed from outside.
   bool homeDrawn = false;
+  bool silenced = false;
   for (double next = clock.Monotonic(); !app.WantsToQuit();) {
     const Screen::News news = screen.PumpEvents(app.GetEngine().input);
     if (news.closed) break;
     if (news.lostFocus) app.Save();
     for (const std::string& file : news.droppedFiles) app.DropFile(file);
+    if (news.minimised != silenced) {
+      silenced = news.minimised;
+      app.GetEngine().audio.Hold(silenced);
+    }
     if (news.minimised) {
       app.Frame(false);
-      std::this_thread::sleep_for(MinimisedNap);
+      screen.WaitForEvents(MinimisedNap);
       next = clock.Monotonic();
       continue;
     }

@@ -32,6 +32,10 @@ void Audio::PlayOnce(const std::string& file, float volume) {
   if (speaker) speaker->PlayOnce(file, std::clamp(volume / MaxVolume, 0.0f, 1.0f));
 }
 
+void Audio::Hold(bool held) {
+  if (speaker) speaker->Hold(held);
+}
+
 std::vector<Audio::Effect> Audio::TakePlayed() { return std::exchange(played, {}); }
 
 }  // namespace mirelune

@@ -30,6 +30,9 @@ class Audio {
   const std::string& Loop() const { return loop; }
 
   void PlayOnce(const std::string& file, float volume = 1);
+  // Silences the sound card while nobody looks, as a phone does with an app in the background:
+  // the loop resumes where it was, and effects asked for meanwhile are not heard.
+  void Hold(bool held);
   // The latest effects played since last asked, oldest first.
   std::vector<Effect> TakePlayed();
 

@@ -50,11 +50,13 @@ class Speaker::Mixer {
     music = Mix_LoadMUS(file.c_str());
     Mix_VolumeMusic(MixerVolume(gain));
     if (!music || Mix_PlayMusic(music, Forever) != 0) LogUnplayable(file);
+    if (held) Mix_PauseMusic();
   }
 
   void StopLoop() { Mix_FreeMusic(std::exchange(music, nullptr)); }
 
   void PlayOnce(const std::string& file, float gain) {
+    if (held) return;
     const auto [entry, isNew] = effects.try_emplace(file);
     if (isNew) entry->second = Mix_LoadWAV(file.c_str());
     if (!entry->second) {
@@ -67,12 +69,25 @@ class Speaker::Mixer {
     Mix_PlayChannel(voice, entry->second, 0);
   }
 
+  // A paused loop costs nothing to synthesise.
+  void Hold(bool isHeld) {
+    if (held == isHeld) return;
+    held = isHeld;
+    if (held) {
+      Mix_PauseMusic();
+      Mix_HaltChannel(-1);
+    } else {
+      Mix_ResumeMusic();
+    }
+  }
+
  private:
   static void LogUnplayable(const std::string& file) {
     Log("Cannot play {}: {}", file, Mix_GetError());
   }
 
   bool open;
+  bool held = false;
   Mix_Music* music = nullptr;
   std::map<std::string, Mix_Chunk*> effects;
 };
@@ -100,6 +115,10 @@ void Speaker::StopLoop() { Send(&Mixer::StopLoop); }
 
 void Speaker::PlayOnce(const std::string& file, float gain) {
   Send([=](Mixer& mixer) { mixer.PlayOnce(file, gain); });
+}
+
+void Speaker::Hold(bool held) {
+  Send([held](Mixer& mixer) { mixer.Hold(held); });
 }
 
 void Speaker::Send(Order order) {

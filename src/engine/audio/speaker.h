@@ -21,6 +21,8 @@ class Speaker {
   void PlayLoop(const std::string& file, float gain);
   void StopLoop();
   void PlayOnce(const std::string& file, float gain);
+  // While held nothing sounds: the loop waits where it was, and effects are dropped.
+  void Hold(bool held);
 
  private:
   class Mixer;

@@ -135,6 +135,11 @@ void Screen::WaitForDrawing() {
   if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
+void Screen::WaitForEvents(double seconds) {
+  Open();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+}
+
 Screen::News Screen::PumpEvents(Input& input) {
   using Kind = InputEvent::Kind;
 
