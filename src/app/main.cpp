@@ -26,8 +26,9 @@ int Play(const LaunchOptions& options) {
   // The data folder is looked at before a window opens, so that a refusal does not flash one;
   // the app takes it again.
   { const DataFolder looked(options.data); }
+  // The window opens with the first events pumped, after the app has begun: the home screen's
+  // pictures decode while the window and OpenGL come up.
   Screen screen = Screen::Windowed(options.screen);
-  screen.Open();
   App app({clock, random, screen, host.get(), options});
 
   // The first frame of the home screen is told once, so that the launch can be timed from outside.
