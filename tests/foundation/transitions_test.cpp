@@ -103,6 +103,7 @@ class Transitions : public EngineTest {
     Plug<LevelCataloguePort>(catalogue);
     Plug<CommunityPort>(community);
     StartUp::Begin();
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): read after the start-up above
     overlayAtStart = OverlayShown();
     Wait(1);
     GameEvents::Current().GameStartEvent.Add(
