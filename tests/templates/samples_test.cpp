@@ -52,8 +52,9 @@ class Samples : public testing::TestWithParam<Vec2> {
   ScratchFolder folder;
 };
 
-// Every scene and dialog opens on its own, draws, and looks as the interface promises: buttons are
-// big enough to tap, no text spills out of its box and nothing that is shown lies off the screen.
+// Every scene and dialog opens on its own, finds every part it is wired with, draws, and looks as
+// the interface promises: buttons are big enough to tap, no text spills out of its box and nothing
+// that is shown lies off the screen.
 TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
   const Vec2 screen = GetParam();
   Player player({.options = {.data = folder.Path(), .screen = screen}, .scale = 0.25f});
@@ -72,6 +73,8 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
       EXPECT_NE(Dialog<>::Top(), nullptr) << "no dialog opened";
     }
     ASSERT_NO_THROW(player.Shot(folder / "shot.png"));
+    // Every part that the templates and rules wired was there.
+    for (const std::string& line : Stage::Current().unwired) ADD_FAILURE() << line;
 
     // Readable words: fitting a text into its box never takes it below the smallest size, and
     // its lines stay within the box.

@@ -1,22 +1,15 @@
 #include "engine/scene/component.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/scene/stage.h"
+#include "engine/scene/wiring.h"
 
 namespace mirelune {
 
-std::string Component::ClassName() const {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string name = demangled.get();
-  const std::size_t scope = name.rfind("::", name.find('<'));
-  return scope == std::string::npos ? name : name.substr(scope + 2);
-}
+std::string Component::ClassName() const { return TypeName(typeid(*this)); }
 
 void Component::SetEnabled(bool on) {
   enabled = on;

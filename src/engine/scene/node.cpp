@@ -32,6 +32,18 @@ Node* Node::FindBelow(std::string_view wanted) const {
   return nullptr;
 }
 
+Node* Node::NeedChild(std::string_view childName) const {
+  Node* found = FindChild(childName);
+  if (!found) ReportMissingNode(*this, childName, "under");
+  return found;
+}
+
+Node* Node::NeedBelow(std::string_view wanted) const {
+  Node* found = FindBelow(wanted);
+  if (!found) ReportMissingNode(*this, wanted, "below");
+  return found;
+}
+
 bool Node::IsWithin(const Node& ancestor) const {
   return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }

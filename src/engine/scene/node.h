@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/wiring.h"
 
 namespace mirelune {
 
@@ -113,6 +114,36 @@ class Node final : public Object {
     return all.empty() ? nullptr : all.front();
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  // Wiring: the lookups by which a template, or a rule, takes a part that must be there. Each
+  // gives what the plain lookup above gives, and reports it as unwired when that is none. The
+  // plain lookups are for what may well be absent.
+  template <class T>
+  T* Need() const {
+    T* found = Get<T>();
+    if (!found) ReportMissingComponent(*this, typeid(T), "on");
+    return found;
+  }
+  // On the node of that name below this one.
+  template <class T>
+  T* Need(std::string_view below) const {
+    const Node* node = NeedBelow(below);
+    return node ? node->Need<T>() : nullptr;
+  }
+  template <class T>
+  T* NeedInChildren() const {
+    T* found = GetInChildren<T>();
+    if (!found) ReportMissingComponent(*this, typeid(T), "on or below");
+    return found;
+  }
+  template <class T>
+  T* NeedInParents() const {
+    T* found = GetInParents<T>();
+    if (!found) ReportMissingComponent(*this, typeid(T), "on or above");
+    return found;
+  }
+  Node* NeedChild(std::string_view childName) const;
+  Node* NeedBelow(std::string_view wanted) const;
 
   // Geometry. Local space has its origin at the pivot and is not scaled.
   Vec2 Size() const;

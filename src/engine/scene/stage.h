@@ -28,6 +28,9 @@ class Stage {
   void RunLateUpdates() { RunOnStarted(&Component::OnLateUpdate); }
   void FreeDestroyed();
 
+  // Each part that wiring looked for and did not find, in the log's words.
+  std::vector<std::string> unwired;
+
  private:
   friend class Component;
   friend class Node;

@@ -48,8 +48,8 @@ Node& MakeEnergyDialog(Node& parent) {
   AnimatedButton& refill =
       kit::PriceButton(offers, "OnRefillClicked", "REFILL", "Kit/coin", "0", kit::Gold, 330);
   dialog.coinButton = refill;
-  dialog.fillCostText = refill.Owner().FindBelow("amount")->Get<Text>();
-  dialog.fillCoinsImg = refill.Owner().FindBelow("icon")->Get<Image>();
+  dialog.fillCostText = refill.Owner().Need<Text>("amount");
+  dialog.fillCoinsImg = refill.Owner().Need<Image>("icon");
   dialog.fillFreeText = kit::Lettering(refill.Owner(), "fillFreeText", "FREE", kit::type::Small,
                                        kit::art::LabelEdge(kit::Gold));
   dialog.fillFreeText->Owner().Pin(anchor::Right, {-30, 8}).Sized({110, 60}).pivot = anchor::Right;
@@ -61,9 +61,9 @@ Node& MakeEnergyDialog(Node& parent) {
   AnimatedButton& video = kit::PriceButton(offers, "OnVideoAdClicked", "WATCH", "Kit/icon_video",
                                            "+1", kit::Green, 330);
   dialog.videoButton = video;
-  dialog.videoTxt = video.Owner().FindBelow("amount")->Get<Text>();
+  dialog.videoTxt = video.Owner().Need<Text>("amount");
   RewardedAdButton& ad = video.Owner().Add<RewardedAdButton>();
-  ad.videoImage = video.Owner().FindBelow("icon")->Get<Image>();
+  ad.videoImage = video.Owner().Need<Image>("icon");
   ad.loading = kit::Picture(video.Owner(), "loading", "Kit/spinner", {64, 64});
   ad.loading->Owner().Pin(anchor::Right, {-52, 30});
   dialog.adButton = ad;
@@ -79,7 +79,7 @@ Node& MakeBuyLiveDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<BuyLiveDialog>(parent, "MORE LIVES");
   kit::Paragraph(sheet, "Play on with more lives.", {});
   Node& rows = kit::Column(sheet, "layoutGroup", 24);
-  dialog.layoutGroup = rows.Get<GridLayout>();
+  dialog.layoutGroup = rows.Need<GridLayout>();
   for (int i = 0; i < static_cast<int>(std::size(BuyLiveDialog::liveConfig)); ++i) {
     Image& card = kit::Card(rows, "LiveItem" + std::to_string(i), RowSize);
     LiveItem& item = card.Owner().Add<LiveItem>();
@@ -94,7 +94,7 @@ Node& MakeBuyLiveDialog(Node& parent) {
         free ? kit::Button(card.Owner(), "OnBuyClick", "FREE", kit::Green, 360)
              : kit::PriceButton(card.Owner(), "OnBuyClick", "GET", "Kit/coin", "0", kit::Gold, 360);
     buy.Owner().Pin(anchor::Right, {-16, 0}).pivot = anchor::Right;
-    item.priceTxt = free ? kit::LabelOf(buy) : buy.Owner().FindBelow("amount")->Get<Text>();
+    item.priceTxt = free ? kit::LabelOf(buy) : buy.Owner().Need<Text>("amount");
     buy.onClick.Add(item, [&item] { item.OnBuyClick(); });
     dialog.liveItems.emplace_back(item);
   }

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/text.h"
+#include "support/engine_fixture.h"
+
+namespace mirelune {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Wiring : public EngineTest {
+ protected:
+  // A small template's top: a panel with a titled header.
+  Node& Panel() {
+    Node& panel = canvas->AddChild("panel");
+    panel.Add<Image>();
+    panel.AddChild("header").AddChild("title").Add<Text>("CASE 1", 40);
+    return panel;
+  }
+
+  const std::vector<std::string>& Reported() const { return Stage::Current().unwired; }
+};
+
+// What is there is found by the loud lookups as by the plain ones, and nothing is reported.
+TEST_F(Wiring, PartsThatAreThereAreFoundQuietly) {
+  Node& panel = Panel();
+  EXPECT_EQ(panel.Need<Image>(), panel.Get<Image>());
+  EXPECT_NE(panel.Need<Text>("title"), nullptr);
+  EXPECT_NE(panel.NeedInChildren<Text>(), nullptr);
+  EXPECT_NE(panel.NeedChild("header"), nullptr);
+  EXPECT_NE(panel.NeedBelow("title")->NeedInParents<Image>(), nullptr);
+  EXPECT_THAT(Reported(), IsEmpty());
+}
+
+// Each lookup that finds nothing gives none and reports one line naming the node and the want.
+TEST_F(Wiring, EachMissReportsTheNodeAndWhatWasWanted) {
+  struct Case {
+    std::function<bool(const Node&)> lookup;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {[](const Node& n) { return n.Need<Text>(); }, R"(Unwired: no Text on "/Canvas/panel")"},
+      {[](const Node& n) { return n.Need<Image>("title"); },
+       R"(Unwired: no Image on "/Canvas/panel/header/title")"},
+      {[](const Node& n) { return n.Need<Text>("subtitle"); },
+       R"(Unwired: no node "subtitle" below "/Canvas/panel")"},
+      {[](const Node& n) { return n.NeedChild("title"); },
+       R"(Unwired: no node "title" under "/Canvas/panel")"},
+      {[](const Node& n) { return n.NeedInChildren<Canvas>(); },
+       R"(Unwired: no Canvas on or below "/Canvas/panel")"},
+      {[](const Node& n) { return n.NeedBelow("header")->NeedInParents<Text>(); },
+       R"(Unwired: no Text on or above "/Canvas/panel/header")"},
+  };
+  const Node& panel = Panel();
+  for (const Case& each : cases) {
+    Stage::Current().unwired.clear();
+    EXPECT_FALSE(each.lookup(panel)) << each.line;
+    EXPECT_THAT(Reported(), ElementsAre(each.line));
+  }
+}
+
+// A part that a template never set is reported when a rule reads it, once; one set to none on
+// purpose, and one whose target was destroyed since, read as empty without a word.
+TEST_F(Wiring, APartNeverSetIsReportedWhenRead) {
+  Node& panel = Panel();
+  Wired<Text> unset;
+  Wired<Text> none = nullptr;
+  Wired<Image> gone = panel.Get<Image>();
+  Wired<Image> kept = panel.Get<Image>();
+  panel.Get<Image>()->Remove();
+
+  EXPECT_EQ(unset.Get(), nullptr);
+  EXPECT_FALSE(unset);
+  EXPECT_EQ(none.Get(), nullptr);
+  EXPECT_EQ(gone.Get(), nullptr);
+  EXPECT_TRUE(none.IsWired());
+  EXPECT_FALSE(unset.IsWired());
+  EXPECT_THAT(Reported(), ElementsAre("Unwired: a Text part was read that no template set"));
+  kept = Wired<Image>(panel.Add<Image>());
+  EXPECT_NE(kept.Get(), nullptr);
+  EXPECT_EQ(Reported().size(), 1u);
+}
+
+}  // namespace
+}  // namespace mirelune
