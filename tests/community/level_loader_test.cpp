@@ -10,6 +10,7 @@
 #include "engine/data/files.h"
 #include "engine/picture/codec.h"
 #include "engine/scene/templates.h"
+#include "foundation/dialogs/busy_dialogs.h"
 #include "foundation/dialogs/dialog.h"
 #include "foundation/net/loopback_server.h"
 #include "foundation/ports.h"
@@ -44,6 +45,11 @@ class LevelLoaderTest : public EngineTest {
     Templates::Current().Add("Dialogs/SearchFailureDialog", [](Node& parent) -> Node& {
       Node& layer = parent.AddChild("SearchFailureDialog");
       layer.Add<SearchFailureDialog>();
+      return layer;
+    });
+    Templates::Current().Add("Dialogs/LevelTransitionDialog", [](Node& parent) -> Node& {
+      Node& layer = parent.AddChild("LevelTransitionDialog");
+      layer.Add<LevelTransitionDialog>();
       return layer;
     });
     runner = &canvas->AddChild("runner").Add<Runner>();
@@ -90,12 +96,13 @@ class LevelLoaderTest : public EngineTest {
     });
   }
 
-  int FailureDialogs() {
+  template <class Kind>
+  static int Open() {
     int open = 0;
-    for (Dialog<>* dialog : Dialog<>::Stacked())
-      open += dynamic_cast<SearchFailureDialog*>(dialog) != nullptr;
+    for (Dialog<>* dialog : Dialog<>::Stacked()) open += dynamic_cast<Kind*>(dialog) != nullptr;
     return open;
   }
+  static int FailureDialogs() { return Open<SearchFailureDialog>(); }
 
   LoopbackServer server;
   LoadingPhotoGame loader;
@@ -138,6 +145,7 @@ TEST_F(LevelLoaderTest, AFailedLoadLeavesNothingAndTheNextCountsForItself) {
     EXPECT_EQ(failed.failed, 1);
     EXPECT_EQ(OnlineGameManager::Instance().LevelResCount(), 0);
     EXPECT_EQ(FailureDialogs(), 1);  // one dialog, however many failures
+    EXPECT_EQ(Open<LevelTransitionDialog>(), 0);
     EXPECT_FALSE(loader.IsLoading());
   }
   Dialog<>::Top()->Close();
@@ -151,6 +159,23 @@ TEST_F(LevelLoaderTest, AFailedLoadLeavesNothingAndTheNextCountsForItself) {
   ASSERT_EQ(OnlineGameManager::Instance().LevelResCount(), 1);
   const auto level = OnlineGameManager::Instance().GetLevelResConfig();
   EXPECT_TRUE(level->Textures[0] && level->Textures[1]);
+}
+
+TEST_F(LevelLoaderTest, ANextPageThatFailsLeavesOnlyTheFailureWhichTheBackKeyCloses) {
+  // The player's Next on the last level of the feed's first page, with a second page to come.
+  const auto entries = std::make_shared<std::vector<PhotoFeedModel>>(1);
+  entries->front().LevelID = "good";
+  OnlineGameManager::Instance().SetListData(ListType::Photo, {entries, 0, 1, 2});
+  PhotoFeedModel last = entries->front();
+  const Outcome outcome = Load([&](Action done, Action failed) {
+    loader.LoadEnter(*entries, last, *runner, std::move(done), std::move(failed));
+  });
+  EXPECT_EQ(outcome.completed, 0);
+  ASSERT_EQ(FailureDialogs(), 1);
+  EXPECT_EQ(Open<LevelTransitionDialog>(), 0) << "the busy dialog stays under the failure";
+  EXPECT_TRUE(Dialog<>::TryCloseDialog());  // the back key
+  Wait(1);
+  EXPECT_TRUE(Dialog<>::Stacked().empty());
 }
 
 TEST_F(LevelLoaderTest, ANewLoadEndsTheOneUnderWay) {

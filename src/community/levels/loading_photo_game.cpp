@@ -167,6 +167,8 @@ void LoadingPhotoGame::OnFeedsSuccess(int serial, const std::string& text) {
 void LoadingPhotoGame::OnFeedsError(int serial) {
   if (!IsCurrent(serial)) return;
   Retire();
+  // The busy dialog takes the back key: left under the failure, it would hold the player there.
+  LevelTransitionDialog::EndLoading(true);
   SearchFailureDialog::ShowDialog();
 }
 
