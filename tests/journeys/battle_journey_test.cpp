@@ -9,6 +9,7 @@
 #include "community/battle/challenge_entrance.h"
 #include "community/battle/photo_battle_controller.h"
 #include "community/battle/photo_game_area.h"
+#include "community/feeds/user_fav.h"
 #include "community/hub/base_photo_list.h"
 #include "community/levels/level_res_config.h"
 #include "community/levels/online_game_manager.h"
@@ -118,6 +119,25 @@ class BattleJourney : public testing::Test {
     return ids;
   }
 
+  // The plays the server has counted for a level, read off the public feed.
+  static int PlayCount(const std::string& id) {
+    for (const Json& entry :
+         Get("/level/lists?userId=0&type=1&page=1&sortType=0")["data"]["lists"].Items()) {
+      if (entry["level"]["levelId"].AsString() == id) return entry["level"]["playCount"].AsInt();
+    }
+    return -1;
+  }
+
+  // Steps until `done` holds, for at most ten real seconds.
+  template <class Done>
+  void ArriveWhen(Done done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      player.Wait(Player::FrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
   static int DifferencesOf(const std::string& id) {
     return static_cast<int>(Get("/level/details?id=" + id)["data"]["ext"].Size());
   }
@@ -225,6 +245,10 @@ TEST_F(BattleJourney, TheDailyChainPlaysItsLevelsUnderOneClockAndIsWonByItsLastF
   }
   player.Wait(1);
   EXPECT_THAT(played, testing::UnorderedElementsAreArray(chain));
+  // Every level of the chain is in the played list, and the server counted a play of each.
+  EXPECT_THAT(UserFav::Instance().GetPlayHistory(50), testing::IsSupersetOf(chain));
+  ArriveWhen([&] { return PlayCount(chain.back()) > 0; });
+  for (const std::string& id : chain) EXPECT_EQ(PlayCount(id), 1) << "level " << id;
   EXPECT_THAT(player.Dialogs(), testing::ElementsAre("ChallengeWinDialog"));
   EXPECT_EQ(Online().GetOnlineType(), OnlineType::CommonLevle);
   EXPECT_EQ(Controller()->gameState, GameState::GameOver);
@@ -312,6 +336,30 @@ TEST_F(BattleJourney, TheTimedRunGoesOnBehindTheBlindsAndIsDecidedByItsLastLeg) 
   EXPECT_THAT(player.Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
 }
 
+TEST_F(BattleJourney, ALegWonWithASecondLeftStaysWonBehindTheBlinds) {
+  SceneNavigator::GotoOnlineBattle({"7", "8", "9"}, 3, Loads(), nullptr, nullptr);
+  Arrive(SceneNavigator::OnlineBattle);
+  auto& run = dynamic_cast<OnlineBattleController&>(*Controller());
+  for (int leg = 0; leg < 2; ++leg) {
+    FindAll(1);
+    Bar().timeLeft = 1;
+    FindAll();
+    player.Wait(3);  // longer than the second left, and the blinds close and open
+    EXPECT_THAT(player.Dialogs(), testing::IsEmpty()) << "leg " << leg;
+    EXPECT_EQ(run.levelIndex, leg + 1);
+    EXPECT_EQ(run.levelResConfig->LevelId, std::to_string(8 + leg));
+    EXPECT_GT(Bar().timeLeft, 55) << "leg " << leg;
+  }
+  // The legs behind the first are played too: each joins the played list and is counted.
+  EXPECT_THAT(UserFav::Instance().GetPlayHistory(50), testing::IsSupersetOf({"7", "8", "9"}));
+  ArriveWhen([] { return PlayCount("9") > 0; });
+  EXPECT_EQ(PlayCount("8"), 1);
+  EXPECT_EQ(PlayCount("9"), 1);
+  FindAll();
+  player.Wait(2);
+  EXPECT_THAT(player.Dialogs(), testing::ElementsAre("PhotoBattleWinDialog"));
+}
+
 TEST_F(BattleJourney, TheTimedRunFailsOnlyWhenItsLastLegRunsOut) {
   SceneNavigator::GotoOnlineBattle({"4", "5", "6"}, 3, Loads(), nullptr, nullptr);
   Arrive(SceneNavigator::OnlineBattle);
@@ -381,9 +429,18 @@ TEST_F(BattleJourney, FromTheHubALevelAndTheNextArePlayedAndTheHubComesBackToThe
   }
   player.Wait(0.5);
   ASSERT_EQ(player.TopDialog(), "ChallengeWinDialog");
+  // Its words do not send the player away from a chain that the button plays again at once.
+  std::string words;
+  for (const Json& node : player.Tree()["nodes"].Items()) words += node["text"].AsString() + " ";
+  EXPECT_EQ(words.find("Come back tomorrow"), std::string::npos) << words;
+  EXPECT_NE(words.find("again"), std::string::npos) << words;
   player.Tap("OnBackClick");
   awaitHub();
   EXPECT_NE(hub(), nullptr);
+  player.Wait(0.5);
+  player.Tap("OnChallengeClick");
+  Arrive(SceneNavigator::PhotoBattle);
+  EXPECT_EQ(Online().GetOnlineType(), OnlineType::ChallengeLevel);
 }
 
 // One level on the play screen, for what the player meets while playing it.

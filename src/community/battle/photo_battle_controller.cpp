@@ -38,7 +38,7 @@ void PhotoBattleController::OnStart() {
   if (PhotoGameArea* pair = Pictures()) pair->SetBattleMatch(levelResConfig);
   BaseGameController::OnStart();
 
-  UserFav::Instance().SavePlayHistoryAndUpload(levelResConfig->LevelId, Owner());
+  CountPlay(*levelResConfig);
   PlatformUtils::ReportEvent("online", "play", levelResConfig->LevelId);
   if (Text* price = hintCoinText) price->text = std::to_string(HintCoins);
 
@@ -110,6 +110,7 @@ void PhotoBattleController::ChallengeLevel() {
     BaseGameController::OnWin();
   } else {
     playedLevelId = levelResConfig->LevelId;
+    CountPlay(*levelResConfig);
   }
   Timer::Schedule(
       ChainStepDelay,
@@ -126,6 +127,12 @@ void PhotoBattleController::ChallengeLevel() {
         }
       },
       *this);
+}
+
+// Every level the player is given joins the played list and is counted on the server, the
+// chain's and the run's later levels as much as the first.
+void PhotoBattleController::CountPlay(const LevelResConfig& level) {
+  UserFav::Instance().SavePlayHistoryAndUpload(level.LevelId, Owner());
 }
 
 void PhotoBattleController::UpdateBottomBar() {
@@ -207,6 +214,8 @@ void OnlineBattleController::SetupBottomBar() {
   if (!bar || !levelResConfig) return;
   bar->SetDifferencesCount(static_cast<int>(levelResConfig->ItemsPos.size()));
   bar->SetTotalTime(SecondsPerLeg);
+  // The new leg's minute runs unless the player has paused.
+  if (gameState != GameState::Pause) bar->Resume();
 }
 
 void OnlineBattleController::OnMatchedEvent(int answerOrder) {
@@ -236,16 +245,22 @@ void OnlineBattleController::OnWin() {
     return;
   }
   levelResConfig = std::move(next);
+  CountPlay(*levelResConfig);
+  // A won leg is over: the time it left cannot run out behind the blinds and fail the run.
+  if (BottomBar* bar = bottomBar) bar->Pause();
   SwitchLeg();
 }
 
 void OnlineBattleController::OnTimeout() {
+  // A pause closed behind the blinds lets the old clock run out; that leg is over already.
+  if (betweenLegs) return;
   std::shared_ptr<LevelResConfig> next = OnlineGameManager::Instance().GetLevelResConfig();
   if (!next) {
     BaseGameController::OnTimeout();
     return;
   }
   levelResConfig = std::move(next);
+  CountPlay(*levelResConfig);
   SwitchLeg();
 }
 
@@ -260,8 +275,10 @@ void OnlineBattleController::SwitchLeg() {
   PhotoGameArea* pair = Pictures();
   if (!pair) return;
   std::shared_ptr<LevelResConfig> level = levelResConfig;
+  betweenLegs = true;
   BlindEffect::Show(pair->Owner(), BlindMargin, Guard([this, level] {
                       if (PhotoGameArea* pictures = Pictures()) pictures->SetBattleMatch(level);
+                      betweenLegs = false;
                       SetupBottomBar();
                     }),
                     nullptr);

@@ -56,6 +56,7 @@ class PhotoBattleController : public BaseGameController {
   virtual void OnLevelTaken() {}
   // The id of the level being played, which the reports and Share name.
   std::string PlayedLevelId() const;
+  void CountPlay(const LevelResConfig& level);
 
  private:
   bool coinMode = false;
@@ -81,6 +82,9 @@ class OnlineBattleController final : public PhotoBattleController {
 
  private:
   void SwitchLeg();
+
+  // From a leg's end until the next level is in place behind the blinds.
+  bool betweenLegs = false;
 };
 
 }  // namespace mirelune

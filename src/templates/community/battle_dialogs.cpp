@@ -80,8 +80,8 @@ Node& MakeChallengeWinDialog(Node& parent) {
   StarBurst(sheet);
   kit::Heading(sheet, "heading", "Chain complete!");
   kit::Paragraph(sheet,
-                 "You found every difference of today's levels. Come back tomorrow for "
-                 "a new chain.");
+                 "You found every difference of today's levels. Play them again whenever you "
+                 "like; a new chain comes tomorrow.");
   dialog.backBtn = kit::WideButton(sheet, "OnBackClick", "COMMUNITY", kit::Green);
   return dialog.Owner();
 }
