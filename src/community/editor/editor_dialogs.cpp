@@ -90,6 +90,11 @@ void UploadResultDialog::OnShareClick() {
   });
 }
 
+bool UploadResultDialog::HandleBackEvent() {
+  OnCloseClick();
+  return true;
+}
+
 void UploadResultDialog::OnCloseClick() {
   Close([] { SceneNavigator::GotoBattleMain(); });
 }

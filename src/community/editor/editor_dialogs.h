@@ -72,6 +72,9 @@ class UploadResultDialog final : public Dialog<UploadResultDialogContext> {
                          Action onRetry);
   void Show() override;
   using Dialog<>::Show;
+  // The back key is the close button: the result ends the editor, and an uploaded level is
+  // never left behind to be sent again.
+  bool HandleBackEvent() override;
   void OnShareClick();
   void OnCloseClick();
   void OnRetryClick();

@@ -194,6 +194,12 @@ TEST_F(Editor, MarksComeInPairsAndAFreedNumberIsHandedOutFirst) {
   Mark({-300, 100});
   Mark({0, 0});
   Mark({300, -100});
+  // A tap on a mark only opens its bin; the tip says so, and the bin takes the pair away.
+  std::string tip;
+  for (const Json& node : player->Tree()["nodes"].Items()) {
+    if (node["path"].AsString().ends_with("/tip")) tip = node["text"].AsString();
+  }
+  EXPECT_NE(tip.find("its bin"), std::string::npos) << tip;
   RemoveBelow(2);
   EXPECT_EQ(Numbers(*Area().upAnswerBuild), (std::vector<int>{1, 3}))
       << "a removal in the lower picture takes its partner above too";
@@ -355,6 +361,21 @@ TEST_F(Editor, AFailedUploadKeepsTheMarksAndItsRetrySendsEachPairOnce) {
     shared |= call["method"].AsString() == "shareContent" && call["args"][0].AsString() == levelId;
   }
   EXPECT_TRUE(shared) << "Share hands the new id to the host";
+}
+
+TEST_F(Editor, TheBackKeyOnAnUploadsResultLeavesTheEditorSoNothingIsSentTwice) {
+  GameServer server({.dataFolder = folder / "server", .contentFolder = ""});
+  Open();
+  Plug<GameServerPort>(std::make_shared<ServerAddress>(server.Url()));
+  ChooseBoth();
+  Mark({0, 0});
+  Send();
+  AwaitResult();
+  ASSERT_TRUE(Result().LevelId.has_value()) << Result().ErrorMsg.value_or("");
+  player->Back();
+  player->Wait(Settling);
+  EXPECT_EQ(player->Scene(), "BattleMain");
+  EXPECT_EQ(player->TopDialog(), "");
 }
 
 TEST_F(Editor, ASaveThatTheHostNeverAnswersEndsInAMessageAndARetry) {

@@ -23,8 +23,8 @@ constexpr Vec2 PreviewRoom{kit::measure::ContentWidth, 600};
 Node& MakeUpperLimitDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<UpperLimitDialog>(parent, "FIVE AT MOST");
   kit::Paragraph(sheet,
-                 "A level holds up to five differences. Tap a mark to remove it, and you can "
-                 "place another.",
+                 "A level holds up to five differences. Tap a mark and then its bin to remove "
+                 "it, and you can place another.",
                  {});
   dialog.okBtn = kit::WideButton(sheet, "okBtn", "OK", kit::Green);
   dialog.closeBtn = kit::CloseButton(sheet);

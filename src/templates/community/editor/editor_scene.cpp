@@ -120,8 +120,8 @@ Node& MakePhotoEditorScene(Node& parent) {
   MakeTopBar(screen, controller);
   Text& tip = kit::Paragraph(
       screen, "tip",
-      "Tap where the photos differ to mark both at once, then drag each mark onto its spot. Tap "
-      "a mark to remove it.",
+      "Tap where the photos differ to mark both at once, then drag each mark onto its spot. To "
+      "remove a mark, tap it and then its bin.",
       {kit::type::Small, kit::Ground::Night, 960});
   tip.Owner().Pin(anchor::Bottom, {0, 40}).Sized({960, 190});
   tip.Owner().pivot = anchor::Bottom;
