@@ -269,6 +269,16 @@ TEST_F(HubListTest, ALikeCountsOnceAndALikedLevelStaysLiked) {
   other.SetFeedModel(cell.feedModel);
   EXPECT_FALSE(other.likeBtn->interactable);
   EXPECT_EQ(other.likeImage->sprite, other.likeSprite);
+
+  // A level liked from its card, shown again from a page that does not count the like yet.
+  PhotoFeedCell& first = *list.cellContainers[1]->Element();
+  first.SetFeedModel(Entries(1).front());
+  EXPECT_EQ(first.likeText->text, "0 LIKES");
+  first.OnLikeClick();
+  EXPECT_EQ(first.likeText->text, "1 LIKES");
+  other.SetFeedModel(Entries(1).front());
+  EXPECT_EQ(other.likeImage->sprite, other.likeSprite);
+  EXPECT_EQ(other.likeText->text, "1 LIKES");
 }
 
 TEST_F(HubListTest, TabsChooseTheirListOnceAndKeepTheirLooksRight) {

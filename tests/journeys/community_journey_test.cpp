@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "community/hub/base_photo_list.h"
+#include "community/hub/photo_feed_cell.h"
 #include "community/levels/online_game_manager.h"
 #include "drive/player.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/net/login_helper.h"
 #include "foundation/ports.h"
@@ -110,6 +112,8 @@ TEST_F(CommunityJourney, PagesThroughTheFeedLikesAndComesBackToTheLevelLastOpene
   player.Tap("OnLikeClick");
   player.Wait(0.3);
   EXPECT_THAT(Texts(), testing::Contains("1 LIKES"));
+  const PhotoFeedCell& likedCell = *feed.cellContainers[0]->Element();
+  EXPECT_EQ(likedCell.likeImage->sprite, likedCell.likeSprite) << "the heart turns red";
   player.Tap("OnLikeClick");  // the same cell's button now takes no taps
   const auto likes = [] {
     return Get("/level/lists?userId=0&type=1&page=1&sortType=0")["data"]["lists"][0]["level"]

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "community/feeds/user_fav.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -24,11 +26,12 @@ void PhotoFeedCell::SetFeedModel(const PhotoFeedModel& model) {
   shown = true;
   feedModel = model;
   if (authorText) authorText->text = model.AuthorName;
-  if (likeText) likeText->text = Counted(LikesFormat, model.LikeCount);
-  if (playersText) playersText->text = Counted(PlayersFormat, model.PlayCount);
   const bool liked = UserFav::Instance().IsLike(model.LevelID);
-  if (likeImage) likeImage->sprite = liked ? likeSprite : unlikeSprite;
-  if (likeBtn) likeBtn->interactable = !liked;
+  // A page kept from before the player's like may not count it yet; a liked level has one.
+  const int likes = liked ? std::max(model.LikeCount, 1) : model.LikeCount;
+  if (likeText) likeText->text = Counted(LikesFormat, likes);
+  if (playersText) playersText->text = Counted(PlayersFormat, model.PlayCount);
+  ShowHeart(liked);
   if (previewImage) previewImage->SetWebSprite(model.PreviewImage1URL);
   if (avatarImage) avatarImage->SetWebSprite(model.AvatarImageURL);
 }
@@ -54,9 +57,18 @@ void PhotoFeedCell::OnLikeClick() {
 }
 
 void PhotoFeedCell::Liking() {
-  if (likeImage) likeImage->sprite = likeSprite;
-  if (likeBtn) likeBtn->interactable = false;
+  ShowHeart(true);
   UserFav::Instance().SaveLikesAndUpload(feedModel.LevelID, Owner());
+}
+
+// The button puts back the face it keeps after each press, so it is given the heart too.
+void PhotoFeedCell::ShowHeart(bool liked) {
+  const Sprite& heart = liked ? likeSprite : unlikeSprite;
+  if (likeImage) likeImage->sprite = heart;
+  if (likeBtn) {
+    likeBtn->commonSprite = heart;
+    likeBtn->interactable = !liked;
+  }
 }
 
 void PhotoFeedCell::HightLightLike() {

@@ -44,6 +44,8 @@ class PhotoFeedCell final : public Component {
   void HightLightLike();
 
  private:
+  void ShowHeart(bool liked);
+
   bool shown = false;  // Whether a model has been given.
 };
 
