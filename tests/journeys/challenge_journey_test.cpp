@@ -6,6 +6,8 @@
 
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
+#include "engine/scene/camera.h"
+#include "foundation/scenes/scene_navigator.h"
 #include "host/config/config_controller.h"
 #include "play/challenge/challenge_board.h"
 #include "play/challenge/challenge_controller.h"
@@ -97,6 +99,10 @@ TEST_P(ChallengeJourney, FindsMissesTimeOutsReviveAndBoughtTimeKeepTheRunAndItsB
   EXPECT_EQ(WalletManager::Instance().Coins(), coins - 200);
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_GT(Clock().SecondsLeft(), 55);
+  // The face counts the bought seconds down from the first moment.
+  const std::string shown = Clock().digitTime->text;
+  player.Wait(2);
+  EXPECT_NE(Clock().digitTime->text, shown) << "the clock stands still";
   Find();
   EXPECT_EQ(Controller()->score, 3);
 
@@ -128,6 +134,59 @@ TEST_P(ChallengeJourney, TheUnlockedHintCostsItsCoinsAndCirclesTheOddItem) {
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, ChallengeJourney,
                          testing::Values(ChallengeType::Diminishing, ChallengeType::Timing));
+
+class TimedRun : public testing::Test, protected ChallengeScreen {
+ protected:
+  TimedRun() : player({.options = {.data = folder.Path()}, .scale = 0.25f}) { player.Wait(1.5); }
+
+  ScratchFolder folder;
+  Player player;
+};
+
+// The two seconds a find gives back fly in beside the clock, where the player sees them.
+TEST_F(TimedRun, TheSecondsGivenBackShowBesideTheClock) {
+  Open(player, ChallengeType::Timing);
+  player.Tap(OnScreen(Board().answer->anchoredPosition));
+  player.Wait(0.3);
+  const Node* effect = Clock().Owner().FindBelow("AddTime");
+  ASSERT_NE(effect, nullptr);
+  const Rect seen = effect->ScreenRect();
+  const Vec2 screen = Camera::Main().ScreenPixels();
+  EXPECT_TRUE(Rect::At({0, 0}, screen).Contains(seen.Center())) << "off the screen";
+  const Rect clock = Clock().clock->Owner().ScreenRect();
+  EXPECT_LT(Distance(seen.Center(), clock.Center()), screen.y / 4) << "far from the clock";
+}
+
+// The odd item's reach is a world measure: on a taller screen a world unit spans more of the
+// board, and a tap just inside the reach still finds the item.
+TEST(ChallengeReach, ATapWithinReachFindsTheOddItemOnEveryScreen) {
+  struct Case {
+    Vec2 screen;
+    float away;  // World units from the odd item.
+    bool found;
+  };
+  for (const Case c : {Case{{1080, 1920}, 1.3f, true}, Case{{1080, 2340}, 1.3f, true},
+                       Case{{1080, 2340}, 1.7f, false}, Case{{1536, 2048}, 1.3f, true}}) {
+    SCOPED_TRACE(c.screen.y);
+    ScratchFolder folder;
+    Player player({.options = {.data = folder.Path(), .screen = c.screen}, .scale = 0.25f});
+    player.Wait(1.5);
+    ChallengeController::challengeType() = static_cast<int>(ChallengeType::Diminishing);
+    SceneNavigator::GotoChallenge();
+    player.Wait(1);
+    ASSERT_TRUE(player.Settle());
+    player.Wait(0.5);
+    ChallengeController* controller =
+        Stage::Current().SceneRoot().GetInChildren<ChallengeController>();
+    ASSERT_NE(controller, nullptr);
+    const ChallengeInitItems& board = *controller->challengeInitItems;
+    const Camera& camera = Camera::Main();
+    const Vec2 odd = board.content->LocalToWorld(board.answer->anchoredPosition);
+    player.Tap(player.FromScreen(camera.WorldToScreen(odd + Vec2(c.away, 0))));
+    player.Wait(0.1);
+    EXPECT_EQ(controller->score, c.found ? 1 : 0);
+  }
+}
 
 }  // namespace
 }  // namespace mirelune

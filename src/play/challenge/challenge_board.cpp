@@ -6,6 +6,7 @@
 #include "engine/core/services.h"
 #include "engine/device.h"
 #include "engine/draw/content.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "foundation/events/game_events.h"
@@ -179,8 +180,10 @@ void ChallengeInitItems::TapAt(Vec2 screenPoint) {
   isEnding = true;
   const Vec2 tap = content->ScreenToLocal(screenPoint);
   const Vec2 spot = answer->anchoredPosition;
-  const float reach = challenge::HitRadius * challenge::UnitsPerWorld;
-  if ((tap - spot).Length() < reach) {
+  // The reach is measured in the world, whose unit spans more of the board on a taller screen.
+  const float apart =
+      Distance(Camera::Main().ScreenToWorld(screenPoint), content->LocalToWorld(spot));
+  if (apart < challenge::HitRadius) {
     if (correctMark) {
       Node& mark = Instantiate(correctMark, *content);
       mark.At(spot);

@@ -47,8 +47,7 @@ inline constexpr float BoughtTime = 60;
 inline constexpr int RewardUpperLimit = 5;
 inline constexpr int HintCoins = 100;
 inline constexpr int MoreTimeCoins = 200;
-inline constexpr float HitRadius = 1.5f;     // In world units.
-inline constexpr float UnitsPerWorld = 100;  // UI units in one world unit of the scene.
+inline constexpr float HitRadius = 1.5f;  // In world units.
 
 // The rule set of a configured type, or none for a type the challenge has no rules for.
 std::optional<ChallengeConfig> BaseConfig(int type);

@@ -6,7 +6,6 @@
 #include "engine/core/time.h"
 #include "foundation/events/game_events.h"
 #include "foundation/widgets/effects.h"
-#include "play/challenge/challenge_rules.h"
 #include "play/clock/bottom_bar.h"
 
 namespace mirelune {
@@ -29,7 +28,9 @@ float ChallengeTimer::SecondsLeft() const {
 void ChallengeTimer::Step(float seconds) {
   if (isPaused) return;
   timeCount += seconds;
-  if (timeCount < timeCountingInterval) return;
+  // The interval only holds back the clock's first drawing: seconds added back later take the
+  // count below it again, and the face must still follow them.
+  if (!drawn && timeCount < timeCountingInterval) return;
   const float f = 1 - timeCount / CHALLENGE_TIME_LIMIT;
   if (f <= 0) {
     if (digitTime) digitTime->text = "0";
@@ -40,6 +41,7 @@ void ChallengeTimer::Step(float seconds) {
 }
 
 void ChallengeTimer::Redraw() {
+  drawn = true;
   const float left = CHALLENGE_TIME_LIMIT - timeCount;
   const float f = 1 - timeCount / CHALLENGE_TIME_LIMIT;
   if (digitTime) digitTime->text = std::to_string(static_cast<int>(std::nearbyint(left)));
@@ -67,7 +69,7 @@ void ChallengeTimer::AddTime(float time, Action onComplete) {
   if (!effect) return finish();
   Vec2 at = Owner().WorldPosition();
   if (Image* face = clock) at = face->Owner().WorldPosition();
-  effect->ShowInit(at + Vec2(0, AddTimeEffectHeight * challenge::UnitsPerWorld), 1);
+  effect->ShowInit(at + Vec2(0, AddTimeEffectHeight), 1);
 }
 
 }  // namespace mirelune

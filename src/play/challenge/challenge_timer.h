@@ -24,6 +24,7 @@ class ChallengeTimer final : public Component {
   float CHALLENGE_TIME_LIMIT = 20;
   float timeCount = 0;
   bool isPaused = false;
+  bool drawn = false;  // The face has been drawn once; from then on it follows every step.
 
   void Reset() { timeCount = 0; }
   void Pause() { isPaused = true; }
