@@ -9,7 +9,9 @@
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
+#include "foundation/guides/tutorial_panel.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "foundation/settings/player_prefs.h"
 #include "host/videos/app_reward_ad.h"
 #include "play/clock/bottom_bar.h"
 #include "play/game_controller.h"
@@ -424,6 +426,39 @@ TEST_F(LevelJourney, ABattleLevelRefusesHintsUntilItsTilesAreHome) {
   EXPECT_TRUE(puzzle->Owner().IsShown());
   game.OnHintClick();
   EXPECT_FALSE(game.gameArea->curHintAnswer);
+}
+
+// The tile puzzle's first-time guide: the hand points at a tile, and once that tile is picked it
+// points at the tile that belongs where the first one stands, until the player swaps them.
+TEST_F(LevelJourney, TheTilePuzzleGuidePointsAtTheSecondTileOnceTheFirstIsPicked) {
+  Enter(2, 3);
+  player.Wait(2.5);
+  GameController& game = *Controller();
+  ASSERT_NE(game.puzzleMode, nullptr);
+  const auto pointedAt = [] {
+    TutorialPanel* panel = Stage::Current().Root().GetInChildren<TutorialPanel>();
+    return panel && panel->Owner().IsShown() ? panel->hand->WorldPosition() : std::optional<Vec2>();
+  };
+  const auto tileUnder = [&](Vec2 world) -> PuzzleItem* {
+    for (const Ref<PuzzleItem>& tile : game.puzzleMode->puzzleList) {
+      const Node& node = tile->Owner();
+      if (Distance(node.LocalToWorld(node.LocalRect().Center()), world) < 0.01f) return tile;
+    }
+    return nullptr;
+  };
+  const std::optional<Vec2> first = pointedAt();
+  ASSERT_TRUE(first) << "no guide on the first battle level";
+  PuzzleItem* picked = tileUnder(*first);
+  ASSERT_NE(picked, nullptr);
+  player.Tap(player.FromScreen(Camera::Main().WorldToScreen(*first)));
+  player.Wait(0.5);
+  EXPECT_EQ(game.puzzleMode->curPiece.Get(), picked);
+  const std::optional<Vec2> second = pointedAt();
+  ASSERT_TRUE(second) << "the guide's second step is gone";
+  PuzzleItem* partner = tileUnder(*second);
+  ASSERT_NE(partner, nullptr);
+  EXPECT_LE(Distance(partner->newPos, picked->originPos), PuzzleItem::HomeTolerance);
+  EXPECT_EQ(CPlayerPrefs::GetInt(PuzzleMode::GuideKey), 1);
 }
 
 }  // namespace

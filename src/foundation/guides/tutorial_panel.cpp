@@ -63,10 +63,15 @@ TutorialPanel* TutorialPanel::ButtonTutorial(AnimatedButton* btn, Action callbac
   if (applyShape && image) panel->SetMaskShape(*image);
   if (image && panel->clickBtn) panel->clickBtn->Owner().Sized(SizeOf(*image));
   Ref<AnimatedButton> relayed = *btn;
+  const Ref<TutorialPanel> shown = *panel;
   panel->SetClickCallBack(
-      [relayed, callback = std::move(callback)] {
+      [relayed, shown, callback = std::move(callback)] {
         if (relayed) relayed->onClick.Raise();
-        Hide();
+        // The click may have shown the guide's next overlay; only this one goes.
+        if (TutorialPanel* self = shown) {
+          if (Current().tutorialPanel.Get() == self) Current().tutorialPanel = nullptr;
+          self->Owner().Destroy();
+        }
         Run(callback);
       },
       false);
