@@ -1,5 +1,6 @@
 #include "kit/sheet.h"
 
+#include "foundation/dialogs/dialog.h"
 #include "kit/label.h"
 #include "kit/layout.h"
 #include "kit/picture.h"
@@ -32,7 +33,9 @@ void SheetFrame::OnLayout() {
 
   // A sheet taller than the screen shrinks as a whole, ribbon included, rather than leave it.
   const float room = panel.Parent()->Height() - 2 * ScreenMargin - (ribbon ? RibbonRise : 0);
-  const float shrink = room > 0 ? std::min(1.f, room / panel.Height()) : 1;
+  const Dialog<>* dialog = panel.GetInParents<Dialog<>>();
+  const float own = dialog ? dialog->panelScale : 1;
+  const float shrink = room > 0 ? std::min(own, room / panel.Height()) : own;
   panel.scale = {shrink, shrink};
 }
 

@@ -9,6 +9,7 @@
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
+#include "foundation/dialogs/dialog.h"
 #include "foundation/guides/tutorial_panel.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/settings/player_prefs.h"
@@ -426,6 +427,33 @@ TEST_F(LevelJourney, ABattleLevelRefusesHintsUntilItsTilesAreHome) {
   EXPECT_TRUE(puzzle->Owner().IsShown());
   game.OnHintClick();
   EXPECT_FALSE(game.gameArea->curHintAnswer);
+}
+
+// The time's-up panel sits higher and smaller on a 4:3 screen, once its slide has ended, and keeps
+// its place on every other screen.
+TEST(TimesUpPanel, SitsHigherAndSmallerOnAFourByThreeScreenOnly) {
+  struct Case {
+    Vec2 screen;
+    bool moved;
+  };
+  for (const Case c : {Case{{1536, 2048}, true}, Case{{768, 1024}, true}, Case{{1080, 1920}, false},
+                       Case{{1080, 2340}, false}}) {
+    SCOPED_TRACE(c.screen.x);
+    ScratchFolder folder;
+    Player player({.options = {.data = folder.Path(), .screen = c.screen}, .scale = 0.25f});
+    player.Wait(1.5);
+    player.Show("FailureDialog");
+    player.Wait(1.5);
+    ASSERT_EQ(player.TopDialog(), "FailureDialog");
+    const Node& panel = *Dialog<>::Top()->panel;
+    if (c.moved) {
+      EXPECT_FLOAT_EQ(panel.anchoredPosition.y, 195);
+      EXPECT_FLOAT_EQ(panel.scale.x, 0.9f);
+    } else {
+      EXPECT_NEAR(panel.anchoredPosition.y, 0, 1);
+      EXPECT_FLOAT_EQ(panel.scale.x, 1);
+    }
+  }
 }
 
 // The tile puzzle's first-time guide: the hand points at a tile, and once that tile is picked it

@@ -35,6 +35,7 @@ class Dialog<void> : public Component {
 
   Ref<Image> background;  // The full-screen dimming picture.
   Ref<Node> panel;        // The window that slides.
+  float panelScale = 1;   // The panel's own scale; a layout that fits it to the screen keeps it.
   bool IsWithAnim = true;
   Ref<DialogLinkButton> dialogLinkButton;
   float moveHeight = 0;  // The slide distance, worked out on first need and kept.

@@ -196,6 +196,14 @@ bool LoseEnergyDialog::HandleBackEvent() {
 // Time's up.
 
 void FailureDialog::Show() {
+  // Placed before the base show, whose slide ends where the panel stands when it begins; the
+  // scale is the panel's own, which the sheet's fitting keeps.
+  const Vec2 screen = Camera::Main().ScreenPixels();
+  if (Node* window = panel; window && screen.x / screen.y == 0.75f) {
+    window->anchoredPosition.y = 195;
+    panelScale = 0.9f;
+    window->scale = {panelScale, panelScale};
+  }
   Dialog::Show();
   GameEvents::Current().EnergyChangeEvent.Add(*this, &FailureDialog::OnEnergyChange);
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
@@ -215,11 +223,6 @@ void FailureDialog::Show() {
         GameEvents::Current().GameAddTimeEvent.Raise(TimeOutDialog::ExtraSeconds);
       });
 
-  const Vec2 screen = Camera::Main().ScreenPixels();
-  if (Node* window = panel; window && screen.x / screen.y == 0.75f) {
-    window->anchoredPosition.y = 195;
-    window->scale = {0.9f, 0.9f};
-  }
   ShowHearts(energyCount, infiniteImg);
   ShowExtraTime(AppRewardAd::MoreTime().IsLoaded());
   if (FadeGroup* hearts = heartGroup) {
