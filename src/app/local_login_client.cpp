@@ -39,7 +39,7 @@ class LocalLoginClient final : public FacebookClient {
     return AccessToken{profiles.Token(), profile->id};
   }
   void LogOut() override { profiles.LogOut(); }
-  // Local profiles have no pictures of their own: the game server's address, where none is kept.
+  // Local profiles have no pictures of their own: the game server gives each the same face.
   std::string PictureHost() const override {
     return HttpClientBuilder::DefaultBaseUrl() + "/users";
   }

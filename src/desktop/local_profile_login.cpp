@@ -56,6 +56,8 @@ void LocalProfileLogin::LogIn(Action onResult) {
   LocalProfileSheet& sheet = MakeLocalProfileSheet(Stage::Current().SceneRoot());
   sheet.templateName = "LocalProfileSheet";
   sheet.onAnswer = [this, onResult = std::move(onResult)](std::optional<std::string> name) {
+    // A cancel is no sign-in, whoever signed in before.
+    LogOut();
     if (name) {
       profile = ProfileFor(*name);
       // A new token for each sign-in, kept only in memory.

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "server/api.h"
@@ -19,6 +21,7 @@ using httplib::Response;
 using Verdict = httplib::Server::HandlerResponse;
 
 constexpr std::size_t MaxBodyBytes = 16 << 20;
+constexpr const char* AvatarFile = "Community/avatar.png";
 constexpr int IdleSeconds = 2;
 
 enum Status {
@@ -119,6 +122,8 @@ class GameServer::Service {
     const auto answer = Guarded(std::bind_front(&Service::Answer, this));
     http.Get(R"(/pictures/(\w{1,64}\.\w{3}))",
              Guarded(std::bind_front(&Service::SendPicture, this)));
+    // Players have no pictures of their own here: every one is shown the same face.
+    http.Get(R"(/users/\d{1,20}/picture)", Guarded(std::bind_front(&Service::SendAvatar, this)));
     http.Get(R"(/\w{1,16}/\w{1,16})", answer);
     http.Post(R"(/\w{1,16}/\w{1,16})", answer);
   }
@@ -165,6 +170,18 @@ class GameServer::Service {
       response.set_content(*bytes, name.ends_with(".png") ? "image/png" : "image/jpeg");
     } else {
       response.status = NotFound;
+    }
+  }
+
+  void SendAvatar(const Request&, Response& response) {
+    std::ostringstream bytes;
+    if (!options.contentFolder.empty()) {
+      bytes << std::ifstream(options.contentFolder + "/" + AvatarFile, std::ios::binary).rdbuf();
+    }
+    if (bytes.str().empty()) {
+      response.status = NotFound;
+    } else {
+      response.set_content(std::move(bytes).str(), "image/png");
     }
   }
 

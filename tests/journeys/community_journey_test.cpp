@@ -183,6 +183,9 @@ TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
   EXPECT_FALSE((*record)["id"].AsString().empty());
   EXPECT_EQ((*record)["name"].AsString(), "Ada Lovelace");
   EXPECT_EQ(stored.find("token\":\""), std::string::npos);  // no token kept
+  // Her picture's address is one the server serves.
+  EXPECT_EQ(Fetch({.url = (*record)["picture"].AsString()}).status, 200)
+      << (*record)["picture"].AsString();
 
   player.Tap("OnUserInfoBtnClick");
   Arrive();
@@ -276,6 +279,35 @@ TEST_F(CommunityWithoutServer, EveryScreenEndsInARetryOrAFailureWithAWayBack) {
   player.Back();
   Arrive();
   EXPECT_EQ(player.Scene(), "Home");
+}
+
+TEST_F(CommunityWithoutServer, ACancelAfterAFailedSignInSignsNobodyIn) {
+  player.Tap("OnPhotoBattleClick");
+  ArriveWhen([this] { return player.Sees("retryBtn"); });
+  player.Tap("OnUserInfoBtnClick");
+  player.Wait(1);
+  player.Tap("nameField");
+  player.Type("Ada Lovelace");
+  player.Tap("OnSignIn");
+  ArriveWhen([this] { return player.TopDialog() == "ErrorMsgDialog"; });
+  ASSERT_EQ(player.TopDialog(), "ErrorMsgDialog");
+  player.Back();
+  player.Wait(1);
+
+  player.Tap("OnUserInfoBtnClick");
+  player.Wait(1);
+  ASSERT_EQ(player.TopDialog(), "LocalProfileSheet");
+  player.Calls();
+  player.Tap("OnCancel");
+  Arrive();
+  EXPECT_EQ(player.TopDialog(), "") << "a cancel that signed in again";
+  for (const Json& call : player.Calls().Items()) {
+    const std::string line = call.ToString();
+    EXPECT_FALSE(line.find("fb_login") != std::string::npos &&
+                 line.find("success") != std::string::npos)
+        << line;
+  }
+  EXPECT_FALSE(player.Prefs().Has(LoginHelper::PREF_KEY));
 }
 
 }  // namespace
