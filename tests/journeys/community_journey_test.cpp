@@ -215,6 +215,41 @@ TEST_F(CommunityJourney, SignsInWithALocalProfileSeesItsPageAndSignsOut) {
   EXPECT_EQ((*again)["id"], (*record)["id"]);
 }
 
+TEST_F(CommunityJourney, AnotherPlayerSignedInAfterALogoutSeesTheirOwnPage) {
+  const auto signIn = [this](const std::string& name) {
+    player.Tap("OnUserInfoBtnClick");
+    player.Wait(1);
+    player.Tap("nameField");
+    player.Type(name);
+    player.Tap("OnSignIn");
+    ArriveWhen([this] { return player.Prefs().Has(LoginHelper::PREF_KEY); });
+    player.Wait(1.5);  // the busy overlay closes
+  };
+  const auto ownLevels = [] {
+    return Stage::Current().SceneRoot().GetInChildren<UserPostsList>()->feedModels->size();
+  };
+  player.Tap("OnPhotoBattleClick");
+  ArriveWhen([this] { return HubWith(1); });
+  signIn("Ada Lovelace");
+  UploadNine(LoginHelper::GetLoginUserInfo()->Id.value_or(""));
+  player.Tap("OnUserInfoBtnClick");
+  ArriveWhen([&ownLevels] { return ownLevels() > 0; });
+  EXPECT_THAT(Texts(), testing::Contains("Ada Lovelace"));
+  EXPECT_EQ(ownLevels(), 9u);
+
+  player.Tap("OnLogoutClick");
+  player.Wait(2.5);
+  ASSERT_TRUE(player.Sees("photoListBar"));
+  signIn("Grace Hopper");
+  player.Tap("OnUserInfoBtnClick");
+  Arrive();
+  EXPECT_TRUE(player.Sees("userListBar"));
+  EXPECT_THAT(Texts(), testing::Contains("Grace Hopper"));
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains("Ada Lovelace")));
+  EXPECT_EQ(ownLevels(), 0u) << "the first player's levels stay on the second's page";
+  EXPECT_TRUE(player.Sees("nullHint"));
+}
+
 TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
   player.Tap("OnSeekClick");
   player.Wait(1);

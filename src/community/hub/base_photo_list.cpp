@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/net/login_helper.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/time/timer.h"
 #include "foundation/widgets/animated_button.h"
@@ -229,16 +230,30 @@ void BasePhotoList::OnOnlineBattleClicked(const PhotoFeedModel& feedModel) {
                                    [] { SearchFailureDialog::ShowDialog(); });
 }
 
-void BasePhotoList::OnRefreshClick() {
+void BasePhotoList::Empty() {
   if (scrollContent) scrollContent->SetActive(false);
   // The cells in place go back to the pool, so that no old entry shows in the new grid.
   RecycleAll();
   feedModels->clear();
   isFilled = false;
   loadedPage = totalPages = minCellIndex = maxCellIndex = 0;
+}
+
+void BasePhotoList::OnRefreshClick() {
+  Empty();
   if (scrollContent) DoAnchorPos(*scrollContent, {0, 0}, RefreshSlideSeconds);
   LoadData(true);
   PlatformUtils::ReportEvent("online", "home", "refresh");
+}
+
+void BasePhotoList::Restart() {
+  Empty();
+  currentRequest.reset();
+  previousRequest.reset();
+  requestState = RequestState::None;
+  if (nullHint) nullHint->SetActive(false);
+  if (scrollContent) scrollContent->anchoredPosition = {0, 0};
+  LoadData(false);
 }
 
 void BasePhotoList::CheckLoad() {
@@ -277,9 +292,25 @@ void PhotoLevelList::ElementInit(PhotoFeedCellContainer& cellContainer,
   if (PhotoFeedCell* cell = cellContainer.Element()) cell->SetIsHot(index < HotCells);
 }
 
+namespace {
+
+std::string StoredPlayerId() {
+  const std::optional<UserInfo> player = LoginHelper::GetLoginUserInfo();
+  return player ? player->Id.value_or("") : std::string();
+}
+
+}  // namespace
+
 void UserPostsList::OnStart() {
   listModelType = ListType::Post;
+  owner = StoredPlayerId();
   BasePhotoList::OnStart();
+}
+
+void UserPostsList::CheckPlayer() {
+  if (!owner || *owner == StoredPlayerId()) return;
+  owner = StoredPlayerId();
+  Restart();
 }
 
 void UserPostsList::ElementInit(PhotoFeedCellContainer& cellContainer,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ class BasePhotoList : public Component {
   void OnStart() override;
   void OnDestroy() override;
 
+  // Drops every entry and the cells that show them, and forgets the paging.
+  void Empty();
+  // Empties the list and asks for its first page again, past any reply still under way.
+  void Restart();
+
   // Sends a feed request on the list's object, with the list's success and error steps.
   template <class Api, class Sending>
   void Send(Sending send) {
@@ -127,9 +133,14 @@ class UserPostsList final : public BasePhotoList {
   int GetListType() const override { return 2; }
   void ElementInit(PhotoFeedCellContainer& cellContainer, const PhotoFeedModel& levelCellInfo,
                    int index) override;
+  // After another player has signed in, the list is started again with that player's levels.
+  void CheckPlayer();
 
  protected:
   void OnStart() override;
+
+ private:
+  std::optional<std::string> owner;  // Whose levels the list holds, once it has started.
 };
 
 // The levels the player has played, asked for by their ids.

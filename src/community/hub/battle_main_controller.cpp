@@ -55,6 +55,9 @@ void BattleMainController::OnDestroy() {
 void BattleMainController::ShowUserPage() {
   if (photoListBar) photoListBar->SetActive(false);
   if (userListBar) userListBar->SetActive(true);
+  // A player may have logged out and another in since the page was last shown.
+  if (userTopBar) userTopBar->ReadStoredUser();
+  if (auto* posts = dynamic_cast<UserPostsList*>(postsList.Get())) posts->CheckPlayer();
   if (historyList) historyList->CheckLoad();
   if (postsList) postsList->CheckLoad();
 }

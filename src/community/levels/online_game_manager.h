@@ -78,6 +78,12 @@ class OnlineGameManager : public Singleton<OnlineGameManager> {
   ListModel* GetListData() { return GetListData(onlineList.currentListType); }
   ListType GetCurrentListType() const { return onlineList.currentListType; }
   void AddFeedModels(ListType type, const std::vector<PhotoFeedModel>& models);
+  // At a logout: the saved list of the player's own levels is dropped, and the hub opens on the
+  // public feed again, not on a page that belongs to nobody.
+  void ForgetPlayersList() {
+    onlineList.listDic.erase(ListType::Post);
+    onlineList.currentListType = ListType::Photo;
+  }
 };
 
 }  // namespace mirelune

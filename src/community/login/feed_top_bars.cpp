@@ -1,5 +1,6 @@
 #include "community/login/feed_top_bars.h"
 
+#include "community/levels/online_game_manager.h"
 #include "community/login/facebook_login.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
@@ -14,7 +15,9 @@
 
 namespace mirelune {
 
-void BaseFeedTopBar::OnStart() {
+void BaseFeedTopBar::OnStart() { ReadStoredUser(); }
+
+void BaseFeedTopBar::ReadStoredUser() {
   userInfo = LoginHelper::GetLoginUserInfo();
   DownloadProfilePicture();
 }
@@ -102,6 +105,8 @@ void UserInfoTopBar::OnBackClick() { Run(jumpCallBack); }
 void UserInfoTopBar::OnLogoutClick() {
   LoadingDialog::StartLoading();
   LoginHelper::Logout(Owner());
+  // The player's own levels and page go with the player.
+  OnlineGameManager::Instance().ForgetPlayersList();
   Timer::Schedule(
       LogoutSeconds,
       [this] {

@@ -31,6 +31,8 @@ class BaseFeedTopBar : public Component {
   virtual void LoadUserInfo();
   // True when a provider's player is logged in; otherwise starts the login and answers false.
   virtual bool CheckIsLogin();
+  // Takes the stored player again, who may have changed since the bar started.
+  void ReadStoredUser();
 
   void OnLoginSuccess(const std::string& data);
   void OnLoginError(const std::string& error);
