@@ -50,6 +50,11 @@ class Wallet final : public WalletPort, public CoinPort {
   void AddCoins(int coins, Vec2 worldFrom, bool caclCoinNum) override {
     AddCoinsAnimation::AddCoins(coins, worldFrom, caclCoinNum);
   }
+  void OweCoins(int coins) override { WalletManager::Instance().OweCoins(coins); }
+  void FlyOwedCoins(int coins, Vec2 worldFrom) override {
+    AddCoinsAnimation::FlyOwedCoins(coins, worldFrom);
+  }
+  void PayOwedCoins(int coins) override { WalletManager::Instance().PayOwedCoins(coins); }
 };
 
 class AdPacing final : public AdPacingPort {

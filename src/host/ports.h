@@ -15,6 +15,11 @@ class CoinPort {
   virtual int Coins() const = 0;
   // The number of flying coins is worked out from the amount when `caclCoinNum` holds.
   virtual void AddCoins(int coins, Vec2 worldFrom, bool caclCoinNum) = 0;
+  // Coins shown as the player's before they fly are owed meanwhile, so that a quit cannot lose
+  // them; they then fly in as owed, or are paid at once.
+  virtual void OweCoins(int coins) = 0;
+  virtual void FlyOwedCoins(int coins, Vec2 worldFrom) = 0;
+  virtual void PayOwedCoins(int coins) = 0;
 };
 
 // The rule book's pacing counters of interstitial offers.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/counters/coin_group.h"
 #include "catalog/rewards/spin_reward_dialog.h"
@@ -158,6 +160,64 @@ TEST_F(Rewards, TheCoinRewardFliesItsCoinsOnceHoweverItIsClosed) {
   EXPECT_EQ(Coins(), 500);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Dialog<>::Top(), nullptr);
+}
+
+TEST_F(Rewards, TheCoinRewardStaysOnTopWhileItsCoinsFly) {
+  RewardDialog::ShowReward(300);
+  Step();
+  Dialog<>* reward = Dialog<>::Top();
+  EXPECT_TRUE(Dialog<>::TryCloseDialog());
+  EXPECT_TRUE(Dialog<>::TryCloseDialog());
+  EXPECT_EQ(Dialog<>::Top(), reward) << "a second back key reaches it, not the screen beneath";
+  Wait(3);
+  EXPECT_EQ(Dialog<>::Top(), nullptr);
+  EXPECT_EQ(Coins(), 500);
+}
+
+// What a reward shows as the player's is kept by a quit at any moment before it lands: a new run
+// has it, once.
+TEST_F(Rewards, NothingShownAsThePlayersIsLostByQuitting) {
+  struct Case {
+    const char* when;
+    std::function<int()> reward;  // Shows it and answers its coins.
+  };
+  const auto spin = [this](bool toTheEnd) {
+    DialogUtil::ShowDialogWithContext(SpinRewardDialog::Name, SpinRewardDialogContext{});
+    auto* dialog = dynamic_cast<SpinRewardDialog*>(Dialog<>::Top());
+    Step();
+    while (toTheEnd && dialog->isSpinning) Step();
+    return dialog->itemValues[dialog->spinTargetIndex].itemValue;
+  };
+  const Case cases[] = {
+      {"the coin reward is up",
+       [this] {
+         RewardDialog::ShowReward(300);
+         Wait(0.5);
+         return 300;
+       }},
+      {"the coin reward's coins fly",
+       [this] {
+         RewardDialog::ShowReward(300);
+         Step();
+         Dialog<>::TryCloseDialog();
+         Wait(0.5);
+         return 300;
+       }},
+      {"the spin runs", [&] { return spin(false); }},
+      {"the spin has stopped", [&] { return spin(true); }},
+  };
+  int expected = Coins();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    expected += c.reward();
+    Start();
+    Register();
+    EXPECT_EQ(Coins(), expected);
+    Start();
+    Register();
+    EXPECT_EQ(Coins(), expected) << "paid once";
+    EXPECT_EQ(Dialog<>::Top(), nullptr);
+  }
 }
 
 TEST_F(Rewards, TheSpinRunsAtLeastThirtySixStepsAndNeverDrawsAPrizeTwice) {

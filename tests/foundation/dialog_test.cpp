@@ -4,6 +4,7 @@
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/scenes/base_controller.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/time/timer.h"
 #include "foundation_fixture.h"
 
 namespace mirelune {
@@ -13,6 +14,19 @@ namespace {
 class StubbornDialog final : public Dialog<> {
  public:
   bool HandleBackEvent() override { return true; }
+};
+
+// A dialog that plays a leave of its own for a second before the base close, as the coin reward
+// does while its coins fly.
+class LingeringDialog final : public Dialog<> {
+ public:
+  int closes = 0;
+  using Dialog<>::Close;
+  void Close() override {
+    if (closes++ > 0) return;
+    Timer::ScheduleRealtime(
+        1, [this] { Dialog<>::Close(nullptr); }, *this);
+  }
 };
 
 struct Note : DialogContext {
@@ -42,6 +56,7 @@ class Dialogs : public FoundationTest {
   Dialogs() {
     AddDialogTemplate<StubbornDialog>("Stubborn");
     AddDialogTemplate<NoteDialog>("Note");
+    AddDialogTemplate<LingeringDialog>("Lingering");
   }
 
   Dialog<>& Open(const std::string& name = "Plain") {
@@ -134,6 +149,22 @@ TEST_F(Dialogs, ADialogThatKeepsTheBackKeyStopsItThere) {
   PressBack();
   PressBack();
   EXPECT_EQ(Dialog<>::Top(), &stubborn);
+  EXPECT_EQ(controller.backs, 0);
+}
+
+TEST_F(Dialogs, ADialogStillLeavingKeepsTheBackKeyFromWhatLiesBeneath) {
+  auto& controller = canvas->AddChild("Controller").Add<BackCounter>();
+  Ref<Dialog<>> below = Open();
+  auto& lingering = static_cast<LingeringDialog&>(Open("Lingering"));
+  Ref<Dialog<>> alive = lingering;
+  Step();
+  PressBack();
+  PressBack();
+  EXPECT_EQ(Dialog<>::Top(), &lingering) << "it is still on the screen";
+  EXPECT_TRUE(below);
+  Wait(2);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(Dialog<>::Top(), below.Get());
   EXPECT_EQ(controller.backs, 0);
 }
 

@@ -81,6 +81,16 @@ class Purse final : public CoinPort, public WalletPort {
     flown.push_back(amount);
     coins += amount;
   }
+  void OweCoins(int amount) override { owed += amount; }
+  void FlyOwedCoins(int amount, Vec2) override {
+    flown.push_back(amount);
+    PayOwedCoins(amount);
+  }
+  void PayOwedCoins(int amount) override {
+    owed -= amount;
+    coins += amount;
+  }
+  int owed = 0;
   int Hearts() const override { return hearts; }
   bool IsHeartsInfinite() const override { return infinite; }
   void ShowEnergyDialog() override {}

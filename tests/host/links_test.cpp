@@ -126,6 +126,16 @@ TEST_F(Links, AGoodCodeOpensTheBoxAndPaysOnceAsItCloses) {
   EXPECT_EQ(purse->flown, std::vector<int>{50});
 }
 
+TEST_F(Links, TheCoinsOfAnOpenBoxAreOwedUntilTheyFlyAndPaidWhenTheGameQuitsFirst) {
+  Start("mirelune://giftcode?code=SPRING");
+  Send("GiftCodeMonitor", "OnGiftCodeVerificationCallback",
+       R"({"code":0,"data":{"params":{"diamond":50}}})");
+  EXPECT_EQ(purse->owed, 50) << "kept for the next start, whatever ends this one";
+  Launch(true);
+  EXPECT_EQ(purse->coins, 50);
+  EXPECT_EQ(purse->owed, 0);
+}
+
 TEST_F(Links, AGoodAnswerAfterTheBoxWasClosedPaysAtOnce) {
   Start("mirelune://giftcode?code=SPRING");
   Box()->Close();

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "catalog/levels/level_manager.h"
+#include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
 #include "engine/data/random.h"
 #include "support/driver_process.h"
@@ -92,6 +93,21 @@ TEST(Killed, EveryStartAfterAKillSucceedsAndKeepsWhatWasSaved) {
     }
   }
   EXPECT_FALSE(kept.empty()) << "no setting was ever saved";
+}
+
+// The day's coins are the player's from the moment their dialog shows, and a kill before they are
+// collected does not take them, nor give them twice.
+TEST(Killed, AKillWhileTheDaysRewardIsShownKeepsItsCoins) {
+  ScratchFolder folder;
+  {
+    DriverProcess driver(folder.Path(), 1);
+    ASSERT_TRUE(driver.Say("wait 3"));
+    driver.Kill();
+  }
+  Player player({.options = {.data = folder.Path()}, .seed = 1, .scale = 0.1f});
+  player.Wait(3);
+  EXPECT_EQ(player.TopDialog(), "") << "the day's reward came once";
+  EXPECT_EQ(WalletManager::Instance().Coins(), WalletManager::InitialCoins + 300);
 }
 
 }  // namespace

@@ -38,20 +38,30 @@ struct Flight {
   float startScale;
 };
 
-void CreditWallet(Credit credit, int amount) {
+void Owe(Credit credit, int amount) {
   WalletManager& wallet = WalletManager::Instance();
   if (credit == Credit::Coins) {
-    wallet.AddCoins(amount);
+    wallet.OweCoins(amount);
   } else {
-    wallet.AddHearts(amount);
+    wallet.OweHearts(amount);
   }
 }
 
-// The one body of every fly-in: the icons fly one after another, and the full amount is credited
-// exactly once when the main sequence ends, completed or not, the app's quitting included.
+void Pay(Credit credit, int amount) {
+  WalletManager& wallet = WalletManager::Instance();
+  if (credit == Credit::Coins) {
+    wallet.PayOwedCoins(amount);
+  } else {
+    wallet.PayOwedHearts(amount);
+  }
+}
+
+// The one body of every fly-in: the icons fly one after another, and the full amount, owed by the
+// wallet meanwhile, is credited exactly once when the main sequence ends, completed or not, the
+// app's quitting included.
 Sequence& Fly(const Flight& flight, int icons, Vec2 from, Credit credit, int amount) {
   Sequence& main = NewSequence(flight.owner);
-  main.SetRealtime().OnKill([credit, amount] { CreditWallet(credit, amount); });
+  main.SetRealtime().OnKill([credit, amount] { Pay(credit, amount); });
   main.AppendInterval(StartPause);
   const Vec2 to = flight.target.WorldPosition();
   for (int i = 0; i < icons; ++i) {
@@ -90,12 +100,15 @@ Flight FlightOf(AddHeartsAnimation& effect, Credit) {
           StartScale};
 }
 
+enum class Owed { Now, Already };
+
 // The effect removes itself when its icons have all landed; without a template the amount is
 // credited at once.
 template <class Effect>
-void FlyFromEffect(Credit credit, int amount, Vec2 from, int icons) {
+void FlyFromEffect(Credit credit, int amount, Vec2 from, int icons, Owed owed = Owed::Now) {
+  if (owed == Owed::Now) Owe(credit, amount);
   Effect* effect = MakeEffect<Effect>(Effect::TemplatePath);
-  if (!effect) return CreditWallet(credit, amount);
+  if (!effect) return Pay(credit, amount);
   Fly(FlightOf(*effect, credit), icons, from, credit, amount).OnComplete([effect = Ref(*effect)] {
     if (effect) effect->Owner().Destroy();
   });
@@ -122,6 +135,15 @@ void AddCoinsAnimation::AddCoins(int coins, Vec2 from, int coinMultiplier) {
 void AddCoinsAnimation::AddHearts(int coins, Vec2 from, bool caclCoinNum) {
   FlyFromEffect<AddCoinsAnimation>(Credit::Hearts, coins, from,
                                    caclCoinNum ? CalculateAnimCoins(coins) : coins);
+}
+
+void AddCoinsAnimation::FlyOwedCoins(int coins, Vec2 from) {
+  FlyFromEffect<AddCoinsAnimation>(Credit::Coins, coins, from, CalculateAnimCoins(coins),
+                                   Owed::Already);
+}
+
+void AddHeartsAnimation::FlyOwedHearts(int hearts, Vec2 from) {
+  FlyFromEffect<AddHeartsAnimation>(Credit::Hearts, hearts, from, hearts, Owed::Already);
 }
 
 void AddHeartsAnimation::AddHearts(int hearts, Vec2 from, bool caclCoinNum) {

@@ -32,6 +32,9 @@ class AddCoinsAnimation final : public Component {
   static void AddCoins(int coins, Vec2 from, int coinMultiplier);
   static void AddHearts(int coins, Vec2 from, bool caclCoinNum);
   static int CalculateAnimCoins(int coins);
+  // Coins that the wallet already owes the player (`WalletManager::OweCoins`), their icons
+  // counted from the amount.
+  static void FlyOwedCoins(int coins, Vec2 from);
 
  protected:
   void OnCreate() override;
@@ -47,6 +50,8 @@ class AddHeartsAnimation final : public Component {
 
   static void AddHearts(int hearts, Vec2 from, bool caclCoinNum);
   static void AddHearts(int hearts, Vec2 from, int coinMultiplier);
+  // Hearts that the wallet already owes the player, one icon a heart.
+  static void FlyOwedHearts(int hearts, Vec2 from);
   static int CalculateAnimHearts(int hearts) {
     return AddCoinsAnimation::CalculateAnimCoins(hearts);
   }

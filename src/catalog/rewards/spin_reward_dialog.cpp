@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
@@ -131,10 +133,10 @@ void SpinRewardDialog::Show() {
                                      });
 }
 
-// A prize that the highlight stopped on is the player's, also when the dialog is closed before it
-// was handed over.
+// The drawn prize is the player's, also when the dialog is closed, or the app quits, before the
+// highlight reaches it.
 void SpinRewardDialog::OnDestroy() {
-  if (prizeDue) GivePrize(itemValues[selectedItemIndex], false);
+  if (prizeDue) GivePrize(spinTargetIndex, false);
   Time::SetScale(1);
   Bus().RemoveEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_LOADED, *this);
   Bus().RemoveEventListener<AppEvent<std::string>>(EventName::DOUBLE_VIDEO_REWARDED, *this);
@@ -162,6 +164,18 @@ void SpinRewardDialog::Spin() {
   spinTargetIndex = target;
   isSpinning = true;
   switchDuration = DURATION;
+  OwePrize(itemValues[target]);
+}
+
+// Owed from the draw on, so that no quit or kill while the highlight runs can lose it.
+void SpinRewardDialog::OwePrize(const SpinRewardItemValue& prize) {
+  prizeDue = true;
+  WalletManager& wallet = WalletManager::Instance();
+  if (prize.itemType == SpinRewardItemType::Coin) {
+    wallet.OweCoins(prize.itemValue);
+  } else if (prize.itemType == SpinRewardItemType::Heart && prize.itemValue > 0) {
+    wallet.OweHearts(prize.itemValue);
+  }
 }
 
 // The highlight runs on real time, while the game behind stands still.
@@ -187,7 +201,6 @@ void SpinRewardDialog::Step() {
     switchDuration += SlowDown;
     if (steps > LeastSteps - 1 && selectedItemIndex == spinTargetIndex) {
       isSpinning = false;
-      prizeDue = true;
       if (items[selectedItemIndex]) items[selectedItemIndex]->SetSelected();
       SoundManager::SpinFinishSound();
       Timer::ScheduleRealtime(
@@ -199,9 +212,9 @@ void SpinRewardDialog::Step() {
 
 void SpinRewardDialog::GetReward() {
   if (selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(itemValues.size())) return;
-  SpinRewardItemValue& prize = itemValues[selectedItemIndex];
+  const SpinRewardItemValue& prize = itemValues[selectedItemIndex];
   const bool canSpinAgain = !dialogContext.DisableSpinAgain && spinTimes < MostRuns;
-  GivePrize(prize, true);
+  GivePrize(selectedItemIndex, true);
   switch (prize.itemType) {
     case SpinRewardItemType::Heart:
       return AfterGetReward(canSpinAgain, false);
@@ -212,10 +225,11 @@ void SpinRewardDialog::GetReward() {
   }
 }
 
-void SpinRewardDialog::GivePrize(SpinRewardItemValue& prize, bool withEffects) {
+void SpinRewardDialog::GivePrize(int index, bool withEffects) {
   prizeDue = false;
+  SpinRewardItemValue& prize = itemValues[index];
   prize.chance = 0;  // a second run cannot draw it again
-  const Vec2 from = items[selectedItemIndex]->Owner().WorldPosition();
+  const Vec2 from = items[index] ? items[index]->Owner().WorldPosition() : Vec2();
   WalletManager& wallet = WalletManager::Instance();
   switch (prize.itemType) {
     case SpinRewardItemType::Heart:
@@ -225,15 +239,16 @@ void SpinRewardDialog::GivePrize(SpinRewardItemValue& prize, bool withEffects) {
                                             GiftRemindDialogContext(true, GiftReminderMinutes));
         }
         UserStrategy::AddInfiniteLifeEndTime();
+      } else if (prize.itemValue <= 0) {
       } else if (withEffects) {
-        AddHeartsAnimation::AddHearts(prize.itemValue, from, false);
+        AddHeartsAnimation::FlyOwedHearts(prize.itemValue, from);
       } else {
-        wallet.AddHearts(prize.itemValue);
+        wallet.PayOwedHearts(prize.itemValue);
       }
       return;
     case SpinRewardItemType::Coin:
-      if (withEffects) return AddCoinsAnimation::AddCoins(prize.itemValue, from, true);
-      return wallet.AddCoins(prize.itemValue);
+      if (withEffects) return AddCoinsAnimation::FlyOwedCoins(prize.itemValue, from);
+      return wallet.PayOwedCoins(prize.itemValue);
     default:
       return;
   }
@@ -276,8 +291,11 @@ void RewardDialog::ShowReward(int coins) {
   DialogUtil::ShowDialogWithContext(Name, context);
 }
 
+// The coins are the player's from the moment they are shown.
 void RewardDialog::Show() {
   Dialog<>::Show();
+  WalletManager::Instance().OweCoins(dialogContext.Coins);
+  owing = true;
   coinText->text = fmt::format("+{}", dialogContext.Coins);
   Time::SetScale(0);
 }
@@ -286,7 +304,9 @@ void RewardDialog::Show() {
 void RewardDialog::Close() {
   if (isClosing) return;
   isClosing = true;
-  AddCoinsAnimation::AddCoins(dialogContext.Coins, coinsIconTransform->WorldPosition(), true);
+  if (std::exchange(owing, false)) {
+    AddCoinsAnimation::FlyOwedCoins(dialogContext.Coins, coinsIconTransform->WorldPosition());
+  }
   Timer::ScheduleRealtime(
       CloseDelay,
       [this] {
@@ -294,6 +314,11 @@ void RewardDialog::Close() {
         Dialog<>::Close(nullptr);
       },
       *this);
+}
+
+// Gone with its scene, or with the app, before its coins flew: they are paid without the effect.
+void RewardDialog::OnDestroy() {
+  if (owing) WalletManager::Instance().PayOwedCoins(dialogContext.Coins);
 }
 
 void GiftRemindDialog::Show() {

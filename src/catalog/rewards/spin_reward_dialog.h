@@ -78,7 +78,7 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   bool isRewarded = false;
   int spinTimes = 0;
   double lastTime = 0;
-  bool prizeDue = false;  // the highlight has stopped and its prize is not yet given
+  bool prizeDue = false;  // a prize is drawn and not yet given
 
   void Show() override;
   void OnSpinClicked();
@@ -92,9 +92,10 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
  private:
   void Spin();
   void Step();
+  void OwePrize(const SpinRewardItemValue& prize);
   void GetReward();
   // Without the effects the prize goes straight into the wallet.
-  void GivePrize(SpinRewardItemValue& prize, bool withEffects);
+  void GivePrize(int index, bool withEffects);
   void AfterGetReward(bool canSpinAgain, bool showOk);
   void ShowSpinButton();
 };
@@ -112,12 +113,16 @@ class RewardDialog final : public Dialog<RewardDialogContext> {
   Ref<Text> coinText;
   Ref<Node> coinsIconTransform;
   bool isClosing = false;
+  bool owing = false;  // the coins are shown and not yet handed to the fly-in
 
   static void ShowReward(int coins);
 
   void Show() override;
   using Dialog<>::Close;
   void Close() override;
+
+ protected:
+  void OnDestroy() override;
 };
 
 struct GiftRemindDialogContext : DialogContext {

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* CoinsKey = "wm_coins";
 constexpr const char* HeartsKey = "wm_hearts";
 constexpr const char* CountDownKey = "wm_cdt";
+constexpr const char* OwedCoinsKey = "wm_owed_coins";
+constexpr const char* OwedHeartsKey = "wm_owed_hearts";
 constexpr const char* HintModeCheckedKey = "chk_hfc_enable";
 
 constexpr int ScoreModeMaxHearts = 10;
@@ -32,6 +34,15 @@ int Saturated(std::int64_t value) {
 }
 
 int ServerNow() { return TimeUtil::GetCurrentServerUnixTimeStamp(); }
+
+// Nothing owed leaves no key behind.
+void KeepOwed(const char* key, int owed) {
+  if (owed > 0) {
+    CPlayerPrefs::SetInt(key, owed);
+  } else {
+    CPlayerPrefs::DeleteKey(key);
+  }
+}
 
 }  // namespace
 
@@ -48,7 +59,21 @@ void WalletManager::Load() {
   coins = CPlayerPrefs::GetInt(CoinsKey, InitialCoins);
   SetHearts(CPlayerPrefs::GetInt(HeartsKey, MaxHeartCount()));
   SetStartCountDownTime(CPlayerPrefs::GetInt(CountDownKey, 0));
+  owedCoins = CPlayerPrefs::GetInt(OwedCoinsKey, 0);
+  owedHearts = CPlayerPrefs::GetInt(OwedHeartsKey, 0);
   if (hearts < MaxHeartCount()) AutoFillHearts();
+  PayEverythingOwed();
+}
+
+// What the last run gave but had not yet credited when it ended.
+void WalletManager::PayEverythingOwed() {
+  if (owedCoins <= 0 && owedHearts <= 0) return;
+  const int coinsDue = std::max(owedCoins, 0);
+  const int heartsDue = std::max(owedHearts, 0);
+  owedCoins = owedHearts = 0;
+  if (coinsDue > 0) AddCoins(coinsDue);
+  if (heartsDue > 0) AddHearts(heartsDue);
+  Save();
 }
 
 int WalletManager::MaxHeartCount() const {
@@ -111,6 +136,26 @@ void WalletManager::RefillHearts() {
   Save();
 }
 
+void WalletManager::OweCoins(int coins) {
+  owedCoins = Saturated(std::int64_t{owedCoins} + coins);
+  Save();
+}
+
+void WalletManager::OweHearts(int count) {
+  owedHearts = Saturated(std::int64_t{owedHearts} + count);
+  Save();
+}
+
+void WalletManager::PayOwedCoins(int coins) {
+  owedCoins = std::max(Saturated(std::int64_t{owedCoins} - coins), 0);
+  AddCoins(coins);
+}
+
+void WalletManager::PayOwedHearts(int count) {
+  owedHearts = std::max(Saturated(std::int64_t{owedHearts} - count), 0);
+  AddHearts(count);
+}
+
 int WalletManager::GetHeartCountingTimeLeft() const {
   return startCountDownTime + HeartAutoFillSeconds() - ServerNow();
 }
@@ -143,6 +188,8 @@ void WalletManager::Save() {
   CPlayerPrefs::SetInt(CoinsKey, coins);
   CPlayerPrefs::SetInt(HeartsKey, hearts);
   CPlayerPrefs::SetInt(CountDownKey, startCountDownTime);
+  KeepOwed(OwedCoinsKey, owedCoins);
+  KeepOwed(OwedHeartsKey, owedHearts);
   CPlayerPrefs::Save();
 }
 

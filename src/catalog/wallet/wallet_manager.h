@@ -34,6 +34,16 @@ class WalletManager {
   int ConsumeHeart() { return hearts; }
   int GetHeartCountingTimeLeft() const;
 
+  // Coins and hearts that are the player's but have not reached the balance yet (behind a reward
+  // dialog, or flying in) are stored as owed, so that no quit or kill can lose them: the next
+  // start credits whatever is still owed. Paying credits the amount and clears it in one save.
+  void OweCoins(int coins);
+  void OweHearts(int count);
+  void PayOwedCoins(int coins);
+  void PayOwedHearts(int count);
+  int OwedCoins() const { return owedCoins; }
+  int OwedHearts() const { return owedHearts; }
+
  private:
   void Load();
   void CheckNewUser();
@@ -41,11 +51,14 @@ class WalletManager {
   void SetStartCountDownTime(int value);
   void AutoFillHearts();
   void OnEnergyCountDownUpdate(int seconds);
+  void PayEverythingOwed();
   void Save();
 
   int coins = 0;
   int hearts = 0;
   int startCountDownTime = 0;
+  int owedCoins = 0;
+  int owedHearts = 0;
 };
 
 }  // namespace mirelune

@@ -1,5 +1,6 @@
 #include "foundation/dialogs/dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/services.h"
@@ -113,9 +114,16 @@ bool Dialog<>::TryCloseDialog() {
   stack.DropDeadTop();
   if (stack.dialogs.empty()) return false;
   Dialog<>& top = *stack.dialogs.back();
-  if (!top.HandleBackEvent()) {
-    stack.dialogs.pop_back();
-    top.Close();
+  if (top.HandleBackEvent()) return true;
+  const std::size_t place = stack.dialogs.size() - 1;
+  stack.dialogs.pop_back();
+  top.Close();
+  // A dialog that plays something of its own before it closes is still up: it keeps its place,
+  // so that the next back key reaches it and not what lies beneath.
+  if (top.IsAlive() && !top.closing) {
+    std::vector<Ref<Dialog<>>>& dialogs = Stack().dialogs;
+    dialogs.insert(dialogs.begin() + static_cast<std::ptrdiff_t>(std::min(place, dialogs.size())),
+                   Ref<Dialog<>>(top));
   }
   return true;
 }

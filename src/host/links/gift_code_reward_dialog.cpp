@@ -1,5 +1,6 @@
 #include "host/links/gift_code_reward_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/services.h"
@@ -22,8 +23,10 @@ void GiftCodeRewardDialog::OnCreate() {
   IsAvailable = true;
 }
 
+// The coins are the player's once the box shows them.
 void GiftCodeRewardDialog::OpenBox(int coins) {
-  reward = coins;
+  if (CoinPort* wallet = Plugged<CoinPort>()) wallet->OweCoins(std::max(coins, 0) - reward);
+  reward = std::max(coins, 0);
   if (GiftBoxAnimator* animator = giftBoxAnimator) animator->SetBool("isOpen", true);
   if (Text* title = titleText) title->text = "REWARD";
   if (Text* amount = rewardText) amount->text = std::to_string(coins);
@@ -37,8 +40,17 @@ void GiftCodeRewardDialog::OpenBox(int coins) {
 
 void GiftCodeRewardDialog::Close() {
   IsAvailable = false;
-  if (const int coins = std::exchange(reward, 0); coins > 0) GrantGiftCoins(coins, {0, 0});
+  if (const int coins = std::exchange(reward, 0); coins > 0) {
+    if (CoinPort* wallet = Plugged<CoinPort>()) wallet->FlyOwedCoins(coins, {0, 0});
+  }
   Dialog<>::Close();
+}
+
+// Gone with its scene, or with the app, while it showed the coins: they are paid at once.
+void GiftCodeRewardDialog::OnDestroy() {
+  if (const int coins = std::exchange(reward, 0); coins > 0) {
+    if (CoinPort* wallet = Plugged<CoinPort>()) wallet->PayOwedCoins(coins);
+  }
 }
 
 }  // namespace mirelune

@@ -38,6 +38,7 @@ class GiftCodeRewardDialog final : public Dialog<> {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 };
 
 // Credits coins through the wallet's fly-in, from `worldFrom`.
