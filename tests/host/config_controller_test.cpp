@@ -23,6 +23,10 @@ TEST_F(RemoteConfiguration, ValuesAreBoundedAndFallBackToTheirDefaults) {
       {R"({"level_time": 90.9, "punish_time": "x"})", 90, 30, 0, 60, 0, 1},
       {R"({"interstial": {"interval": 90}})", 120, 30, 0, 90, 0, 0},
       {R"({"interstial": {"test_mode": 1, "level_times": 3, "interval": 5}})", 120, 30, 0, 5, 1, 3},
+      {R"({"level_time": true, "punish_time": true, "challenge_type": true})", 120, 30, 0, 60, 0,
+       1},
+      {R"({"challenge_type": [2], "interstial": {"interval": true, "test_mode": {}}})", 120, 30, 0,
+       0, 0, 0},
       {"not json", 120, 30, 0, 60, 0, 1},
       {"", 120, 30, 0, 60, 0, 1},
   };
@@ -36,6 +40,20 @@ TEST_F(RemoteConfiguration, ValuesAreBoundedAndFallBackToTheirDefaults) {
     EXPECT_EQ(ConfigController::GetInterstialTestMode(), c.testMode);
     EXPECT_EQ(ConfigController::GetInterstialLevelTimes(), c.levelTimes);
   }
+}
+
+TEST_F(RemoteConfiguration, OnlyANumberOrItsTextTurnsAFeatureOn) {
+  for (const char* json : {R"({"score_mode": true, "delay_hint_ad": true})",
+                           R"({"score_mode": [1], "delay_hint_ad": {"on": 1}})"}) {
+    SCOPED_TRACE(json);
+    Settings().DeleteKey("score_mode");
+    Remote(json);
+    EXPECT_FALSE(TestHelper::ShouldScoreMode());
+    EXPECT_EQ(ConfigController::GetDelayHintAdConfig(), 0);
+  }
+  Settings().DeleteKey("score_mode");
+  Remote(R"({"score_mode": "1"})");
+  EXPECT_TRUE(TestHelper::ShouldScoreMode());
 }
 
 TEST_F(RemoteConfiguration, IsAskedAfreshAtEveryQuestion) {

@@ -1,5 +1,6 @@
 #include "engine/core/services.h"
 #include "engine/core/time.h"
+#include "engine/device.h"
 #include "foundation/dialogs/dialog.h"
 #include "foundation/events/reg.h"
 #include "foundation/settings/player_prefs.h"
@@ -99,6 +100,29 @@ TEST_F(RewardedVideo, TheReferKeywordIsKeptAndReported) {
   host.calls.clear();
   Make<AndroidAdBridge>(AndroidAdBridge::ReceiverName);
   EXPECT_TRUE(host.Of("getUserKeyword").empty());
+}
+
+// The settings file is rewritten at every save: a host's keyword of any length must not swell it.
+TEST_F(RewardedVideo, AReferKeywordIsKeptAtMostAFewHundredLettersLong) {
+  const std::string accent = "\xC3\xA9";  // two bytes, one letter
+  std::string longest;
+  while (longest.size() + accent.size() <= AndroidAdBridge::MaxKeywordBytes) longest += accent;
+  for (const std::string& keyword :
+       {std::string(100'000, 'k'), "x" + longest + accent, longest + accent}) {
+    Settings().DeleteKey("launcher_keyword");
+    host.answers["getUserKeyword"] = keyword;
+    Launch(true);
+    Make<AndroidAdBridge>(AndroidAdBridge::ReceiverName);
+    const std::string atStart = CPlayerPrefs::GetString("launcher_keyword");
+    Send("AndroidAdBridge", "OnReferKeyword", keyword);
+    const std::string received = CPlayerPrefs::GetString("launcher_keyword");
+    for (const std::string& kept : {atStart, received}) {
+      EXPECT_LE(kept.size(), AndroidAdBridge::MaxKeywordBytes);
+      EXPECT_TRUE(keyword.starts_with(kept));
+      EXPECT_GE(kept.size(), AndroidAdBridge::MaxKeywordBytes - 1) << "cut between two letters";
+      EXPECT_NE(static_cast<unsigned char>(kept.back()), 0xC3) << "never inside a letter";
+    }
+  }
 }
 
 TEST_F(RewardedVideo, OtherNoticesRefreshTheConfigurationAndAnnounceUploads) {

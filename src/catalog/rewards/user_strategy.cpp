@@ -204,8 +204,9 @@ bool UserStrategy::ShouldShowInterstialAd(int level) {
   Run();
   const std::optional<Json> trigger = ConfigController::GetTrigger("interstial");
   if (!trigger || level <= 0) return false;
-  for (const Json& every : trigger->Items()) {
-    if (every.AsInt() > 0 && level % every.AsInt() == 0) return true;
+  for (const Json& item : trigger->Items()) {
+    const int every = ConfigController::WholeNumber(item);
+    if (every > 0 && level % every == 0) return true;
   }
   return false;
 }

@@ -13,13 +13,13 @@ constexpr const char* PassedChapterKey = "passed_chapter";
 
 int ReadInt(const std::string& key, int fallback) {
   const std::optional<Json> value = ConfigController::GetTrigger(key);
-  return value ? value->AsInt() : fallback;
+  return value ? ConfigController::WholeNumber(*value) : fallback;
 }
 
 // A member of the "interstial" object; once the object is there, a missing member reads as 0.
 int ReadInterstial(const char* member, int fallback) {
   const std::optional<Json> interstial = ConfigController::GetTrigger("interstial");
-  return interstial ? (*interstial)[member].AsInt() : fallback;
+  return interstial ? ConfigController::WholeNumber((*interstial)[member]) : fallback;
 }
 
 }  // namespace
@@ -30,6 +30,10 @@ std::optional<Json> ConfigController::GetTrigger(const std::string& key) {
   const std::optional<Json> config = Json::Parse(*text);
   if (!config || !config->Has(key)) return std::nullopt;
   return (*config)[key];
+}
+
+int ConfigController::WholeNumber(const Json& value) {
+  return value.IsNumber() || value.IsString() ? value.AsInt() : 0;
 }
 
 int ConfigController::GetDelayHintAdConfig() { return ReadInt("delay_hint_ad", 0); }

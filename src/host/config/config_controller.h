@@ -29,6 +29,9 @@ class ConfigController {
   static constexpr const char* ScoreModeKey = "score_mode";
 
   static std::optional<Json> GetTrigger(const std::string& key);
+  // A remote value as a whole number: a number cut toward zero, or the number a text holds;
+  // anything else, `true` included, is 0.
+  static int WholeNumber(const Json& value);
 
   static int GetDelayHintAdConfig();
   static int GetLevelTime();

@@ -15,6 +15,15 @@ namespace {
 
 using Receiver = void (AndroidAdBridge::*)(const std::string&);
 
+std::string Capped(std::string keyword) {
+  if (keyword.size() <= AndroidAdBridge::MaxKeywordBytes) return keyword;
+  std::size_t end = AndroidAdBridge::MaxKeywordBytes;
+  // A byte of the form 10xxxxxx continues the letter before it.
+  while (end > 0 && (static_cast<unsigned char>(keyword[end]) & 0xC0) == 0x80) --end;
+  keyword.resize(end);
+  return keyword;
+}
+
 }  // namespace
 
 void AndroidAdBridge::OnCreate() {
@@ -48,7 +57,7 @@ void AndroidAdBridge::OnCreate() {
 
 void AndroidAdBridge::OnStart() {
   if (CPlayerPrefs::HasKey(LAUNCHER_KEYWORD)) return;
-  const std::string keyword = PlatformUtils::GetReferKeyword();
+  const std::string keyword = Capped(PlatformUtils::GetReferKeyword());
   if (keyword.empty()) return;
   CPlayerPrefs::SetString(LAUNCHER_KEYWORD, keyword);
   CPlayerPrefs::Save();
@@ -87,7 +96,7 @@ std::optional<std::string> AndroidAdBridge::GetTransferFlowAds() {
 
 std::string AndroidAdBridge::GetKeyWord() {
   if (CPlayerPrefs::HasKey(LAUNCHER_KEYWORD)) return CPlayerPrefs::GetString(LAUNCHER_KEYWORD);
-  std::string keyword = PlatformUtils::GetReferKeyword();
+  std::string keyword = Capped(PlatformUtils::GetReferKeyword());
   if (keyword.empty()) return "";
   CPlayerPrefs::SetString(LAUNCHER_KEYWORD, keyword);
   CPlayerPrefs::Save();
@@ -108,7 +117,8 @@ void AndroidAdBridge::OnVideoClosed() {
 
 void AndroidAdBridge::OnReUpdate() { (void)PlatformUtils::getConfigString(1); }
 
-void AndroidAdBridge::OnReferKeyword(const std::string& keyword) {
+void AndroidAdBridge::OnReferKeyword(const std::string& received) {
+  const std::string keyword = Capped(received);
   PlatformUtils::PrintLog("OnReferKeyword: " + keyword);
   CPlayerPrefs::SetString(LAUNCHER_KEYWORD, keyword);
   CPlayerPrefs::Save();

@@ -16,6 +16,8 @@ class AndroidAdBridge final : public ComponentSingleton<AndroidAdBridge> {
   // The name under which the host addresses this receiver.
   static constexpr const char* ReceiverName = "AndroidAdBridge";
   static constexpr const char* LAUNCHER_KEYWORD = "launcher_keyword";
+  // A refer keyword is a short tag; a longer one from the host is cut to this, at a letter's end.
+  static constexpr std::size_t MaxKeywordBytes = 256;
 
   HostClass adBridgeClass;
   std::map<int, Action> adLoadedActions, adRewardedActions, adClickedActions, adClosedActions,
