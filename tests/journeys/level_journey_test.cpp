@@ -182,14 +182,15 @@ TEST_F(LevelJourney, TheWinDialogsVideoPaysItsCoinsWhenItCloses) {
 
 TEST_F(LevelJourney, TimeRunsOutBuysTimeOnceThenLosesAndRetries) {
   Enter(1, 2);
-  ASSERT_GE(WalletManager::Instance().Coins(), 200);
+  const int coins = WalletManager::Instance().Coins();
+  ASSERT_GE(coins, 200);
   player.Wait(121);
   ASSERT_EQ(player.TopDialog(), "TimeOutDialog");
   player.Wait(1);
   player.Tap("OnAddTime");
   player.Wait(1);
   EXPECT_EQ(player.TopDialog(), "");
-  EXPECT_EQ(WalletManager::Instance().Coins(), 0);
+  EXPECT_EQ(WalletManager::Instance().Coins(), coins - 200);
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   player.Wait(61);
   ASSERT_EQ(player.TopDialog(), "LoseEnergyDialog");
@@ -338,7 +339,8 @@ TEST_F(LevelJourney, HintsInCoinModeCostAHundredCoinsAStep) {
   player.Set("hcnab", Json(1));
   Enter(1, 2);
   GameController& game = *Controller();
-  ASSERT_EQ(WalletManager::Instance().Coins(), 200);
+  // The day's reward, left behind on the home screen, is paid all the same.
+  WalletManager::Instance().ConsumeCoins(WalletManager::Instance().Coins() - 200);
   player.Wait(1);
   player.Tap("OnHintClick");
   EXPECT_EQ(WalletManager::Instance().Coins(), 100);
