@@ -134,6 +134,22 @@ TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
   EXPECT_GE(LevelManager::Instance().PassedChapter() + 1, 2) << "the next chapter is open";
 }
 
+// Done is dark and refuses taps until something is found: nothing found, nothing to keep.
+TEST_F(ScoreJourney, DoneTakesNoTapUntilTheFirstFind) {
+  Enter(1, 2);
+  player.Tap("OnDoneClickEvent");
+  player.Wait(2.5);
+  EXPECT_EQ(player.TopDialog(), "");
+  EXPECT_FALSE(Controller()->isDone);
+  EXPECT_EQ(Controller()->gameState, GameState::Ready);
+  EXPECT_EQ(LevelManager::Instance().PassedLevel(), 0) << "the level is not passed";
+
+  Find(1);
+  player.Tap("OnDoneClickEvent");
+  player.Wait(1.5);
+  EXPECT_EQ(ResultPage(), "FlexibleWinDialog");
+}
+
 TEST_F(ScoreJourney, NoPauseOrOpinionOpensWhileTheResultIsOnItsWay) {
   Enter(1, 1);
   Find(static_cast<int>(Area().answers.size()));

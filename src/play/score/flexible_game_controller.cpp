@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/device.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/events/game_events.h"
 #include "foundation/sound/sound_manager.h"
@@ -41,7 +40,7 @@ void FlexibleGameController::OnDestroy() {
 void FlexibleGameController::SetDoneButton(bool usable, const Sprite& look) {
   AnimatedButton* done = doneBtn;
   if (!done) return;
-  if (Button* button = done->Owner().Get<Button>()) button->interactable = usable;
+  done->interactable = usable;
   if (Image* image = doneBtnImage; image && look) image->sprite = look;
 }
 
