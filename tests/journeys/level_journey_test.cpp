@@ -6,6 +6,7 @@
 #include "catalog/rewards/reward_manager.h"
 #include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
+#include "desktop/video_card.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
@@ -68,6 +69,17 @@ class LevelJourney : public testing::Test {
       player.Tap(spot);
       player.Wait(0.3);
     }
+  }
+
+  // The shown node whose path ends with `name`, as the driver's tree tells it.
+  Json Shown(std::string_view name) {
+    const Json tree = player.Tree();
+    for (const Json& node : tree["nodes"].Items()) {
+      const std::string path = node["path"].AsString();
+      if (path.ends_with("/" + std::string(name))) return node;
+    }
+    ADD_FAILURE() << "nothing called " << name << " is shown";
+    return Json();
   }
 
   ScratchFolder folder;
@@ -162,22 +174,72 @@ TEST_F(LevelJourney, NextOnTheWinDialogOpensTheFollowingLevel) {
   EXPECT_EQ(Controller()->level, 2);
 }
 
-// The second level's win offers coins for a video: they come once it is watched and closed.
-TEST_F(LevelJourney, TheWinDialogsVideoPaysItsCoinsWhenItCloses) {
-  Enter(1, 2);
-  FindAll();
-  player.Wait(4);
-  ASSERT_EQ(player.TopDialog(), "WinDialog");
-  WalletManager& wallet = WalletManager::Instance();
-  const int before = wallet.Coins();
-  const std::string placement = std::to_string(AdViewIDConstants::Double);
-  player.Send("AndroidAdBridge", "OnAdClosed", placement);
+// The twelfth level of the game is one whose win offers a gift for a video.
+constexpr int GiftChapter = 2, GiftLevel = 4;
+
+// The gift waits in its loading state, greyed, until its video has loaded; then it takes taps,
+// shows the coins it pays, and its shine sweeps over it.
+TEST_F(LevelJourney, TheGiftWaitsForItsVideoThenShinesAndShowsItsCoins) {
+  player.Show("WinDialog");
   player.Wait(3);
-  EXPECT_EQ(wallet.Coins(), before) << "a video closed before its end pays nothing";
-  player.Send("AndroidAdBridge", "OnAdRewarded", placement);
-  player.Send("AndroidAdBridge", "OnAdClosed", placement);
-  player.Wait(3);
-  EXPECT_EQ(wallet.Coins(), before + RewardManager::GetLevelFinishVideoRewardCoins());
+  ASSERT_TRUE(player.Sees("OnRewardVideoClicked"));
+  EXPECT_FALSE(Shown("OnRewardVideoClicked")["button"].AsBool()) << "no video is loaded yet";
+  EXPECT_TRUE(player.Sees("OnRewardVideoClicked/price/loading"));
+  EXPECT_FALSE(player.Sees("OnRewardVideoClicked/price/icon"));
+  EXPECT_EQ(Shown("coinContainer")["text"].AsString(),
+            "+" + std::to_string(RewardManager::GetLevelFinishVideoRewardCoins()));
+
+  player.Send("AndroidAdBridge", "OnAdLoaded", std::to_string(AdViewIDConstants::Double));
+  player.Wait(0.5);
+  EXPECT_TRUE(Shown("OnRewardVideoClicked")["button"].AsBool());
+  EXPECT_FALSE(player.Sees("OnRewardVideoClicked/price/loading"));
+  EXPECT_TRUE(player.Sees("OnRewardVideoClicked/price/icon"));
+  const float shineAt = Shown("flashShadow")["rect"][0].AsFloat();
+  player.Wait(2.3);
+  EXPECT_NE(Shown("flashShadow")["rect"][0].AsFloat(), shineAt) << "the shine stood still";
+}
+
+// Watched to its end, the gift's video pays its coins once, flying in from the gift, which then
+// goes; a video closed early pays nothing and leaves the gift greyed.
+TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "closed early");
+    Enter(GiftChapter, GiftLevel);
+    FindAll();
+    player.Wait(4);
+    ASSERT_EQ(player.TopDialog(), "WinDialog");
+    WinDialog* dialog = Stage::Current().Root().GetInChildren<WinDialog>();
+    ASSERT_EQ(dialog->mGiftType, GiftType::Coin);
+    WalletManager& wallet = WalletManager::Instance();
+    const int before = wallet.Coins();
+    const Vec2 gift = player.CentreOf("OnRewardVideoClicked");
+    player.Tap("OnRewardVideoClicked");
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees("VideoCard"));
+    if (watched) {
+      // The card has counted for half a second already; the coins set off as it closes.
+      player.Wait(VideoCard::VideoSeconds - 0.5 + 0.1);
+      const Node* coins = Stage::Current().Root().FindBelow("coinAnimContainer");
+      ASSERT_NE(coins, nullptr);
+      float nearest = 1e9f;
+      for (const Node* coin : coins->Children()) {
+        const Vec2 at = player.FromScreen(Camera::Main().WorldToScreen(coin->WorldPosition()));
+        nearest = std::min(nearest, (at - gift).Length());
+      }
+      EXPECT_LT(nearest, 150) << "the coins fly in from the gift";
+      player.Wait(3);
+      EXPECT_EQ(wallet.Coins(), before + RewardManager::GetLevelFinishVideoRewardCoins());
+      EXPECT_FALSE(player.Sees("OnRewardVideoClicked")) << "the paid gift is gone";
+    } else {
+      player.Tap("closeButton");
+      player.Wait(1);
+      player.Send("AndroidAdBridge", "OnAdLoaded", std::to_string(AdViewIDConstants::Double));
+      player.Wait(3);
+      EXPECT_EQ(wallet.Coins(), before);
+      ASSERT_TRUE(player.Sees("OnRewardVideoClicked"));
+      EXPECT_FALSE(Shown("OnRewardVideoClicked")["button"].AsBool());
+    }
+  }
 }
 
 TEST_F(LevelJourney, TimeRunsOutBuysTimeOnceThenLosesAndRetries) {

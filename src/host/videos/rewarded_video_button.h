@@ -12,6 +12,8 @@ class VideoButtonState : public Component {
   Ref<Image> loading;
 
   void ShowLoading(bool isLoading);
+  // The button on the same object.
+  AnimatedButton* Button() const { return Owner().Get<AnimatedButton>(); }
 
  protected:
   virtual Image* Icon() const = 0;
@@ -21,9 +23,6 @@ class VideoButtonState : public Component {
 class RewardedVideoButton final : public VideoButtonState {
  public:
   Ref<Image> videoImg;
-
-  // The button on the same object.
-  AnimatedButton* Button() const { return Owner().Get<AnimatedButton>(); }
 
  private:
   Image* Icon() const override { return videoImg; }

@@ -3,7 +3,6 @@
 #include "catalog/counters/coin_group.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/event_name.h"
@@ -12,6 +11,8 @@
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
+#include "foundation/widgets/animated_button.h"
+#include "host/videos/rewarded_video_button.h"
 #include "play/results/more_time_video.h"
 
 namespace mirelune {
@@ -82,7 +83,7 @@ void TimeOutDialog::Show() {
 void TimeOutDialog::OnDestroy() { StopHearingMoreTimeVideo(*this); }
 
 void TimeOutDialog::ShowLoading(bool loading) {
-  if (Node* spinner = videoLoading) spinner->SetActive(loading);
+  if (RewardedVideoButton* video = videoButton) video->ShowLoading(loading);
 }
 
 void TimeOutDialog::CloseAndAddTime() {
@@ -244,14 +245,8 @@ void FailureDialog::Show() {
   }
   if (Text* title = titleText) title->text = LevelManager::Instance().GetRandomFailureTitle();
   FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_show");
-  if (Node* hearts = energyGroupButton) {
-    if (auto* counter = hearts->GetInChildren<EnergyGroup>())
-      counter->SetLogTag("Timeisup_head_live");
-  }
-  if (Node* coins = coinGroupButton) {
-    if (auto* counter = coins->GetInChildren<CoinGroup>())
-      counter->SetLogTag("Timeisup_head_coins");
-  }
+  if (EnergyGroup* hearts = energyGroupButton) hearts->SetLogTag("Timeisup_head_live");
+  if (CoinGroup* coins = coinGroupButton) coins->SetLogTag("Timeisup_head_coins");
 }
 
 void FailureDialog::OnDestroy() {
@@ -263,7 +258,7 @@ void FailureDialog::OnDestroy() {
 }
 
 void FailureDialog::ShowExtraTime(bool loaded) {
-  if (Button* button = addTimeButton) button->interactable = loaded;
+  if (AnimatedButton* button = addTimeButton) button->interactable = loaded;
   if (Node* icon = addTimeVideo) icon->SetActive(loaded);
   if (Node* spinner = addTimeLoading) spinner->SetActive(!loaded);
 }

@@ -11,7 +11,10 @@
 
 namespace mirelune {
 
-class Button;
+class CoinGroup;
+class EnergyGroup;
+class AnimatedButton;
+class RewardedVideoButton;
 class FadeGroup;
 template <class... T>
 struct AppEvent;
@@ -32,8 +35,7 @@ class TimeOutDialog final : public Dialog<TimeOutDialogContext> {
   static constexpr float ExtraSeconds = 60;
   static constexpr float BackgroundAlpha = 0.6f;
 
-  Ref<Node> videoButton;
-  Ref<Node> videoLoading;
+  Ref<RewardedVideoButton> videoButton;
   const ChapterInfo* chapterInfo = nullptr;
   bool isClickVideoBtn = false;
   bool isRewarded = false;
@@ -59,7 +61,7 @@ class LoseEnergyDialog final : public Dialog<LoseEnergyDialogContext> {
   Ref<Image> energyImg;
   Ref<Text> energyCount, energyCountAnim;
   Ref<Node> infiniteImg;
-  Ref<Button> retryBtn;
+  Ref<AnimatedButton> retryBtn;
   Action consumeCallback;
 
   void Show() override;
@@ -88,9 +90,10 @@ class FailureDialog final : public Dialog<FailureDialogContext> {
   Ref<Text> energyCount, energyCountAnim;
   Ref<Node> infiniteImg;
   Ref<Text> titleText;
-  Ref<Button> addTimeButton;
+  Ref<AnimatedButton> addTimeButton;
   Ref<Node> addTimeVideo, addTimeLoading;
-  Ref<Node> coinGroupButton, energyGroupButton;  // the header's counters, where it has them
+  Ref<CoinGroup> coinGroupButton;  // The header's counters.
+  Ref<EnergyGroup> energyGroupButton;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
 

@@ -9,6 +9,8 @@
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
+#include "foundation/widgets/animated_button.h"
+#include "host/videos/rewarded_video_button.h"
 #include "play/ports.h"
 #include "play/results/double_video.h"
 #include "play/results/story_contexts.h"
@@ -103,13 +105,8 @@ void WinDialog::Show() {
     DialogUtil::ShowDialog("RateUsDialog");
     CPlayerPrefs::SetBool("is_rate_us", true);
   }
-  if (Node* hearts = energyGroupButton) {
-    if (auto* counter = hearts->GetInChildren<EnergyGroup>())
-      counter->SetLogTag("Finish_head_live");
-  }
-  if (Node* coins = coinGroupButton) {
-    if (auto* counter = coins->GetInChildren<CoinGroup>()) counter->SetLogTag("Finish_head_coin");
-  }
+  if (EnergyGroup* hearts = energyGroupButton) hearts->SetLogTag("Finish_head_live");
+  if (CoinGroup* coins = coinGroupButton) coins->SetLogTag("Finish_head_coin");
 
   if (dialogContext.IsFirstPass && !dialogContext.CollectClues.empty()) {
     const Clue& first = *dialogContext.CollectClues.front();
@@ -224,7 +221,8 @@ void WinDialog::PlatButtonAnim() {
     group->Owner().SetActive(true);
     PlayEntry(group->Owner(), *group, delay);
   }
-  if (Button* video = adButton) video->Owner().SetActive(false);
+  // The video button is the gift's own object, so showing the gift below shows it again.
+  if (RewardedAdButton* video = adButton) video->Owner().SetActive(false);
 
   if (isShowQuestionBtn) {
     if (Text* words = endingEntryText; words && chapterInfo) {
@@ -259,12 +257,14 @@ void WinDialog::PlatButtonAnim() {
 }
 
 void WinDialog::SetVideoLoading(bool loading) {
-  if (Button* video = adButton) video->interactable = !loading;
-  if (Node* spinner = adLoading) spinner->SetActive(loading);
+  RewardedAdButton* video = adButton;
+  if (!video) return;
+  video->ShowLoading(loading);
+  if (AnimatedButton* button = video->Button()) button->interactable = !loading;
 }
 
 void WinDialog::StartVideoButtonLoop() {
-  Button* video = adButton;
+  RewardedAdButton* video = adButton;
   if (!video || videoLoop) return;
   Node& button = video->Owner();
   button.scale = {1, 1};
@@ -296,14 +296,15 @@ void WinDialog::OnVideoLoaded() {
 }
 
 void WinDialog::OnVideoClosed() {
+  RewardedAdButton* video = adButton;
   if (!isRewarded) {
-    if (Button* video = adButton) video->interactable = false;
+    if (AnimatedButton* button = video ? video->Button() : nullptr) button->interactable = false;
     return;
   }
   isRewarded = false;
-  if (Button* video = adButton) video->Owner().SetActive(false);
+  const Vec2 from = video ? video->Owner().WorldPosition() : Vec2();
+  if (video) video->Owner().SetActive(false);
   if (mGiftType == GiftType::Coin) {
-    const Vec2 from = adButton ? adButton->Owner().WorldPosition() : Vec2();
     AddCoinsAnimation::AddCoins(RewardManager::GetLevelFinishVideoRewardCoins(), from, true);
   } else {
     UnRegisterAdCallBack();

@@ -16,9 +16,12 @@
 
 namespace mirelune {
 
+class CoinGroup;
+class EnergyGroup;
 template <class... T>
 struct AppEvent;
 class LevelRecorder;
+class RewardedAdButton;
 
 struct WinDialogContext : DialogContext {
   WinDialogContext() = default;
@@ -76,12 +79,12 @@ class WinDialog : public Dialog<WinDialogContext> {
   Template cluePicturePrefab;
   Ref<Node> coinContainer, spinContainer;
   Ref<Node> flashShadow;
-  Ref<Node> coinGroupButton, energyGroupButton;
+  Ref<CoinGroup> coinGroupButton;  // The header's counters.
+  Ref<EnergyGroup> energyGroupButton;
   Ref<FadeGroup> endingEntryBtn;
   Ref<Text> endingEntryText;
   Ref<Text> levelTitle;
-  Ref<Button> adButton;
-  Ref<Node> adLoading;
+  Ref<RewardedAdButton> adButton;
   Ref<FadeGroup> rewardGroup;
   std::vector<Ref<Node>> floatVideoAdPositions;
   Ref<Text> adRewardCoinText;

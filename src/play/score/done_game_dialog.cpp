@@ -11,6 +11,8 @@
 #include "foundation/settings/player_prefs.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
+#include "foundation/widgets/animated_button.h"
+#include "host/videos/rewarded_video_button.h"
 #include "play/ports.h"
 #include "play/results/double_video.h"
 #include "play/score/score_dialogs.h"
@@ -129,11 +131,14 @@ void DoneGameDialog::ShowGift() {
 }
 
 void DoneGameDialog::SetVideoLoading(bool loading) {
-  if (Button* video = adButton) video->interactable = !loading;
+  RewardedAdButton* video = adButton;
+  if (!video) return;
+  video->ShowLoading(loading);
+  if (AnimatedButton* button = video->Button()) button->interactable = !loading;
 }
 
 void DoneGameDialog::StartVideoButtonLoop() {
-  Button* video = adButton;
+  RewardedAdButton* video = adButton;
   Node* shine = flashShadow;
   if (!video || !shine || videoLoop) return;
   Sequence& loop = NewSequence(*this);
@@ -164,7 +169,7 @@ void DoneGameDialog::OnVideoClosed() {
   if (!isRewarded) return;
   isRewarded = false;
   StopHearingDoubleVideo(*this);
-  Button* video = adButton;
+  RewardedAdButton* video = adButton;
   const Vec2 from = video ? video->Owner().WorldPosition() : Vec2();
   if (FadeGroup* gift = rewardGroup) gift->Owner().SetActive(false);
   if (mGiftType == GiftType::Coin) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,6 +20,7 @@ struct AppEvent;
 class ChapterProgressBar;
 class DoneGameGuide;
 class LevelRecorder;
+class RewardedAdButton;
 
 struct DoneGameDialogContext : DialogContext {
   bool isFirstPass = false;
@@ -52,7 +52,7 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
   std::vector<Ref<Node>> floatVideoAdPositions;
   Ref<Node> flashShadow;
   Ref<Text> adRewardCoinText;
-  Ref<Button> adButton;
+  Ref<RewardedAdButton> adButton;
   Ref<Node> spinContainer;
   Ref<FadeGroup> rewardGroup;
 

@@ -1,3 +1,4 @@
+#include "catalog/counters/coin_group.h"
 #include "engine/scene/samples.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -5,11 +6,13 @@
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/widgets/effects.h"
+#include "host/videos/rewarded_video_button.h"
 #include "kit/kit.h"
 #include "play/hints/get_coins_dialog.h"
 #include "play/pause/pause_dialog.h"
 #include "play/results/time_out_dialog.h"
 #include "play/results/win_dialog.h"
+#include "templates/catalog/counters.h"
 #include "templates/play/play_templates.h"
 
 namespace mirelune {
@@ -75,11 +78,13 @@ Node& MakeTimeOutDialog(Node& parent) {
   AnimatedButton& video = kit::PriceButton(sheet, "OnWatchAdClicked", "+60 SECONDS",
                                            "Play/video_mark", "FREE", kit::Green);
   On(video, dialog, &TimeOutDialog::OnWatchAdClicked);
-  dialog.videoButton = video.Owner();
-  Node& spinner = kit::Picture(video.Owner(), "videoLoading", "Kit/spinner", {70, 70}).Owner();
-  spinner.Pin(anchor::Right, {-75, 14});
-  spinner.Add<RotateEffect>().duration = 1;
-  dialog.videoLoading = spinner;
+  RewardedVideoButton& state = video.Owner().Add<RewardedVideoButton>();
+  state.videoImg = video.Owner().FindBelow("icon")->Get<Image>();
+  Image& spinner = kit::Picture(video.Owner(), "videoLoading", "Kit/spinner", {70, 70});
+  spinner.Owner().Pin(anchor::Right, {-75, 14});
+  spinner.Owner().Add<RotateEffect>().duration = 1;
+  state.loading = spinner;
+  dialog.videoButton = state;
   On(kit::Button(sheet, "OnCloseClick", "GIVE UP", kit::Violet), dialog,
      &TimeOutDialog::OnCloseClick);
   return dialog.Owner();
@@ -114,6 +119,7 @@ Node& MakeLoseEnergyDialog(Node& parent) {
      &LoseEnergyDialog::OnCloseClicked);
   AnimatedButton& retry = kit::Button(buttons, "OnRetryClick", "RETRY", kit::Green);
   On(retry, dialog, &LoseEnergyDialog::OnRetryClick);
+  dialog.retryBtn = retry;
   return dialog.Owner();
 }
 
@@ -129,16 +135,19 @@ Node& MakeFailureDialog(Node& parent) {
   AnimatedButton& extra = kit::PriceButton(buttons, "OnExtraTimeBtnClick", "+60 SECONDS",
                                            "Play/video_mark", "FREE", kit::Gold);
   On(extra, dialog, &FailureDialog::OnExtraTimeBtnClick);
-  dialog.addTimeButton = extra.Owner().Get<Button>();
+  dialog.addTimeButton = extra;
   dialog.addTimeVideo = extra.Owner().FindBelow("icon");
   Node& spinner = kit::Picture(extra.Owner(), "addTimeLoading", "Kit/spinner", {70, 70}).Owner();
   spinner.Pin(anchor::Right, {-75, 14});
   spinner.Add<RotateEffect>().duration = 1;
   dialog.addTimeLoading = spinner;
-  Node& row = kit::Row(buttons);
-  On(kit::Button(row, "OnLevelListClicked", "LEVELS", kit::Violet), dialog,
-     &FailureDialog::OnLevelListClicked);
-  On(kit::Button(row, "OnTryAgain", "TRY AGAIN", kit::Green), dialog, &FailureDialog::OnTryAgain);
+  On(kit::WideButton(buttons, "OnTryAgain", "TRY AGAIN", kit::Green), dialog,
+     &FailureDialog::OnTryAgain);
+  // The header's way back leads to the level list.
+  ResultHeaderParts header = MakeResultHeader(dialog.Owner(), "OnLevelListClicked");
+  On(header.back, dialog, &FailureDialog::OnLevelListClicked);
+  dialog.energyGroupButton = header.hearts;
+  dialog.coinGroupButton = header.coins;
   return dialog.Owner();
 }
 
@@ -204,14 +213,60 @@ Node& MakeCluePicture(Node& at) {
   return picture;
 }
 
-namespace {
+ResultHeaderParts MakeResultHeader(Node& layer, const char* backName) {
+  Node& bar = layer.AddChild("header").Pin(anchor::Top, {0, -30}).Sized({1000, 130});
+  bar.pivot = anchor::Top;
+  AnimatedButton& back = kit::IconButton(bar, backName, "Kit/icon_back", kit::Violet, 130);
+  back.Owner().Pin(anchor::Left).pivot = anchor::Left;
+  CoinGroup& coins = CoinCounter(bar, true);
+  Node& coinPill = coins.Owner().Pin(anchor::Right);
+  coinPill.pivot = anchor::Right;
+  coinPill.Sized({coinPill.Width(), kit::measure::TapTarget});
+  EnergyGroup& hearts = HeartCounter(bar);
+  Node& heartPill = hearts.Owner().Pin(anchor::Right, {-330, 0});
+  heartPill.pivot = anchor::Right;
+  heartPill.Sized({heartPill.Width(), kit::measure::TapTarget});
+  return {back, hearts, coins};
+}
 
-Node& MakeWinDialog(Node& parent) {
-  auto [dialog, sheet] = kit::Sheet<WinDialog>(parent, "LEVEL");
-  dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
+GiftOfferParts MakeGiftOffer(Node& sheet) {
+  AnimatedButton& button =
+      kit::PriceButton(sheet, "OnRewardVideoClicked", "", "Play/video_mark", "WATCH", kit::Gold);
+  Node& node = button.Owner().Hidden();
+  FadeGroup& group = node.Add<FadeGroup>();
+  RewardedAdButton& video = node.Add<RewardedAdButton>();
+  Node& price = *node.FindChild("price");
+  video.videoImage = price.FindChild("icon")->Get<Image>();
+  Image& spinner = kit::Picture(price, "loading", "Kit/spinner", {64, 64});
+  spinner.Owner().Pin(anchor::Top, {0, -4}).Hidden();
+  spinner.Owner().Add<RotateEffect>().duration = 1;
+  video.loading = spinner;
+
+  // Each kind of gift stands where the button's word would: its words, with its picture before
+  // them, so that hiding the words hides the picture too.
+  const auto kind = [&node](const char* name, const char* picture, const char* words) -> Text& {
+    Text& text =
+        kit::Lettering(node, name, words, kit::type::ButtonLabel, kit::art::LabelEdge(kit::Gold));
+    text.Owner().Fill(150, 28, 150, 12);
+    kit::Picture(text.Owner(), "picture", picture, {96, 96}).Owner().Pin(anchor::Left, {-58, 0});
+    return text;
+  };
+  Text& coins = kind("coinContainer", "Kit/coin", "+0");
+  Text& spin = kind("spinContainer", "Kit/gift", "SPIN");
+
+  Node& sweep = node.AddChild("sweep").Fill().Floating();
+  sweep.Add<RectMask>();
+  Node& shine = kit::Picture(sweep, "flashShadow", "Play/hint_glow", {120, 150}).Owner();
+  shine.At({-220, 0});
+  return {button, video, group, coins, coins.Owner(), spin.Owner(), shine};
+}
+
+void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell) {
   kit::Heading(sheet, "heading", "Clues so far");
   Node& board = kit::Grid(sheet, "clues", 3);
-  for (int i = 0; i < ClueBoardCells; ++i) dialog.clues.emplace_back(MakeClueCell(board, 220));
+  for (int i = 0; i < ClueBoardCells; ++i) {
+    dialog.clues.emplace_back(MakeClueCell(board, clueCell));
+  }
   dialog.cluePicturePrefab = MakeCluePicture;
 
   Node& next = sheet.AddChild("iconGroup").Sized({700, 110});
@@ -224,21 +279,14 @@ Node& MakeWinDialog(Node& parent) {
   next.SetActive(false);
   dialog.iconGroup = next;
 
-  Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170}).Hidden();
-  dialog.rewardGroup = gift.Add<FadeGroup>();
-  AnimatedButton& video =
-      kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
-  On(video, dialog, &WinDialog::OnRewardVideoClicked);
-  dialog.adButton = video.Owner().Get<Button>();
-  dialog.adRewardCoinText =
-      video.Owner().FindBelow("price") ? video.Owner().FindBelow("price")->Get<Text>() : nullptr;
-  dialog.coinContainer =
-      kit::Picture(gift, "coinContainer", "Kit/coin", {90, 90}).Owner().Pin(anchor::Left);
-  dialog.spinContainer =
-      kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
-  dialog.flashShadow = kit::Picture(video.Owner(), "flashShadow", "Play/hint_glow", {120, 150})
-                           .Owner()
-                           .At({-220, 0});
+  GiftOfferParts gift = MakeGiftOffer(sheet);
+  On(gift.button, dialog, &WinDialog::OnRewardVideoClicked);
+  dialog.rewardGroup = gift.group;
+  dialog.adButton = gift.video;
+  dialog.adRewardCoinText = gift.coins;
+  dialog.coinContainer = gift.coinContainer;
+  dialog.spinContainer = gift.spinContainer;
+  dialog.flashShadow = gift.flashShadow;
 
   Node& truth = sheet.AddChild("endingEntryBtn").Sized({760, 150}).Hidden();
   dialog.endingEntryBtn = truth.Add<FadeGroup>();
@@ -246,6 +294,26 @@ Node& MakeWinDialog(Node& parent) {
       kit::WideButton(truth, "OnFindTheTruthClicked", "FIND THE TRUTH", kit::Gold);
   On(find, dialog, &WinDialog::OnFindTheTruthClicked);
   dialog.endingEntryText = kit::LabelOf(find);
+}
+
+void MakeResultFrame(WinDialog& dialog) {
+  for (Vec2 corner : {anchor::Left, anchor::Right}) {
+    Node& anchor =
+        dialog.panel->AddChild("floatVideoAdPosition").Pin(corner, {corner.x > 0.5f ? 60 : -60, 0});
+    dialog.floatVideoAdPositions.emplace_back(anchor);
+  }
+  ResultHeaderParts header = MakeResultHeader(dialog.Owner(), "OnBackBtnClicked");
+  On(header.back, dialog, &WinDialog::OnBackBtnClicked);
+  dialog.energyGroupButton = header.hearts;
+  dialog.coinGroupButton = header.coins;
+}
+
+namespace {
+
+Node& MakeWinDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<WinDialog>(parent, "LEVEL");
+  dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
+  MakeResultBody(sheet, dialog, 220);
 
   Node& buttons = kit::Row(sheet);
   AnimatedButton& list = kit::Button(buttons, "OnLevelListBtnClicked", "LIST", kit::Violet, 260);
@@ -254,14 +322,10 @@ Node& MakeWinDialog(Node& parent) {
   AnimatedButton& on = kit::WideButton(buttons, "OnNextClick", "NEXT", kit::Green);
   On(on, dialog, &WinDialog::OnNextClick);
   dialog.btn2 = on.Owner().Add<FadeGroup>();
-  for (Vec2 corner : {anchor::Left, anchor::Right}) {
-    Node& anchor =
-        dialog.panel->AddChild("floatVideoAdPosition").Pin(corner, {corner.x > 0.5f ? 60 : -60, 0});
-    dialog.floatVideoAdPositions.emplace_back(anchor);
-  }
   Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
   character.Pin(anchor::Top, {0, 300});
   character.SetSiblingIndex(0);
+  MakeResultFrame(dialog);
   return dialog.Owner();
 }
 
@@ -293,7 +357,8 @@ void RegisterPlayDialogs() {
   FailureDialogContext failure;
   failure.StoryId = 1;
   Sample<FailureDialog>("FailureDialog", failure);
-  Sample<WinDialog>("WinDialog", WinDialogContext(1, 3, true, false, {}));
+  // The game's twelfth level, whose win offers the gift for a video.
+  Sample<WinDialog>("WinDialog", WinDialogContext(2, 4, true, false, {}));
   Samples::Current().Add("GetCoinsDialog", [] { DialogUtil::ShowDialog("GetCoinsDialog"); });
   Samples::Current().Add("LevelMissingDialog",
                          [] { DialogUtil::ShowDialog("LevelMissingDialog"); });

@@ -10,12 +10,17 @@ namespace mirelune {
 
 class AnimatedButton;
 class BottomBar;
+class CoinGroup;
+class EnergyGroup;
+class FadeGroup;
 class GameController;
 class HintButton;
 class Object;
 class Text;
 class Node;
 class PictureArea;
+class RewardedAdButton;
+class WinDialog;
 class WinDialogNewClue;
 struct PictureTemplate;
 
@@ -60,6 +65,37 @@ PictureArea* MakeLevelPicture(Node& container, const PictureTemplate& source, bo
 inline constexpr int ClueBoardCells = 6;
 WinDialogNewClue& MakeClueCell(Node& parent, float size);
 Node& MakeCluePicture(Node& at);
+
+// The result pages' gift for a video: one button that is the gift's fade group too, so that
+// showing the gift shows the button; on it the reward of each kind (coins with their number, or
+// a lucky spin), the video mark with its spinner, and the shine that sweeps over it.
+struct GiftOfferParts {
+  AnimatedButton& button;
+  RewardedAdButton& video;
+  FadeGroup& group;
+  Text& coins;
+  Node& coinContainer;
+  Node& spinContainer;
+  Node& flashShadow;
+};
+GiftOfferParts MakeGiftOffer(Node& sheet);
+
+// The level-complete page's parts that the score mode's page shares, in the sheet's column: the
+// clue board of cells `clueCell` wide, the notice of the next level's mission, the gift for a
+// video and the truth puzzle's entry.
+void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell);
+// Round the sheet: the places of the floating offer, and the header with the way back and the
+// counters.
+void MakeResultFrame(WinDialog& dialog);
+
+// The bar over a result page, on the dialog's layer above its sheet: the way back at the left,
+// named after the handler it runs, and the hearts and the coins, which take taps, at the right.
+struct ResultHeaderParts {
+  AnimatedButton& back;
+  EnergyGroup& hearts;
+  CoinGroup& coins;
+};
+ResultHeaderParts MakeResultHeader(Node& layer, const char* backName);
 
 // The gold hint button at the screen's top right, with its glow, magnifier and coin price, which
 // the level screens and the challenge share. `owner` owns the click.

@@ -15,6 +15,7 @@
 #include "foundation/widgets/animated_button.h"
 #include "foundation/widgets/effects.h"
 #include "foundation/widgets/progress_bar.h"
+#include "host/videos/rewarded_video_button.h"
 #include "kit/kit.h"
 #include "play/clock/bottom_bar.h"
 #include "play/results/win_stars.h"
@@ -270,23 +271,7 @@ Node& MakeFlexibleWinDialog(Node& parent) {
   tip.SetActive(false);
   dialog.findTip = tip;
 
-  kit::Heading(sheet, "heading", "Clues so far");
-  Node& board = kit::Grid(sheet, "clues", 3);
-  for (int i = 0; i < ClueBoardCells; ++i) dialog.clues.emplace_back(MakeClueCell(board, 200));
-  dialog.cluePicturePrefab = MakeCluePicture;
-
-  Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170}).Hidden();
-  dialog.rewardGroup = gift.Add<FadeGroup>();
-  AnimatedButton& video =
-      kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
-  video.onClick.Add(dialog, [&d = dialog] { d.OnRewardVideoClicked(); });
-  dialog.adButton = video.Owner().Get<Button>();
-  dialog.adRewardCoinText =
-      video.Owner().FindBelow("price") ? video.Owner().FindBelow("price")->Get<Text>() : nullptr;
-  dialog.coinContainer =
-      kit::Picture(gift, "coinContainer", "Kit/coin", {90, 90}).Owner().Pin(anchor::Left);
-  dialog.spinContainer =
-      kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
+  MakeResultBody(sheet, dialog, 200);
 
   Node& buttons = kit::Row(sheet);
   AnimatedButton& replay =
@@ -296,19 +281,21 @@ Node& MakeFlexibleWinDialog(Node& parent) {
   AnimatedButton& next = kit::WideButton(buttons, "OnNextClick", "NEXT", kit::Green);
   next.onClick.Add(dialog, [&d = dialog] { d.OnNextClick(); });
   dialog.btn2 = next.Owner().Add<FadeGroup>();
-  AnimatedButton& back =
-      kit::IconButton(*dialog.panel, "OnBackBtnClicked", "Kit/icon_list", kit::Violet, 120);
-  back.Owner().Pin(anchor::TopLeft, {58, -58});
-  back.onClick.Add(dialog, [&d = dialog] { d.OnBackBtnClicked(); });
+  MakeResultFrame(dialog);
+  // The next level is entered through the header's hearts.
+  dialog.energyGroup = dialog.energyGroupButton;
 
   // The chapter's bar waits above the screen's top edge until it slides in.
+  // It is the bar's own node that slides, so the card hangs from it.
   Node& layer = dialog.Owner();
-  Node& top = layer.AddChild("chapterBar").Pin(anchor::Top).Sized({1080, 220});
+  ChapterProgressBar& chapterBar = ChapterBar(layer, 700, false);
+  Node& top = chapterBar.Owner().Pin(anchor::Top);
   top.pivot = anchor::Bottom;
-  top.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
-  ChapterProgressBar& chapterBar = ChapterBar(top, 700, false);
+  Node& card = top.AddChild("card").Sized({1080, 220});
+  card.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
+  card.SetSiblingIndex(0);
   dialog.chapterProgressBar = chapterBar;
-  animation.proStarPos = chapterBar.Owner();
+  animation.proStarPos = top;
   top.SetActive(false);
 
   dialog.doneGameGuide = MakeDoneGameGuide(layer);
@@ -347,20 +334,13 @@ Node& MakeDoneGameDialog(Node& parent) {
   dialog.guideCountTxt->Owner().Fill(96, 0, 0, 0);
   dialog.chapterProgressBar = ChapterBar(sheet, 560, false);
 
-  Node& gift = sheet.AddChild("rewardGroup").Sized({700, 170});
-  dialog.rewardGroup = gift.Add<FadeGroup>();
-  AnimatedButton& video =
-      kit::PriceButton(gift, "OnRewardVideoClicked", "GIFT", "Play/video_mark", "+120");
-  On(video, dialog, &DoneGameDialog::OnRewardVideoClicked);
-  dialog.adButton = video.Owner().Get<Button>();
-  Node* price = video.Owner().FindBelow("price");
-  dialog.adRewardCoinText = price ? price->Get<Text>() : nullptr;
-  dialog.spinContainer =
-      kit::Picture(gift, "spinContainer", "Kit/star", {90, 90}).Owner().Pin(anchor::Right);
-  Node& sweep = video.Owner().AddChild("sweep").Fill().Floating();
-  sweep.Add<RectMask>();
-  dialog.flashShadow =
-      kit::Picture(sweep, "flashShadow", "Play/hint_glow", {120, 150}).Owner().At({-220, 0});
+  GiftOfferParts gift = MakeGiftOffer(sheet);
+  On(gift.button, dialog, &DoneGameDialog::OnRewardVideoClicked);
+  dialog.rewardGroup = gift.group;
+  dialog.adButton = gift.video;
+  dialog.adRewardCoinText = gift.coins;
+  dialog.spinContainer = gift.spinContainer;
+  dialog.flashShadow = gift.flashShadow;
 
   Node& buttons = kit::Row(sheet, "buttons", 24);
   AnimatedButton& back = kit::IconButton(buttons, "OnBackClick", "Kit/icon_list", kit::Violet);
