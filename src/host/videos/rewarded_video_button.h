@@ -13,7 +13,7 @@ class VideoButtonState : public Component {
 
   void ShowLoading(bool isLoading);
   // The button on the same object.
-  AnimatedButton* Button() const { return Owner().Get<AnimatedButton>(); }
+  AnimatedButton* Button() const { return Owner().Need<AnimatedButton>(); }
 
  protected:
   virtual Image* Icon() const = 0;

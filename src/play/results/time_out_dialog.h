@@ -35,7 +35,7 @@ class TimeOutDialog final : public Dialog<TimeOutDialogContext> {
   static constexpr float ExtraSeconds = 60;
   static constexpr float BackgroundAlpha = 0.6f;
 
-  Ref<RewardedVideoButton> videoButton;
+  Wired<RewardedVideoButton> videoButton;
   const ChapterInfo* chapterInfo = nullptr;
   bool isClickVideoBtn = false;
   bool isRewarded = false;
@@ -58,10 +58,10 @@ struct LoseEnergyDialogContext : DialogContext {};
 
 class LoseEnergyDialog final : public Dialog<LoseEnergyDialogContext> {
  public:
-  Ref<Image> energyImg;
-  Ref<Text> energyCount, energyCountAnim;
-  Ref<Node> infiniteImg;
-  Ref<AnimatedButton> retryBtn;
+  Wired<Image> energyImg;
+  Wired<Text> energyCount, energyCountAnim;
+  Wired<Node> infiniteImg;
+  Wired<AnimatedButton> retryBtn;
   Action consumeCallback;
 
   void Show() override;
@@ -84,16 +84,16 @@ struct FailureDialogContext : DialogContext {
 
 class FailureDialog final : public Dialog<FailureDialogContext> {
  public:
-  Ref<FadeGroup> btn1, heartGroup;
-  Ref<Image> panelImage;
-  Ref<Image> energyImg;
-  Ref<Text> energyCount, energyCountAnim;
-  Ref<Node> infiniteImg;
-  Ref<Text> titleText;
-  Ref<AnimatedButton> addTimeButton;
-  Ref<Node> addTimeVideo, addTimeLoading;
-  Ref<CoinGroup> coinGroupButton;  // The header's counters.
-  Ref<EnergyGroup> energyGroupButton;
+  Wired<FadeGroup> btn1, heartGroup;
+  Wired<Image> panelImage;
+  Wired<Image> energyImg;
+  Wired<Text> energyCount, energyCountAnim;
+  Wired<Node> infiniteImg;
+  Wired<Text> titleText;
+  Wired<AnimatedButton> addTimeButton;
+  Wired<Node> addTimeVideo, addTimeLoading;
+  Wired<CoinGroup> coinGroupButton;  // The header's counters.
+  Wired<EnergyGroup> energyGroupButton;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
 

@@ -153,7 +153,7 @@ void WinDialog::BuildClueBoard() {
       const bool collected = chapterPassed || levels.PassedLevel() >= slot.Order;
       Image* picture = nullptr;
       if (Node* place = view->clueParent; place && cluePicturePrefab) {
-        picture = Instantiate(cluePicturePrefab, *place).Get<Image>();
+        picture = Instantiate(cluePicturePrefab, *place).Need<Image>();
       }
       if (picture) picture->Owner().Sized({CLUE_IMG_SIZE, CLUE_IMG_SIZE});
       if (collected) {

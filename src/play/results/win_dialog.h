@@ -45,13 +45,13 @@ struct WinDialogContext : DialogContext {
 // One cell of the clue board.
 class WinDialogNewClue final : public Component {
  public:
-  Ref<Button> btn;
-  Ref<Node> markImg;
-  Ref<Node> maskGroup;
-  Ref<Node> checkGroup;
-  Ref<Node> newImg;
-  Ref<Node> clueScanLight;
-  Ref<Node> clueParent;
+  Wired<Button> btn;
+  Wired<Node> markImg;
+  Wired<Node> maskGroup;
+  Wired<Node> checkGroup;
+  Wired<Node> newImg;
+  Wired<Node> clueScanLight;
+  Wired<Node> clueParent;
   Action onClickEvent;
 
   void SetClickEvent(Action action) { onClickEvent = std::move(action); }
@@ -72,22 +72,22 @@ class WinDialog : public Dialog<WinDialogContext> {
   static constexpr float ButtonDelay = 0.6f;
   static constexpr float GiftButtonDelay = 2.2f;
 
-  Ref<FadeGroup> btn1, btn2;
-  Ref<Node> iconGroup;
-  Ref<Image> icon;
+  Wired<FadeGroup> btn1, btn2;
+  Wired<Node> iconGroup;
+  Wired<Image> icon;
   std::vector<Ref<WinDialogNewClue>> clues;
   Template cluePicturePrefab;
-  Ref<Node> coinContainer, spinContainer;
-  Ref<Node> flashShadow;
-  Ref<CoinGroup> coinGroupButton;  // The header's counters.
-  Ref<EnergyGroup> energyGroupButton;
-  Ref<FadeGroup> endingEntryBtn;
-  Ref<Text> endingEntryText;
-  Ref<Text> levelTitle;
-  Ref<RewardedAdButton> adButton;
-  Ref<FadeGroup> rewardGroup;
+  Wired<Node> coinContainer, spinContainer;
+  Wired<Node> flashShadow;
+  Wired<CoinGroup> coinGroupButton;  // The header's counters.
+  Wired<EnergyGroup> energyGroupButton;
+  Wired<FadeGroup> endingEntryBtn;
+  Wired<Text> endingEntryText;
+  Wired<Text> levelTitle;
+  Wired<RewardedAdButton> adButton;
+  Wired<FadeGroup> rewardGroup;
   std::vector<Ref<Node>> floatVideoAdPositions;
-  Ref<Text> adRewardCoinText;
+  Wired<Text> adRewardCoinText;
 
   std::vector<std::shared_ptr<Clue>> clueList;
   std::vector<Ref<Image>> clueImgList;

@@ -15,9 +15,9 @@ class WinStarAnim final : public Component {
   static constexpr float GlowSeconds = 3;
   static constexpr float GlowScale = 1.5f;
 
-  Ref<Image> star;
-  Ref<Image> starFrame;
-  Ref<Particles> particle, bigParticle;
+  Wired<Image> star;
+  Wired<Image> starFrame;
+  Wired<Particles> particle, bigParticle;
 
   void PlayParticle();
   void PlayBreatheAnimation();
@@ -35,8 +35,8 @@ class WinDialogAnimation final : public Component {
   static constexpr float StartScale = 2.25f;
   static constexpr int PathPoints = 50;
 
-  Ref<Node> tileGroup;
-  Ref<Node> proStarPos;
+  Wired<Node> tileGroup;
+  Wired<Node> proStarPos;
   std::vector<Ref<Image>> stars;
   std::vector<Ref<WinStarAnim>> starAnim;
   Vec2 starSourceScale{1, 1};

@@ -43,18 +43,18 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
                                                               "Found all the differences"};
 
   // Set by the template.
-  Ref<ChapterProgressBar> chapterProgressBar;
-  Ref<Text> levelTxt, thisAnswerTxt, evaluateTxt, guideCountTxt;
-  Ref<Image> evaluateImg;
-  Ref<DoneGameGuide> doneGameGuide;
+  Wired<ChapterProgressBar> chapterProgressBar;
+  Wired<Text> levelTxt, thisAnswerTxt, evaluateTxt, guideCountTxt;
+  Wired<Image> evaluateImg;
+  Wired<DoneGameGuide> doneGameGuide;
   std::array<Sprite, 2> classSprite;  // By the finished flag.
   std::vector<Ref<Node>> scaleBtn;
   std::vector<Ref<Node>> floatVideoAdPositions;
-  Ref<Node> flashShadow;
-  Ref<Text> adRewardCoinText;
-  Ref<RewardedAdButton> adButton;
-  Ref<Node> spinContainer;
-  Ref<FadeGroup> rewardGroup;
+  Wired<Node> flashShadow;
+  Wired<Text> adRewardCoinText;
+  Wired<RewardedAdButton> adButton;
+  Wired<Node> spinContainer;
+  Wired<FadeGroup> rewardGroup;
 
   float startFlashShadowX = 0;
   int currentCount = 0;  // The chapter's stars that the bar shows.

@@ -26,11 +26,11 @@ class FlexibleGameController final : public GameController {
   static constexpr float UnseenClockSeconds = 24 * 60 * 60;
 
   // Set by the scene.
-  Ref<AnimatedButton> doneBtn;
-  Ref<Image> doneBtnImage;
-  Ref<CollectStarProBar> collectStarProBar;
-  Ref<FlexibleBottomBar> flexibleBottomBar;
-  Ref<FlexibleGuideController> guideController;
+  Wired<AnimatedButton> doneBtn;
+  Wired<Image> doneBtnImage;
+  Wired<CollectStarProBar> collectStarProBar;
+  Wired<FlexibleBottomBar> flexibleBottomBar;
+  Wired<FlexibleGuideController> guideController;
   Sprite lightBtnSprite;
 
   Sprite doneBtnSprite;

@@ -155,7 +155,7 @@ void FlexibleDoneGuide::OnDestroy() {
 void FlexibleGuideController::ShowGuide(const Template& guide) {
   Node* at = canvas;
   if (!at || !guide) return;
-  FlexibleGuide* made = Instantiate(guide, *at).Get<FlexibleGuide>();
+  FlexibleGuide* made = Instantiate(guide, *at).Need<FlexibleGuide>();
   flexibleGuide = made;
   if (made) made->PlayComeOverAnimation();
 }

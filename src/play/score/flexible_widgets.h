@@ -19,9 +19,9 @@ class Tween;
 
 class FlexibleBottomBar final : public Component {
  public:
-  Ref<Text> wrongTxt;
+  Wired<Text> wrongTxt;
   std::vector<Ref<Node>> wrongImgs;
-  Ref<Node> selectDot, dotParent;
+  Wired<Node> selectDot, dotParent;
   int wrongCount = 0;
   int correctCount = 0;
 
@@ -36,8 +36,8 @@ class FlexibleBottomBar final : public Component {
 
 class CollectedStar final : public Component {
  public:
-  Ref<Image> collectedImg;
-  Ref<Particles> particle;
+  Wired<Image> collectedImg;
+  Wired<Particles> particle;
   bool isCollected = false;
 
   void Init();
@@ -54,7 +54,7 @@ class CollectStarProBar final : public Component {
  public:
   static constexpr float MoveSeconds = 0.35f;
 
-  Ref<ProgressBar> starProBar;
+  Wired<ProgressBar> starProBar;
   std::vector<Ref<CollectedStar>> stars;
   const LevelRecorder* levelRecorder = nullptr;
 
@@ -81,7 +81,7 @@ class FlexibleGuide : public Component, public ClickHandler {
 
 class FlexibleDoneGuide final : public FlexibleGuide {
  public:
-  Ref<Node> arrow;
+  Wired<Node> arrow;
 
  protected:
   void OnStart() override;
@@ -95,7 +95,7 @@ class FlexibleGuideController final : public Component {
  public:
   static constexpr const char* DoneGuideKey = "flexible_done_guide";
 
-  Ref<Node> canvas;
+  Wired<Node> canvas;
   Template doneGuide, noMoreDiffGuide;
   Ref<FlexibleGuide> flexibleGuide;
 

@@ -23,9 +23,9 @@ class GameFailDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "GameFailDialog";
 
-  Ref<Text> levelTxt;
-  Ref<AnimatedButton> retryBtn;
-  Ref<EnergyGroup> energyGroup;
+  Wired<Text> levelTxt;
+  Wired<AnimatedButton> retryBtn;
+  Wired<EnergyGroup> energyGroup;
 
   static void ShowDialog();
   void Show() override;
@@ -40,7 +40,7 @@ class NoReachStandardDialog final : public Dialog<NoReachStandardDialogContext> 
  public:
   static constexpr const char* TemplateName = "NoReachStandardDialog";
 
-  Ref<ChapterProgressBar> chapterProgressBar;
+  Wired<ChapterProgressBar> chapterProgressBar;
 
   static void ShowDialog();
   void Show() override;
@@ -52,9 +52,9 @@ class DoneGameGuide final : public Component {
  public:
   static constexpr const char* GuideKey = "done_game_first_guide";
 
-  Ref<Text> totalTxt;
-  Ref<Node> arrow;
-  Ref<Node> rectTransform;
+  Wired<Text> totalTxt;
+  Wired<Node> arrow;
+  Wired<Node> rectTransform;
   Action clickCallback;
 
   bool TryShowFirstGuide(Action onClick);
@@ -74,12 +74,12 @@ class FlexibleWinDialog final : public WinDialog {
   static constexpr float FadeOutSeconds = 2;
   static constexpr float BarSlideSeconds = 0.5f;
 
-  Ref<Node> findTip;
-  Ref<EnergyGroup> energyGroup;
-  Ref<Node> starGroup;
-  Ref<DoneGameGuide> doneGameGuide;
-  Ref<ChapterProgressBar> chapterProgressBar;
-  Ref<WinDialogAnimation> winDialogAnimation;
+  Wired<Node> findTip;
+  Wired<EnergyGroup> energyGroup;
+  Wired<Node> starGroup;
+  Wired<DoneGameGuide> doneGameGuide;
+  Wired<ChapterProgressBar> chapterProgressBar;
+  Wired<WinDialogAnimation> winDialogAnimation;
   bool isClickNext = false;
   bool isClickToLevel = false;
   Ref<Node> clickBtn;

@@ -79,7 +79,7 @@ Node& MakeTimeOutDialog(Node& parent) {
                                            "Play/video_mark", "FREE", kit::Green);
   On(video, dialog, &TimeOutDialog::OnWatchAdClicked);
   RewardedVideoButton& state = video.Owner().Add<RewardedVideoButton>();
-  state.videoImg = video.Owner().FindBelow("icon")->Get<Image>();
+  state.videoImg = video.Owner().Need<Image>("icon");
   Image& spinner = kit::Picture(video.Owner(), "videoLoading", "Kit/spinner", {70, 70});
   spinner.Owner().Pin(anchor::Right, {-75, 14});
   spinner.Owner().Add<RotateEffect>().duration = 1;
@@ -90,8 +90,8 @@ Node& MakeTimeOutDialog(Node& parent) {
   return dialog.Owner();
 }
 
-Node& Hearts(Node& sheet, Ref<Image>& heart, Ref<Text>& count, Ref<Text>& leaving,
-             Ref<Node>& infinite) {
+Node& Hearts(Node& sheet, Wired<Image>& heart, Wired<Text>& count, Wired<Text>& leaving,
+             Wired<Node>& infinite) {
   Node& row = sheet.AddChild("hearts").Sized({460, 180});
   heart = kit::Picture(row, "energyImg", "Kit/heart", {150, 150});
   heart->Owner().Pin(anchor::Left);
@@ -136,7 +136,7 @@ Node& MakeFailureDialog(Node& parent) {
                                            "Play/video_mark", "FREE", kit::Gold);
   On(extra, dialog, &FailureDialog::OnExtraTimeBtnClick);
   dialog.addTimeButton = extra;
-  dialog.addTimeVideo = extra.Owner().FindBelow("icon");
+  dialog.addTimeVideo = extra.Owner().NeedBelow("icon");
   Node& spinner = kit::Picture(extra.Owner(), "addTimeLoading", "Kit/spinner", {70, 70}).Owner();
   spinner.Pin(anchor::Right, {-75, 14});
   spinner.Add<RotateEffect>().duration = 1;
@@ -231,12 +231,12 @@ ResultHeaderParts MakeResultHeader(Node& layer, const char* backName) {
 
 GiftOfferParts MakeGiftOffer(Node& sheet) {
   AnimatedButton& button =
-      kit::PriceButton(sheet, "OnRewardVideoClicked", "", "Play/video_mark", "WATCH", kit::Gold);
+      kit::PriceButton(sheet, "OnRewardVideoClicked", "", "Play/video_mark", "FREE", kit::Gold);
   Node& node = button.Owner().Hidden();
   FadeGroup& group = node.Add<FadeGroup>();
   RewardedAdButton& video = node.Add<RewardedAdButton>();
-  Node& price = *node.FindChild("price");
-  video.videoImage = price.FindChild("icon")->Get<Image>();
+  Node& price = *node.NeedChild("price");
+  video.videoImage = price.Need<Image>("icon");
   Image& spinner = kit::Picture(price, "loading", "Kit/spinner", {64, 64});
   spinner.Owner().Pin(anchor::Top, {0, -4}).Hidden();
   spinner.Owner().Add<RotateEffect>().duration = 1;
@@ -312,7 +312,7 @@ namespace {
 
 Node& MakeWinDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<WinDialog>(parent, "LEVEL");
-  dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
+  dialog.levelTitle = dialog.panel->Need<Text>("title");
   MakeResultBody(sheet, dialog, 220);
 
   Node& buttons = kit::Row(sheet);

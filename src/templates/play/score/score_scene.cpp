@@ -129,7 +129,7 @@ void MakeFlexibleBar(Node& screen, FlexibleGameController& controller) {
   done.Owner().Pin(anchor::Right, {-40, 0}).pivot = anchor::Right;
   done.onClick.Add(controller, [&controller] { controller.OnDoneClickEvent(); });
   controller.doneBtn = done;
-  controller.doneBtnImage = done.Owner().Get<Image>();
+  controller.doneBtnImage = done.Owner().Need<Image>();
   controller.lightBtnSprite = kit::Art(kit::art::ButtonPicture(kit::Green), kit::art::ButtonRim);
 }
 
@@ -203,6 +203,22 @@ Node& MakeNoReachStandardDialog(Node& parent) {
   return dialog.Owner();
 }
 
+// A burst of sparkles that a star throws out when it lands and as it breathes.
+Particles& StarSparks(Node& slot, const char* name, int count, Particles::Range speed) {
+  Particles& sparks = slot.AddChild(name).Sized({10, 10}).Add<Particles>();
+  sparks.sprite = kit::Art("Play/sparkle");
+  sparks.playOnStart = false;
+  sparks.burst = count;
+  sparks.rate = 0;
+  sparks.duration = 0.1f;
+  sparks.lifetime = {0.5f, 0.9f};
+  sparks.speed = speed;
+  sparks.size = {22, 40};
+  sparks.spin = {-180, 180};
+  sparks.drag = 1.5f;
+  return sparks;
+}
+
 Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
   Node& group = kit::Row(sheet, "starGroup", 20);
   for (int i = 0; i < 3; ++i) {
@@ -213,10 +229,13 @@ Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
     Node& star = slot.AddChild("star").Sized({size, size});
     animation.stars.emplace_back(star.Add<Image>(kit::Art("Kit/star")));
     WinStarAnim& anim = star.Add<WinStarAnim>();
-    anim.star = star.Get<Image>();
+    anim.star = star.Need<Image>();
     Node& glow = star.AddChild("glow").Sized({size * 1.4f, size * 1.4f});
     anim.starFrame = glow.Add<Image>(kit::Art("Play/hint_glow"));
     glow.SetSiblingIndex(0);
+    // Beside the star rather than on it, so that its landing scale does not throw them wide.
+    anim.bigParticle = StarSparks(slot, "bigParticle", 22, {260, 460});
+    anim.particle = StarSparks(slot, "particle", 8, {90, 180});
     animation.starAnim.emplace_back(anim);
   }
   return group;
@@ -256,7 +275,7 @@ DoneGameGuide& MakeDoneGameGuide(Node& layer) {
 Node& MakeFlexibleWinDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<FlexibleWinDialog>(parent, "LEVEL");
   dialog.panel->Add<FadeGroup>();
-  dialog.levelTitle = dialog.panel->FindBelow("title")->Get<Text>();
+  dialog.levelTitle = dialog.panel->Need<Text>("title");
   WinDialogAnimation& animation = sheet.Add<WinDialogAnimation>();
   dialog.winDialogAnimation = animation;
   dialog.starGroup = StarGroup(sheet, animation);
@@ -306,7 +325,7 @@ Node& MakeFlexibleWinDialog(Node& parent) {
 // and the ways on, which pop in.
 Node& MakeDoneGameDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<DoneGameDialog>(parent, "LEVEL");
-  dialog.levelTxt = dialog.panel->FindBelow("title")->Get<Text>();
+  dialog.levelTxt = dialog.panel->Need<Text>("title");
 
   Node& result = kit::Row(sheet, "result", 40);
   Image& grade = kit::Picture(result, "evaluateImg", "Lists/grade_a", {170, 170});
@@ -366,7 +385,7 @@ Node& MakeDoneGameDialog(Node& parent) {
   guide.rectTransform->pivot = anchor::Center;
   guide.rectTransform->Pin(anchor::Center, GuideOverVerdict);
   guide.arrow->Pin(anchor::Center, GuideArrowOverBar).Turned(90);
-  guide.arrow->Get<Image>()->color = kit::palette::RibbonEdge;  // Drawn on paper, not the night.
+  guide.arrow->Need<Image>()->color = kit::palette::RibbonEdge;  // Drawn on paper, not the night.
   dialog.doneGameGuide = guide;
   return dialog.Owner();
 }
