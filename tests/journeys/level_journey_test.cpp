@@ -20,6 +20,7 @@
 #include "play/missions/puzzle_mode.h"
 #include "play/pictures/game_area.h"
 #include "play/results/win_dialog.h"
+#include "support/named_events.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -239,6 +240,32 @@ TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
       ASSERT_TRUE(player.Sees("OnRewardVideoClicked"));
       EXPECT_FALSE(Shown("OnRewardVideoClicked")["button"].AsBool());
     }
+  }
+}
+
+// The level-complete page's ways to the level list: the header's back button, the list button
+// and the back key, each telling which it was.
+TEST_F(LevelJourney, TheWinPagesHeaderBackListAndBackKeyLeadToTheLevelList) {
+  for (const char* way : {"OnBackBtnClicked", "OnLevelListBtnClicked", "back key"}) {
+    SCOPED_TRACE(way);
+    player.Show("WinDialog");
+    player.Wait(3);
+    const std::size_t before = NamedEvents(folder / "analytics.jsonl").size();
+    if (std::string_view(way) == "back key") {
+      player.Back();
+    } else {
+      player.Tap(way);
+    }
+    player.Wait(1);
+    ASSERT_TRUE(player.Settle());
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), SceneNavigator::Levels);
+    const std::vector<std::string> events = NamedEvents(folder / "analytics.jsonl");
+    const std::vector<std::string> sent(events.begin() + before, events.end());
+    const bool headBack = std::ranges::count(sent, "Finish_head_back") == 1;
+    const bool list = std::ranges::count(sent, "Finish_list_click") == 1;
+    EXPECT_EQ(headBack, std::string_view(way) == "OnBackBtnClicked");
+    EXPECT_EQ(list, std::string_view(way) == "OnLevelListBtnClicked");
   }
 }
 

@@ -48,6 +48,7 @@ void HomeController::OnStart() {
 
   if (!CPlayerPrefs::GetBool(PrefKeys::IS_QUIET_MUSIC)) SoundManager::PlayHomeMusic();
   if (energyGroup) energyGroup->SetLogTag("Home_head_live");
+  if (coinGroup) coinGroup->SetLogTag("Home_head_coins");
   if (UserStrategy::ShouldGiveDailyReward()) {
     RewardDialog::ShowReward(DailyRewardCoins);
     UserStrategy::RecordVIPRewardCoinssGotTime();

@@ -9,6 +9,7 @@ namespace mirelune {
 
 class AnimatedButton;
 class Button;
+class CoinGroup;
 class EnergyGroup;
 
 class HomeController final : public BaseController {
@@ -19,6 +20,7 @@ class HomeController final : public BaseController {
   Ref<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
   Ref<AnimatedButton> settingsButton, playButton, onlineButton, challengeButton;
   Ref<EnergyGroup> energyGroup;
+  Ref<CoinGroup> coinGroup;
   bool isChallengeBtnVisible = true;
 
   void OnPlayButtonClicked();

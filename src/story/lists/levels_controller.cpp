@@ -44,6 +44,7 @@ void LevelsController::OnStart() {
 
   LoadLevelCells();
   if (energyGroup) energyGroup->SetLogTag("List_head_live");
+  if (coinGroup) coinGroup->SetLogTag("List_head_coin");
   InitView();
 }
 

@@ -13,6 +13,7 @@ class AnimatedButton;
 class Button;
 class ChapterInfo;
 class ChapterProgressBar;
+class CoinGroup;
 class EnergyGroup;
 class LevelCell;
 class ScrollView;
@@ -29,6 +30,7 @@ class LevelsController final : public BaseController {
   int chapter = 0;
   const ChapterInfo* chapterInfo = nullptr;
   Ref<EnergyGroup> energyGroup;
+  Ref<CoinGroup> coinGroup;
   Ref<Button> coinGroupBtn, energyGroupBtn;  // The counters, which take taps.
   Ref<ScrollView> scrollView;
   Ref<ChapterProgressBar> chapterProgressBar;

@@ -50,7 +50,7 @@ Node& MakeWinDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<PhotoBattleWinDialog>(parent, "WELL SPOTTED!");
   Node& counters = kit::Row(sheet, "counters");
   dialog.energyGroupButton = TapSized(HeartCounter(counters));
-  dialog.coinGroupButton = TapSized(CoinCounter(counters));
+  dialog.coinGroupButton = TapSized(CoinCounter(counters, true));
   dialog.starGroup = StarBurst(sheet);
   kit::Paragraph(sheet, "Every difference found. Another player's puzzle is waiting next.");
   Node& buttons = kit::Row(sheet);

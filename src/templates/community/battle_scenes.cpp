@@ -55,7 +55,7 @@ Node& MakeBlindEffect(Node& parent) {
 void MakeTopBar(Node& screen, PhotoBattleController& controller) {
   MakePauseButton(screen, "OnBackClick", controller, [&controller] { controller.OnBackClick(); });
 
-  CoinGroup& coins = CoinCounter(screen);
+  CoinGroup& coins = CoinCounter(screen, true);
   coins.Owner().Sized({coins.Owner().Width(), kit::measure::TapTarget});
   coins.Owner().Pin(anchor::Top, {-10, -75});
   controller.coinGroupButton = coins.Owner();

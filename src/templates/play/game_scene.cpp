@@ -2,6 +2,7 @@
 #include "catalog/counters/coin_group.h"
 #include "catalog/levels/level_manager.h"
 #include "catalog/levels/story_assets_manager.h"
+#include "templates/catalog/counters.h"
 
 #include "engine/scene/samples.h"
 #include "engine/scene/scenes.h"
@@ -171,10 +172,9 @@ void MakeTopBar(Node& screen, GameController& controller) {
   opinion.Owner().pivot = anchor::TopLeft;
   opinion.onClick.Add(controller, [&controller] { controller.OnFeedbackClicked(); });
 
-  Text& coins = kit::Counter(screen, "coinGroupButton", "Kit/coin", "0", 290);
-  Node& counter = *coins.Owner().Parent();
-  counter.Pin(anchor::Top, {-10, -75});
-  counter.Add<CoinGroup>().text = coins;
+  CoinGroup& coins = CoinCounter(screen, true);
+  Node& counter = coins.Owner().Pin(anchor::Top, {-10, -75});
+  counter.Sized({counter.Width(), kit::measure::TapTarget});
   controller.coinGroupButton = counter;
 
   WireHintCorner(screen, controller);

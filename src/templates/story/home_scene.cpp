@@ -140,7 +140,7 @@ Node& MakeHomeScene(Node& parent) {
   top.pivot = anchor::Top;
   EnergyGroup& hearts = HeartCounter(top);
   hearts.Owner().Pin(anchor::Left).pivot = anchor::Left;
-  CoinGroup& coins = CoinCounter(top);
+  CoinGroup& coins = CoinCounter(top, true);
   TapSized(coins);
   TapSized(hearts);
   coins.Owner().Pin(anchor::Left, {330, 0}).pivot = anchor::Left;
@@ -149,6 +149,7 @@ Node& MakeHomeScene(Node& parent) {
   home.coinGroupButton = coins.Owner().Get<Button>();
   home.energyGroupButton = hearts.Owner().Get<Button>();
   home.energyGroup = hearts;
+  home.coinGroup = coins;
 
   // The back key's way out, for a player with only a mouse.
   AnimatedButton& leave =

@@ -103,6 +103,8 @@ Node& MakeLevelsScene(Node& parent) {
   levels.coinGroupBtn = bar.coins.Owner().Get<Button>();
   levels.energyGroupBtn = bar.hearts.Owner().Get<Button>();
   levels.energyGroup = bar.hearts;
+  levels.coinGroup = bar.coins;
+  bar.coins.onClickEnabled = true;
 
   // Under the top bar: the chapter's stars in score mode, then the levels. Without the stars the
   // list moves up to just under the title.
