@@ -157,13 +157,14 @@ TEST_P(ScoreEnding, InputWhileAPlayEndsOpensNoPauseAndNoDialogTwice) {
   EXPECT_EQ(player.TopDialog(), "FlexibleWinDialog") << Named(input);
   ExpectNoDialogTwice("on the result page");
 
-  // While the page's stars fly in: the back key leads to the levels once; nothing else acts.
+  // While the page's stars fly in: the back key leads to the levels once, and so does a tap where
+  // the pause button was, which the page's own way back covers; nothing else acts.
   Give(input);
   Give(input);
   player.Wait(1);
   ASSERT_TRUE(player.Settle());
   ExpectNoDialogTwice("while the stars fly in, with " + Named(input));
-  if (input == Input::BackKey) {
+  if (input == Input::BackKey || input == Input::PauseButton) {
     EXPECT_EQ(Scenes::Current().ActiveName(), SceneNavigator::Levels);
   } else {
     EXPECT_EQ(player.TopDialog(), "FlexibleWinDialog");

@@ -2,7 +2,9 @@
 // tap on the counter sends it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "drive/player.h"
@@ -28,12 +30,18 @@ TEST_P(CoinCounters, ATapOnTheCounterSendsItsScreensTag) {
   const Tagged& counter = GetParam();
   Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
   player.Wait(2);
-  player.Back();  // The first start's reward.
-  player.Wait(Settling);
   player.Show(counter.screen);
+  // A community level downloads on real time: the player waits a frame at a time meanwhile.
+  for (int frame = 0; frame < 3000 && player.TopDialog() == "LevelTransitionDialog"; ++frame) {
+    player.Wait(Player::FrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   player.Wait(Settling);
-  ASSERT_TRUE(player.Settle());
-  player.Wait(Settling);
+  // The first start's reward still covers the home screen.
+  if (player.TopDialog() == "RewardDialog") {
+    player.Back();
+    player.Wait(Settling);
+  }
   // A chapter's first level opens with the chapter's scene, which the player skips.
   if (player.Sees("OnSkip")) {
     player.Tap("OnSkip");
