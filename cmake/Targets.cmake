@@ -31,3 +31,14 @@ function(mirelune_tests folder)
   gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
+
+# mirelune_headers_of(NAME libraries...): NAME compiles against the libraries' headers but links
+# none of them; it opens them itself while it runs.
+function(mirelune_headers_of name)
+  foreach(library ${ARGN})
+    target_include_directories(${name} PRIVATE
+                               $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_COMPILE_OPTIONS>)
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+endfunction()

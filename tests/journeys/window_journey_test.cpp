@@ -6,6 +6,9 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "drive/player.h"
@@ -42,8 +45,9 @@ class WindowJourney : public testing::Test {
     variable = "DISPLAY=:" + number;
   }
 
-  // The game, its standard error into `log` when one is given.
-  ChildProcess StartGame(const std::filesystem::path& log = {}) {
+  // The game, its standard error into `log` when one is given, `environment` added to its own.
+  ChildProcess StartGame(const std::filesystem::path& log = {},
+                         std::vector<std::string> environment = {}) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
     struct Files {
       Files() { posix_spawn_file_actions_init(&actions); }
@@ -54,8 +58,9 @@ class WindowJourney : public testing::Test {
       posix_spawn_file_actions_addopen(&files.actions, STDERR_FILENO, log.c_str(),
                                        O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
-    return ChildProcess({program, "--data", folder.Path()},
-                        {variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, &files.actions);
+    environment.insert(environment.end(),
+                       {variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    return ChildProcess({program, "--data", folder.Path()}, std::move(environment), &files.actions);
   }
 
   std::string X(const std::string& command) {
@@ -91,6 +96,11 @@ class WindowJourney : public testing::Test {
     X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
                   std::lround(in.y)));
   }
+
+  // Wins the first level by clicks from a fresh start; the game's log is left in `log`. `atHome`
+  // is given the game's process once its home screen is drawn.
+  void WinTheFirstLevel(const std::vector<std::string>& environment,
+                        const std::function<void(pid_t)>& atHome = {});
 
   ScratchFolder folder;
   std::optional<ChildProcess> display;
@@ -171,12 +181,13 @@ FirstLevel PlanTheFirstLevel() {
   return plan;
 }
 
-TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
+void WindowJourney::WinTheFirstLevel(const std::vector<std::string>& environment,
+                                     const std::function<void(pid_t)>& atHome) {
   const FirstLevel plan = PlanTheFirstLevel();
   ASSERT_FALSE(plan.differences.empty()) << "the first level never began";
 
   const std::filesystem::path log = folder / "stderr.txt";
-  ChildProcess game = StartGame(log);
+  ChildProcess game = StartGame(log, environment);
   const std::string window = WaitForWindow();
   ASSERT_FALSE(window.empty()) << "The game's window never showed";
   const auto said = [&](std::string_view line) {
@@ -199,6 +210,7 @@ TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
   };
 
   ASSERT_TRUE(waitFor([&] { return said("The home screen is drawn."); }, 30s));
+  if (atHome) atHome(game.Id());
   // The day's reward slides in over the home screen, and PLAY leads into the story's opening.
   for (int tries = 0; tries < 3 && !said("home,btn,play"); ++tries) {
     std::this_thread::sleep_for(3s);
@@ -220,6 +232,39 @@ TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Exited(10s), 0);
   EXPECT_TRUE(passed()) << "the win is kept";
+}
+
+// What the game opens only when it first plays a sound, a video or a transfer, with what they
+// bring: none of it is loaded before the first home frame, which needs none of it.
+const std::vector<std::string> OpenedLater = {"libavformat", "libavcodec", "libavutil",
+                                              "libswscale",  "libcurl",    "librsvg",
+                                              "libcairo",    "libssh",     "libgnutls"};
+
+TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
+  std::string loaded;
+  WinTheFirstLevel({}, [&](pid_t game) {
+    std::ostringstream maps;
+    maps << std::ifstream(fmt::format("/proc/{}/maps", game)).rdbuf();
+    loaded = maps.str();
+  });
+  ASSERT_FALSE(loaded.empty());
+  for (const std::string& library : OpenedLater) {
+    EXPECT_EQ(loaded.find("/" + library), std::string::npos) << library << " is loaded at home";
+  }
+}
+
+// A machine without the libraries that the game opens while it runs plays as well, in silence.
+TEST_F(WindowJourney, WinsTheFirstLevelWithoutTheVideoSoundAndNetworkLibraries) {
+  const auto shim =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libmissing-libraries.so";
+  WinTheFirstLevel(
+      {"LD_PRELOAD=" + shim.string(),
+       "MIRELUNE_MISSING_LIBRARIES=libavformat,libavcodec,libavutil,libswscale,libcurl,"
+       "libSDL2_mixer",
+       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+  const std::string log = ReadFile(folder / "stderr.txt").value_or("");
+  EXPECT_NE(log.find("Playing without sound: /nonexistent/libSDL2_mixer"), std::string::npos)
+      << log;
 }
 
 TEST_F(WindowJourney, EndsCleanlyOnSigterm) {

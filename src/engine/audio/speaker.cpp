@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/data/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace mirelune {
 namespace {
@@ -23,50 +25,91 @@ int MixerVolume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.
 
 void LogSilence() { Log("Playing without sound: {}", SDL_GetError()); }
 
+#define MIRELUNE_MIXER_CALLS(X)  \
+  X(mixer, Mix_OpenAudio)        \
+  X(mixer, Mix_CloseAudio)       \
+  X(mixer, Mix_Quit)             \
+  X(mixer, Mix_AllocateChannels) \
+  X(mixer, Mix_LoadMUS)          \
+  X(mixer, Mix_FreeMusic)        \
+  X(mixer, Mix_PlayMusic)        \
+  X(mixer, Mix_VolumeMusic)      \
+  X(mixer, Mix_PauseMusic)       \
+  X(mixer, Mix_ResumeMusic)      \
+  X(mixer, Mix_LoadWAV)          \
+  X(mixer, Mix_FreeChunk)        \
+  X(mixer, Mix_PlayChannel)      \
+  X(mixer, Mix_Volume)           \
+  X(mixer, Mix_HaltChannel)      \
+  X(mixer, Mix_GroupAvailable)   \
+  X(mixer, Mix_GroupOldest)
+
+struct MixerCalls {
+  MIRELUNE_MIXER_CALLS(MIRELUNE_DECLARE_CALL)
+};
+
+// Loaded on the speaker's thread rather than before main: the mixer brings its synthesisers and
+// their libraries, which a launch does not wait for. None, and a log line, without it.
+const MixerCalls* LoadMixer() {
+  static const std::optional<MixerCalls> calls = []() -> std::optional<MixerCalls> {
+    const auto mixer = SharedLibrary::Open("libSDL2_mixer-2.0.so.0");
+    MixerCalls calls;
+    bool bound = mixer.has_value();
+    MIRELUNE_MIXER_CALLS(MIRELUNE_BIND_CALL)
+    if (bound) return calls;
+    Log("Playing without sound: {}", SharedLibrary::Failure());
+    return std::nullopt;
+  }();
+  return calls ? &*calls : nullptr;
+}
+
 }  // namespace
 
 // Lives on the speaker's thread.
 class Speaker::Mixer {
  public:
-  Mixer() : open(Mix_OpenAudio(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames) == 0) {
+  Mixer()
+      : mix(LoadMixer()),
+        open(mix && mix->Mix_OpenAudio(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames) == 0) {
     if (open) {
-      Mix_AllocateChannels(Voices);
-    } else {
+      mix->Mix_AllocateChannels(Voices);
+    } else if (mix) {
       LogSilence();
     }
   }
 
   ~Mixer() {
+    if (!mix) return;
     StopLoop();
-    for (const auto& [file, effect] : effects) Mix_FreeChunk(effect);
-    if (open) Mix_CloseAudio();
-    Mix_Quit();
+    for (const auto& [file, effect] : effects) mix->Mix_FreeChunk(effect);
+    if (open) mix->Mix_CloseAudio();
+    mix->Mix_Quit();
   }
 
   bool IsOpen() const { return open; }
 
   void PlayLoop(const std::string& file, float gain) {
     StopLoop();
-    music = Mix_LoadMUS(file.c_str());
-    Mix_VolumeMusic(MixerVolume(gain));
-    if (!music || Mix_PlayMusic(music, Forever) != 0) LogUnplayable(file);
-    if (held) Mix_PauseMusic();
+    music = mix->Mix_LoadMUS(file.c_str());
+    mix->Mix_VolumeMusic(MixerVolume(gain));
+    if (!music || mix->Mix_PlayMusic(music, Forever) != 0) LogUnplayable(file);
+    if (held) mix->Mix_PauseMusic();
   }
 
-  void StopLoop() { Mix_FreeMusic(std::exchange(music, nullptr)); }
+  void StopLoop() { mix->Mix_FreeMusic(std::exchange(music, nullptr)); }
 
   void PlayOnce(const std::string& file, float gain) {
     if (held) return;
     const auto [entry, isNew] = effects.try_emplace(file);
-    if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+    if (isNew) entry->second = mix->Mix_LoadWAV(file.c_str());
     if (!entry->second) {
       if (isNew) LogUnplayable(file);
       return;
     }
-    int voice = Mix_GroupAvailable(AnyVoice);
-    if (voice < 0) voice = Mix_GroupOldest(AnyVoice);
-    Mix_Volume(voice, MixerVolume(gain));
-    Mix_PlayChannel(voice, entry->second, 0);
+    int voice = mix->Mix_GroupAvailable(AnyVoice);
+    if (voice < 0) voice = mix->Mix_GroupOldest(AnyVoice);
+    mix->Mix_Volume(voice, MixerVolume(gain));
+    mix->Mix_PlayChannel(voice, entry->second, 0);
   }
 
   // A paused loop costs nothing to synthesise.
@@ -74,10 +117,10 @@ class Speaker::Mixer {
     if (held == isHeld) return;
     held = isHeld;
     if (held) {
-      Mix_PauseMusic();
-      Mix_HaltChannel(-1);
+      mix->Mix_PauseMusic();
+      mix->Mix_HaltChannel(-1);
     } else {
-      Mix_ResumeMusic();
+      mix->Mix_ResumeMusic();
     }
   }
 
@@ -86,6 +129,7 @@ class Speaker::Mixer {
     Log("Cannot play {}: {}", file, Mix_GetError());
   }
 
+  const MixerCalls* mix;
   bool open;
   bool held = false;
   Mix_Music* music = nullptr;

@@ -1,25 +1,25 @@
 // One request and its reply, as libcurl sees them. Only Http uses this.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <fstream>
 #include <string_view>
 
+#include "engine/net/curl_calls.h"
 #include "engine/net/http.h"
 
 namespace mirelune {
 
 class HttpExchange {
  public:
-  HttpExchange(CURLM* multi, HttpRequest request, Http::Callback onDone);
+  // Without libcurl the exchange fails at its first report.
+  HttpExchange(const CurlCalls* curl, CURLM* multi, HttpRequest request, Http::Callback onDone);
   ~HttpExchange() { Close(); }
   HttpExchange(const HttpExchange&) = delete;
   HttpExchange& operator=(const HttpExchange&) = delete;
 
-  static HttpExchange& Of(CURL* easy);
+  static HttpExchange& Of(const CurlCalls& curl, CURL* easy);
 
-  bool IsOpen() const { return easy != nullptr; }
+  bool IsOpen() const { return open; }
   // Settles the outcome. Nobody is told before Report, so no game code runs inside libcurl.
   void Finish(CURLcode result);
   void Report();
@@ -34,8 +34,9 @@ class HttpExchange {
   bool Receive(std::string_view bytes);
   void ReportProgress();
 
+  const CurlCalls* curl;
   CURLM* multi;
-  CURL* easy;
+  CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   curl_mime* form = nullptr;
 
@@ -45,6 +46,7 @@ class HttpExchange {
   std::ofstream file;
   std::size_t received = 0;
   std::size_t reported = 0;
+  bool open = true;
   bool finished = false;
 };
 
