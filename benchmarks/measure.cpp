@@ -174,7 +174,10 @@ class Launched {
 };
 
 struct WindowFigures {
-  Figure launch{"launch to the first home frame", {}, 1.5};
+  Figure launch{"launch to the first home frame", {}, 1.35};
+  // The first start against the floor's median launch: it makes the data folder, and its pictures
+  // are read for the first time.
+  Figure firstStart{"first start to the first home frame", {}, 1.5};
   Figure memory{"peak memory, the game's less the floor's", {}, 120, "MiB"};
   Figure minimised{"minimised, share of one core", {}, 1, "%"};
   std::vector<double> gameMiB, floorMiB, gameMs, floorMs;
@@ -250,6 +253,7 @@ WindowFigures MeasureWindows(int rounds) {
     figures.gameMiB.push_back(gameKiB / 1024);
     figures.floorMiB.push_back(floorKiB / 1024);
   }
+  figures.firstStart.ratios.push_back(*figures.firstStartMs / Median(figures.floorMs));
   return figures;
 }
 
@@ -380,7 +384,7 @@ int main(int argc, char** argv) {
       if (player.Sees("Close")) player.Tap("Close");  // The day's reward of a first start.
       player.Wait(2);
       double ms = 0;
-      frames.push_back({"a frame of home", game.AgainstFloor(&ms), 1.5});
+      frames.push_back({"a frame of home", game.AgainstFloor(&ms), 1.35});
       notes.push_back(fmt::format("home {:.2f} ms", ms));
 
       player.Set("puzzle_mode_guide", Json(1));
@@ -445,6 +449,7 @@ int main(int argc, char** argv) {
         std::ranges::min(windows.floorMs), std::ranges::max(windows.floorMs),
         *windows.firstStartMs);
     Print(windows.launch);
+    Print(windows.firstStart);
     Print(windows.memory);
     fmt::print("  {:<44} game {:.0f} MiB, floor {:.0f} MiB (medians)\n", "",
                Median(windows.gameMiB), Median(windows.floorMiB));

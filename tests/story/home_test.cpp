@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "catalog/wallet/wallet_manager.h"
 #include "foundation/events/reg.h"
 #include "foundation/scenes/scene_navigator.h"
@@ -9,6 +11,7 @@
 #include "play/challenge/challenge_controller.h"
 #include "story/home/home_anim.h"
 #include "story_test.h"
+#include "templates/story/home_scene.h"
 
 namespace mirelune {
 namespace {
@@ -37,6 +40,24 @@ TEST_F(Home, AFirstStartGivesTheDaysCoinsOnceAndRecordsThemAtOnce) {
   player->Restart();
   player->Wait(Settling);
   EXPECT_EQ(player->TopDialog(), "") << "nor once a run";
+}
+
+// Home's pictures are decoded beside the window's opening, from the list that home gives; one
+// missing from the list is decoded in the middle of the first frame instead, which then comes late.
+TEST_F(Home, ListsEveryPictureThatItShowsToBeDecodedAhead) {
+  Start();
+  std::set<const Texture*> listed;
+  for (const std::string& path : HomeScenePictures()) {
+    listed.insert(Content::Current().LoadSprite(path).texture.get());
+  }
+  int shown = 0;
+  for (const Image* image : Stage::Current().SceneRoot().GetAllInChildren<Image>()) {
+    if (!image->sprite.texture) continue;
+    ++shown;
+    EXPECT_TRUE(listed.contains(image->sprite.texture.get()))
+        << image->Owner().name << " shows a picture that home does not list";
+  }
+  EXPECT_GT(shown, 10);
 }
 
 TEST_F(Home, TheIntroPlaysOnceARunAndTheControlsFadeInAfterIt) {

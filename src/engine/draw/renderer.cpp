@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -32,16 +33,45 @@ SDL_BlendMode Over() { return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MIN
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to zero and above
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
-// Premultiplies the alpha, so that edges filter without a dark fringe.
-void Fill(Upload& upload, SDL_Renderer* renderer, Bitmap bitmap, bool grey) {
-  upload.opaque = true;
-  for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-    Uint8* p = &bitmap.pixels[i];
-    if (grey) p[0] = p[1] = p[2] = (77 * p[0] + 150 * p[1] + 29 * p[2]) >> 8;
-    if (p[3] == 255) continue;
-    upload.opaque = false;
-    for (int c = 0; c < 3; ++c) p[c] = (p[c] * p[3] + 127) / 255;
+// Whether every pixel is opaque. Two pixels are read at a time and their alphas kept together,
+// since the largest pictures, the opaque ones, are read whole.
+bool IsOpaque(const Bitmap& bitmap) {
+  constexpr std::uint64_t BothAlphas = 0xff000000ff000000;
+  constexpr std::size_t Chunk = 4096;
+  const std::uint8_t* bytes = bitmap.pixels.data();
+  const std::size_t size = bitmap.pixels.size();
+  std::size_t at = 0;
+  while (at + sizeof(std::uint64_t) <= size) {
+    std::uint64_t alphas = BothAlphas;
+    for (const std::size_t end = std::min(size, at + Chunk); at + sizeof alphas <= end;
+         at += sizeof alphas) {
+      std::uint64_t two = 0;
+      std::memcpy(&two, bytes + at, sizeof two);
+      alphas &= two;
+    }
+    if ((alphas & BothAlphas) != BothAlphas) return false;
   }
+  for (; at < size; at += Bitmap::Channels) {
+    if (bytes[at + 3] != 255) return false;
+  }
+  return true;
+}
+
+// Premultiplies the alpha, so that edges filter without a dark fringe. An opaque picture in its
+// own colours goes up as it is.
+void Fill(Upload& upload, SDL_Renderer* renderer, const Bitmap& given, bool grey) {
+  upload.opaque = IsOpaque(given);
+  Bitmap changed;
+  if (grey || !upload.opaque) {
+    changed = given;
+    for (std::size_t i = 0; i < changed.pixels.size(); i += 4) {
+      Uint8* p = &changed.pixels[i];
+      if (grey) p[0] = p[1] = p[2] = (77 * p[0] + 150 * p[1] + 29 * p[2]) >> 8;
+      if (p[3] == 255) continue;
+      for (int c = 0; c < 3; ++c) p[c] = (p[c] * p[3] + 127) / 255;
+    }
+  }
+  const Bitmap& bitmap = changed.Empty() ? given : changed;
   upload.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          bitmap.width, bitmap.height));
   SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);

@@ -120,9 +120,13 @@ void TapSized(Component& counter) {
 
 }  // namespace
 
+// The kit's pictures count as well: what is not listed is decoded in the middle of the first frame.
 std::vector<std::string> HomeScenePictures() {
-  return {"HomeBackdrop", "Home/lightning", "Home/title",     "Characters/wren",   "Home/light",
-          "Home/shine",   "Home/sparkle",   "Home/icon_exit", "Home/icon_settings"};
+  return {"HomeBackdrop",       "Home/lightning",    "Home/title",       "Characters/wren",
+          "Home/light",         "Home/shine",        "Home/sparkle",     "Home/icon_exit",
+          "Home/icon_settings", "Kit/night",         "Kit/pill",         "Kit/heart",
+          "Kit/coin",           "Kit/button_violet", "Kit/button_green", "Kit/button_gold",
+          "Kit/stopwatch",      "Kit/hint"};
 }
 
 Node& MakeHomeScene(Node& parent) {
