@@ -1,6 +1,10 @@
 #include "kit/picture.h"
 
+#include <fmt/format.h>
+
 #include "engine/draw/content.h"
+#include "engine/draw/utf8.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "kit/label.h"
 
@@ -47,18 +51,42 @@ InputField& TypingCard(Node& parent, std::string name, Vec2 size, int limit, std
   InputField& field = card.Owner().Add<InputField>();
   field.characterLimit = limit;
   field.caretColor = palette::Ink;
-  Node& view = card.Owner().AddChild("text").Fill(36, 10, 36, 10);
+  // What is typed keeps its size and slides within the card, which shows only its own part.
+  Node& window = card.Owner().AddChild("window").Fill(36, 10, 36, 10);
+  window.Add<RectMask>();
+  Node& view = window.AddChild("text").Fill();
   Text& typed = view.Add<Text>("", typeSize);
   typed.color = palette::Ink;
   typed.alignment = alignment;
   typed.wraps = false;
+  typed.fits = false;
   field.textView = typed;
+  field.slides = true;
+  if (limit > 0) {
+    Text& full = Label(parent, card.Owner().name + "Full", fmt::format("{} letters at most", limit),
+                       {type::Small, Ground::Paper, size.x});
+    full.color = palette::Muted;
+    Node& note = full.Owner().Hidden();
+    FullFieldNote& watch = card.Owner().Add<FullFieldNote>();
+    watch.field = field;
+    watch.note = note;
+  }
   Node& placeholder = card.Owner().AddChild("placeholder").Fill(36, 10, 36, 10);
   Text& hinted = placeholder.Add<Text>(std::move(hint), type::Body);
   hinted.color = palette::Muted;
   hinted.alignment = alignment;
   field.placeholder = placeholder;
   return field;
+}
+
+void FullFieldNote::OnLateUpdate() {
+  const InputField* typed = field;
+  Node* shown = note;
+  if (!typed || !shown) return;
+  const bool full =
+      typed->characterLimit > 0 &&
+      DecodeUtf8(typed->Value()).size() >= static_cast<std::size_t>(typed->characterLimit);
+  if (shown->IsActive() != full) shown->SetActive(full);
 }
 
 Image& PictureFrame(Node& parent, std::string name, Vec2 size) {

@@ -25,9 +25,20 @@ Image& Block(Node& parent, std::string name, Color color);
 Image& Card(Node& parent, std::string name, Vec2 size = {200, 200}, bool dim = false);
 
 // A cream card that takes typing, `limit` characters at the most, with `hint` in it until something
-// is typed. The typed words and the hint stand at `alignment` in the card.
+// is typed. The typed words and the hint stand at `alignment` in the card. Once the limit is
+// reached, a note under the card says so.
 InputField& TypingCard(Node& parent, std::string name, Vec2 size, int limit, std::string hint,
                        float typeSize = type::Body, Vec2 alignment = anchor::Left);
+
+// Shows its note while the field holds all the letters it takes.
+class FullFieldNote final : public Component {
+ public:
+  Ref<InputField> field;
+  Ref<Node> note;
+
+ protected:
+  void OnLateUpdate() override;
+};
 
 // The white rim round a picture of a level; it goes over the picture, at its size.
 Image& PictureFrame(Node& parent, std::string name, Vec2 size);

@@ -1,5 +1,6 @@
 #include "engine/draw/utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace mirelune {
@@ -32,6 +33,21 @@ std::string EncodeUtf8(std::u32string_view letters) {
     while (more-- > 0) text += static_cast<char>(0x80 | (letter >> 6 * more & 0x3F));
   }
   return text;
+}
+
+bool IsInvisible(char32_t letter) {
+  return (letter >= U'\t' && letter <= U'\r') || letter == U' ' || letter == U'\u0085' ||
+         letter == U'\u00A0' || letter == U'\u00AD' || letter == U'\u1680' || letter == U'\u180E' ||
+         (letter >= U'\u2000' && letter <= U'\u200F') ||
+         (letter >= U'\u2028' && letter <= U'\u202F') || letter == U'\u205F' ||
+         letter == U'\u2060' || letter == U'\u3000' || letter == U'\uFEFF';
+}
+
+std::string TrimInvisible(std::string_view text) {
+  const std::u32string letters = DecodeUtf8(text);
+  const auto first = std::ranges::find_if_not(letters, IsInvisible);
+  const auto last = std::find_if_not(letters.rbegin(), letters.rend(), IsInvisible).base();
+  return first < last ? EncodeUtf8(std::u32string_view(&*first, last - first)) : std::string();
 }
 
 }  // namespace mirelune

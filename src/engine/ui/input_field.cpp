@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,13 +12,14 @@
 namespace mirelune {
 namespace {
 
-// What can stand in one line: line breaks and tabs become spaces, other controls go.
+// What can stand in one line: line breaks and tabs become spaces, other controls go, those of
+// Latin-1's upper half too, which no font draws.
 std::u32string OneLine(std::string_view text) {
   std::u32string letters;
   for (const char32_t letter : DecodeUtf8(text)) {
     if (letter == U'\n' || letter == U'\r' || letter == U'\t') {
       letters += U' ';
-    } else if (letter >= U' ' && letter != U'\x7F') {
+    } else if (letter >= U' ' && (letter < U'\x7F' || letter > U'\x9F')) {
       letters += letter;
     }
   }
@@ -129,8 +131,27 @@ void InputField::Show() {
   if (placeholder) placeholder->SetActive(value.empty());
 }
 
+// A line longer than its field grows past the field's edges, under a parent that clips it, and
+// slides so that the caret and the letters around it stay in view.
+void InputField::FollowCaret() {
+  Node& line = textView->Owner();
+  const Node* window = line.Parent();
+  if (!window) return;
+  if (!restingX) restingX = line.anchoredPosition.x;
+  const float room = window->Width();
+  const float extra = std::max(0.f, textView->Extent().Width() + CaretWidth - room);
+  line.sizeDelta.x = extra;
+  const Rect box = textView->CaretBox(caret);
+  const float at = box.min.x - line.LocalRect().Center().x;
+  float offset = line.anchoredPosition.x - *restingX;
+  if (at > room / 2 - offset - CaretWidth) offset = room / 2 - CaretWidth - at;
+  if (at < -room / 2 - offset) offset = -room / 2 - at;
+  line.anchoredPosition.x = *restingX + std::clamp(offset, -extra / 2, extra / 2);
+}
+
 void InputField::OnLateUpdate() {
   if (!textView) return;
+  if (slides) FollowCaret();
   if (!caretNode) {
     Node& node = textView->Owner().AddChild("Caret").Floating();
     node.Add<Image>().color = caretColor;

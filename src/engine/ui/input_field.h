@@ -2,6 +2,8 @@
 // landed; typed and pasted text goes in at the caret, within the character limit.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/text.h"
@@ -17,6 +19,8 @@ class InputField final : public Component, public ClickHandler, public TextHandl
   Ref<Node> placeholder;   // Shown while nothing is typed.
   int characterLimit = 0;  // Code points; 0 for none.
   bool interactable = true;
+  // The text view slides within a parent that clips it, rather than running past the field.
+  bool slides = false;
   Color caretColor = Color::Black();
 
   // After every change the player makes, with the whole text.
@@ -45,11 +49,13 @@ class InputField final : public Component, public ClickHandler, public TextHandl
  private:
   void Change(std::u32string letters, std::size_t newCaret);
   void Show();
+  void FollowCaret();
 
   std::string value;
   std::size_t caret = 0;  // Code points before it.
   double focusedAt = 0;
   Ref<Node> caretNode;
+  std::optional<float> restingX;  // Where the text view stands when nothing slides.
 };
 
 }  // namespace mirelune

@@ -12,6 +12,7 @@ namespace {
 constexpr float LineHeight = 1.2f;
 constexpr float CapitalHeight = 0.72f;
 constexpr float SmallestSize = 8;
+constexpr char32_t Ellipsis = U'\u2026';
 
 struct Line {
   std::size_t begin;
@@ -48,10 +49,11 @@ std::vector<Line> Wrap(std::u32string_view codes, float room, bool wraps) {
 
 const Text::Shaped& Text::Shape(Vec2 box) const {
   if (shaped.text == text && shaped.box == box && shaped.askedSize == fontSize &&
-      shaped.alignment == alignment && shaped.wraps == wraps && shaped.fits == fits) {
+      shaped.alignment == alignment && shaped.wraps == wraps && shaped.fits == fits &&
+      shaped.ellipsis == ellipsis) {
     return shaped;
   }
-  shaped = {text, box, fontSize, alignment, wraps, fits, fontSize};
+  shaped = {text, box, fontSize, alignment, wraps, fits, ellipsis, fontSize};
   ++shapings;
 
   const std::u32string codes = DecodeUtf8(text);
@@ -76,13 +78,21 @@ const Text::Shaped& Text::Shape(Vec2 box) const {
   const float top = room.y / 2 - (room.y - height()) * (1 - alignment.y);
   Vec2 pen(0, top - (LineHeight + CapitalHeight) / 2);
   shaped.firstPen = {-room.x / 2 + room.x * alignment.x, pen.y};
-  for (const Line& line : lines) {
-    const std::u32string_view letters(codes.data() + line.begin, line.end - line.begin);
-    pen.x = (room.x - WidthOf(letters)) * alignment.x - room.x / 2;
+  for (Line line : lines) {
+    std::u32string_view letters(codes.data() + line.begin, line.end - line.begin);
+    const bool cut = ellipsis && WidthOf(letters) > room.x;
+    if (cut) {
+      const float dots = PerRun<Fonts>().Advance(Ellipsis);
+      while (!letters.empty() && WidthOf(letters) + dots > room.x) letters.remove_suffix(1);
+      line.end = line.begin + letters.size();
+    }
+    const float width = WidthOf(letters) + (cut ? PerRun<Fonts>().Advance(Ellipsis) : 0);
+    pen.x = (room.x - width) * alignment.x - room.x / 2;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       shaped.letters.push_back({codes[i], i, pen});
       pen.x += PerRun<Fonts>().Advance(codes[i]);
     }
+    if (cut) shaped.letters.push_back({Ellipsis, line.end, pen});
     pen.y -= LineHeight;
   }
   return shaped;

@@ -18,6 +18,8 @@ class Text final : public Graphic {
   Vec2 alignment = anchor::Center;
   bool wraps = true;  // Otherwise only line breaks start a new line.
   bool fits = true;   // Shrinks, down to a smallest size, until the lines fit the height.
+  // A line still wider than the rectangle is cut where it fits and ends in an ellipsis.
+  bool ellipsis = false;
 
   void Draw(const Brush& brush) const override;
   // The height that the text takes at its own size when it wraps at `width`.
@@ -49,6 +51,7 @@ class Text final : public Graphic {
     Vec2 alignment;
     bool wraps = true;
     bool fits = true;
+    bool ellipsis = false;
     float size = 0;
     Vec2 firstPen;  // Where an empty text would begin.
     std::vector<Letter> letters;

@@ -171,6 +171,9 @@ Node& MakeUserPage(Node& screen, BattleMainController& hub) {
   Text& name = kit::Label(who, "userName", "", {kit::type::Body, kit::Ground::Night, 480});
   name.Owner().Pin(anchor::Right).pivot = anchor::Right;
   name.alignment = anchor::Left;
+  name.wraps = false;
+  name.fits = false;
+  name.ellipsis = true;
   top.userName = name;
   hub.userTopBar = top;
 
@@ -250,10 +253,10 @@ Node& MakePhotoFeedCell(Node& parent) {
   Text& author = kit::Label(below, "authorText", "", {kit::type::Body, kit::Ground::Paper, 420});
   author.Owner().Pin(anchor::TopLeft, {150, -10}).Sized({420, 60}).pivot = anchor::TopLeft;
   author.alignment = anchor::Left;
-  // A name of any length stays in its place at a readable size: what does not fit is cut off.
+  // A name of any length stays in its place at a readable size, cut short with an ellipsis.
   author.wraps = false;
   author.fits = false;
-  author.Owner().Add<RectMask>();
+  author.ellipsis = true;
   cell.authorText = author;
   Text& likes =
       kit::Label(below, "likeText", "0 LIKES", {kit::type::Small, kit::Ground::Paper, 200});

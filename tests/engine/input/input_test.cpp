@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/draw/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -240,6 +241,26 @@ TEST_F(Typing, PastedTextIsMadeOneValidLineWithinTheLimit) {
   Press(EditKey::Backspace);
   Type("\xC3");
   EXPECT_EQ(field->Value(), "two lin\uFFFD");
+}
+
+TEST_F(Typing, ControlMarksOfEveryRangeStayOutOfTheField) {
+  Tap(OnScreen({0, 0}));
+  Type(
+      "a\u0080b\u0085c\u009Fd\x7F\x01"
+      "e\u00A0f");
+  EXPECT_EQ(field->Value(), "abcde\u00A0f");
+}
+
+TEST(InvisibleLetters, AreTrimmedFromBothEndsAndAloneMakeNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"  Ada \t", "Ada"},
+      {"\u200B\u00A0\u3000", ""},
+      {"\u2060\uFEFFAda Lovelace\u200D\u2009", "Ada Lovelace"},
+      {"Ada\u00A0Lovelace", "Ada\u00A0Lovelace"},  // Within a name they stay.
+      {"\u3000\u9F98\u3000", "\u9F98"},
+      {"", ""},
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(TrimInvisible(typed), kept) << typed;
 }
 
 TEST_F(Typing, EnterOrAPressElsewhereEndsTheEdit) {

@@ -421,6 +421,37 @@ TEST_F(Drawing, WhatIsClippedAwayIsNeitherLaidOutNorDrawn) {
   EXPECT_EQ(layouts[1], placed[1]) << "not laid out again";
 }
 
+TEST_F(Drawing, ALineTooWideEndsInAnEllipsisWhereItFits) {
+  Text& text = canvas->AddChild("text").Sized({600, 140}).Add<Text>("", 100);
+  text.wraps = false;
+  text.fits = false;
+  text.alignment = anchor::Left;
+  // The longest start of the line that fits with the ellipsis after it, drawn as it stands.
+  const auto cutByHand = [&](const std::string& line) {
+    std::string start = line;
+    for (; !start.empty(); start.pop_back()) {
+      text.text = start + "\u2026";
+      if (text.Extent().Width() <= 600) break;
+    }
+    return Shot();
+  };
+  for (const std::string line : {"WWWWWWWWWWWW", "Wren Abernathy-Llewellyn"}) {
+    SCOPED_TRACE(line);
+    const Bitmap expected = cutByHand(line);
+    text.text = line;
+    text.ellipsis = true;
+    const Bitmap cut = Shot();
+    EXPECT_EQ(cut.pixels, expected.pixels);
+    EXPECT_LE(text.Extent().Width(), 600);
+    text.ellipsis = false;
+  }
+  // A line that fits is left whole.
+  text.text = "Wren";
+  const Bitmap whole = Shot();
+  text.ellipsis = true;
+  EXPECT_EQ(Shot().pixels, whole.pixels);
+}
+
 TEST_F(Drawing, InvalidLettersShowAsMarks) {
   Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("\xff\xfe", 120);
   EXPECT_GT(InkByThird(Shot(), 0)[1], 0);
