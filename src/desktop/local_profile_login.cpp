@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/device.h"
+#include "engine/draw/utf8.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/input_field.h"
@@ -27,10 +28,17 @@ void LocalProfileSheet::OnCreate() {
   Dialog::OnCreate();
   if (signInBtn) signInBtn->onClick.Add(*this, &LocalProfileSheet::OnSignIn);
   if (closeBtn) closeBtn->onClick.Add(*this, [this] { Close(); });
+  // The request for a name goes as soon as there is one.
+  if (nameField) {
+    nameField->onValueChanged.Add(*this, [this](const std::string& typed) {
+      if (problem && !TrimInvisible(typed).empty()) problem->Owner().SetActive(false);
+    });
+  }
 }
 
 void LocalProfileSheet::OnSignIn() {
-  const std::string name = nameField ? Trimmed(nameField->Value()) : std::string();
+  // Blanks and invisible marks make no name, around one or alone.
+  const std::string name = nameField ? TrimInvisible(nameField->Value()) : std::string();
   if (name.empty()) {
     if (problem) problem->Owner().SetActive(true);
     return;

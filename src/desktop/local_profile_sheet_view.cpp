@@ -24,7 +24,7 @@ LocalProfileSheet& MakeLocalProfileSheet(Node& parent) {
                                           LocalProfileSheet::NameLimit, "Your display name");
         Text& problem = kit::Label(column, "problem", "Please type a name first.",
                                    {kit::type::Small, kit::Ground::Paper});
-        problem.color = Color::Hex(0xb3261e);
+        problem.color = kit::palette::Alert;
         problem.Owner().Hidden();
         sheet.problem = problem;
         Node& buttons = kit::Row(column);

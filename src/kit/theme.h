@@ -20,6 +20,7 @@ inline constexpr Color NightDeep = Color::Hex(0x120a26);
 inline constexpr Color Cream = Color::Hex(0xfff4d8);
 inline constexpr Color Ink = Color::Hex(0x4a2a17);    // Text on paper, 11:1 on it.
 inline constexpr Color Muted = Color::Hex(0x7a5235);  // Quieter text on paper, 6:1.
+inline constexpr Color Alert = Color::Hex(0xb3261e);  // What the player must mend, on paper.
 inline constexpr Color Shade = Color::Hex(0x000000);
 inline constexpr Color RibbonEdge = Color::Hex(0x6e1630);
 inline constexpr Color GoldText = Color::Hex(0xffd54a);  // Prices and rewards on the night.

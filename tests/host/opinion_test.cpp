@@ -18,15 +18,18 @@ class Opinions : public HostTest {
     return events;
   }
 
-  // A feedback dialog with its two fields, shown.
+  // A feedback dialog with its two fields, shown. It is made whole before it is first shown, as
+  // a template makes it.
   FeedbackDialog& MakeFeedback() {
-    Node& layer = canvas->AddChild("FeedbackDialog");
+    Node& layer = canvas->AddChild("FeedbackDialog").Hidden();
     FeedbackDialog& dialog = layer.Add<FeedbackDialog>();
     for (auto* field : {&dialog.nameInputField, &dialog.wordInputField}) {
       Node& node = layer.AddChild("field");
       *field = node.Add<InputField>();
       (*field)->textView = node.Add<Text>("", 40);
     }
+    dialog.missing = layer.AddChild("missing").Hidden().Add<Text>("", 30);
+    layer.SetActive(true);
     dialog.SetContext(FeedbackDialogContext("L7"));
     dialog.Show();
     Step();
@@ -73,20 +76,35 @@ TEST_F(Opinions, FeedbackKeepsToOneLine) {
                                                            {"feedback", "L9", "dislike"}}));
 }
 
-TEST_F(Opinions, EmptyFeedbackSendsNothingButKeepsTheNameAndLetsTheLevelGoOn) {
+TEST_F(Opinions, FeedbackWithoutWordsSaysWhatIsMissingAndSendsNothing) {
   int resumed = 0;
   GameEvents::Current().GameResumeEvent.Add(*canvas, [&resumed] { ++resumed; });
   FeedbackDialog& dialog = MakeFeedback();
   dialog.nameInputField->SetValue("Wren");
-  dialog.OnSubmitClicked();
-  Wait(1);
-  EXPECT_TRUE(Events().empty());
+  for (const std::string words : {"", " \u200B\u00A0\u3000 "}) {
+    dialog.wordInputField->SetValue(words);
+    dialog.OnSubmitClicked();
+    Wait(1);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(dialog.Owner().IsActive()) << "thanked for nothing";
+    EXPECT_TRUE(dialog.missing->Owner().IsActive());
+    EXPECT_EQ(resumed, 0);
+  }
   EXPECT_EQ(CPlayerPrefs::GetString("feedback_input_name"), "Wren");
+  dialog.OnCloseClick();
+  Wait(1);
   EXPECT_EQ(resumed, 1);
 
   FeedbackDialog& again = MakeFeedback();
   EXPECT_EQ(again.nameInputField->Value(), "Wren");
-  again.wordInputField->SetValue("More clues, please");
+  again.OnSubmitClicked();
+  Wait(1);
+  ASSERT_TRUE(again.missing->Owner().IsActive());
+  // The note goes once there are words, which go without the blanks around them.
+  again.wordInputField->Focus();
+  again.wordInputField->OnTextInput(" More clues, please\u00A0");
+  Step();
+  EXPECT_FALSE(again.missing->Owner().IsActive());
   again.OnSubmitClicked();
   again.OnCloseClick();
   Wait(1);

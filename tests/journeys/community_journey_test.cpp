@@ -9,9 +9,11 @@
 #include "community/hub/base_photo_list.h"
 #include "community/hub/photo_feed_cell.h"
 #include "community/levels/online_game_manager.h"
+#include "community/levels/seek_level_dialog.h"
 #include "drive/player.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/net/login_helper.h"
 #include "foundation/ports.h"
@@ -248,6 +250,85 @@ TEST_F(CommunityJourney, AnotherPlayerSignedInAfterALogoutSeesTheirOwnPage) {
   EXPECT_THAT(Texts(), testing::Not(testing::Contains("Ada Lovelace")));
   EXPECT_EQ(ownLevels(), 0u) << "the first player's levels stay on the second's page";
   EXPECT_TRUE(player.Sees("nullHint"));
+}
+
+TEST_F(CommunityJourney, ASignInFromCreateTakesOnlyARealNameAndTheNextTapOpensTheEditor) {
+  player.Tap("OnPhotoBattleClick");
+  ArriveWhen([this] { return HubWith(1); });
+  player.Tap("OnCreateBtnClick");
+  player.Wait(1);
+  ASSERT_EQ(player.TopDialog(), "LocalProfileSheet");
+  player.Tap("nameField");
+  player.Type(" \u200B\u00A0\u3000\u0085");
+  player.Tap("OnSignIn");
+  player.Wait(1);
+  EXPECT_EQ(player.TopDialog(), "LocalProfileSheet") << "invisible letters make no name";
+  EXPECT_TRUE(player.Sees("problem"));
+  EXPECT_FALSE(player.Prefs().Has(LoginHelper::PREF_KEY));
+
+  // The request goes once a name is typed; control marks never reach it.
+  player.Tap("nameField");
+  player.Type("Ada\u0091");
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("problem"));
+  EXPECT_FALSE(player.Sees("nameFieldFull"));
+  player.Type(std::string(40, 'e'));
+  player.Wait(0.2);
+  EXPECT_TRUE(player.Sees("nameFieldFull")) << "the field stops without a word";
+  player.Tap("OnSignIn");
+  ArriveWhen([this] { return player.Prefs().Has(LoginHelper::PREF_KEY); });
+  const std::optional<Json> record = Json::Parse(player.Prefs()[LoginHelper::PREF_KEY].AsString());
+  ASSERT_TRUE(record);
+  // Thirty letters, the four blanks still before it among them, which the name goes without.
+  EXPECT_EQ((*record)["name"].AsString(), "Ada" + std::string(23, 'e'));
+
+  // The sign-in leaves the player on the hub; the next tap on create opens the editor.
+  player.Wait(1.5);
+  EXPECT_EQ(player.Scene(), "BattleMain");
+  player.Tap("OnCreateBtnClick");
+  Arrive();
+  EXPECT_EQ(player.Scene(), SceneNavigator::PhotoEditor);
+}
+
+TEST_F(CommunityJourney, ALevelNumberIsTrimmedAndTextThatIsNoNumberIsSaidSo) {
+  player.Tap("OnSeekClick");
+  player.Wait(1);
+  ASSERT_EQ(player.TopDialog(), "SeekLevelDialog");
+  OnlineGameManager& online = OnlineGameManager::Instance();
+  const auto loaded = [&online] {
+    return online.LevelResCount() + online.onlineRequest.oldLevelResConfig.size();
+  };
+  const auto enter = [this](const std::string& typed) {
+    Stage::Current().SceneRoot().GetInChildren<InputField>()->SetValue("");
+    player.Tap("inputField");
+    player.Type(typed);
+    player.Tap("enterBtn");
+  };
+  const std::pair<std::string, std::string> refused[] = {
+      {"", SeekLevelDialog::TypeANumber},      {" \u00A0 ", SeekLevelDialog::TypeANumber},
+      {"3a", SeekLevelDialog::NotANumber},     {"-3", SeekLevelDialog::NotANumber},
+      {"\u0663", SeekLevelDialog::NotANumber},
+  };
+  for (const auto& [typed, message] : refused) {
+    SCOPED_TRACE(typed);
+    enter(typed);
+    Arrive();
+    EXPECT_EQ(player.TopDialog(), "SeekLevelDialog");
+    EXPECT_THAT(Texts(), testing::Contains(message));
+    EXPECT_EQ(loaded(), 0u);
+  }
+  player.Tap("inputField");
+  player.Type("4");
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("problem")) << "the message goes once the player types again";
+
+  enter(" 3\u3000");
+  ArriveWhen([&loaded] { return loaded() > 0; });
+  EXPECT_NE(player.TopDialog(), "SearchFailureDialog");
+  ASSERT_EQ(loaded(), 1u);
+  const auto& waiting = online.onlineRequest.levelResConfigs;
+  const auto& taken = online.onlineRequest.oldLevelResConfig;
+  EXPECT_EQ((!waiting.empty() ? waiting.back() : taken.back())->LevelId, "3");
 }
 
 TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {

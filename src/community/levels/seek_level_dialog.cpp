@@ -1,6 +1,10 @@
 #include "community/levels/seek_level_dialog.h"
 
+#include <algorithm>
+
+#include "engine/draw/utf8.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/animated_button.h"
@@ -13,11 +17,25 @@ void SeekLevelDialog::OnCreate() {
   Dialog::OnCreate();
   if (enterBtn) enterBtn->onClick.Add(*this, &SeekLevelDialog::OnEnter);
   if (closeBtn) closeBtn->onClick.Add(*this, [this] { Close(); });
+  if (inputField) {
+    inputField->onValueChanged.Add(*this, [this](const std::string&) {
+      if (problem) problem->Owner().SetActive(false);
+    });
+  }
 }
 
+// Blanks around the number are no part of it, and text that is no number is never sent: it
+// could only come back as a level that cannot be loaded.
 void SeekLevelDialog::OnEnter() {
-  // The id goes as typed; the request escapes it.
-  const std::string levelId = inputField ? inputField->Value() : std::string();
+  const std::string levelId = inputField ? TrimInvisible(inputField->Value()) : std::string();
+  const bool number = !levelId.empty() && std::ranges::all_of(levelId, [](char letter) {
+    return letter >= '0' && letter <= '9';
+  });
+  if (problem) {
+    problem->text = levelId.empty() ? TypeANumber : NotANumber;
+    problem->Owner().SetActive(!number);
+  }
+  if (!number) return;
   SceneNavigator::GotoPhotoBattle(levelId, *this, nullptr, nullptr);
 }
 

@@ -7,14 +7,18 @@ namespace mirelune {
 
 class AnimatedButton;
 class InputField;
+class Text;
 
 class SeekLevelDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "SeekLevelDialog";
+  static constexpr const char* TypeANumber = "Please type the level's number first.";
+  static constexpr const char* NotANumber = "A level's number is made of digits only.";
 
   Ref<AnimatedButton> enterBtn;
   Ref<AnimatedButton> closeBtn;
   Ref<InputField> inputField;
+  Ref<Text> problem;  // Says why PLAY sent nothing.
 
   static void ShowDialog();
 

@@ -21,6 +21,7 @@ class FeedbackDialog final : public Dialog<FeedbackDialogContext> {
 
   Ref<InputField> nameInputField;
   Ref<InputField> wordInputField;
+  Ref<Text> missing;  // Shown when SEND finds no words.
 
   using Dialog<>::Show;
   void Show() override;
@@ -29,6 +30,9 @@ class FeedbackDialog final : public Dialog<FeedbackDialogContext> {
   // The level resumes once the dialog has gone; every way out comes here.
   void Close() override;
   static bool IsInValid(const std::string& text) { return text.empty(); }
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace mirelune

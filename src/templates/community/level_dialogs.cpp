@@ -18,6 +18,10 @@ Node& MakeSeekLevelDialog(Node& parent) {
   kit::Paragraph(sheet, "Type the number of a level that a friend has shared.", {});
   dialog.inputField = kit::TypingCard(sheet, "inputField", {FieldWidth, FieldHeight}, IdLimit,
                                       "Level number", kit::type::Heading, anchor::Center);
+  Text& problem = kit::Label(sheet, "problem", "", {kit::type::Small, kit::Ground::Paper});
+  problem.color = kit::palette::Alert;
+  problem.Owner().Hidden();
+  dialog.problem = problem;
   dialog.enterBtn = kit::WideButton(sheet, "enterBtn", "PLAY", kit::Green);
   dialog.closeBtn = kit::CloseButton(sheet);
   return dialog.Owner();

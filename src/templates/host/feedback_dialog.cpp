@@ -31,6 +31,11 @@ Node& MakeFeedbackDialog(Node& parent) {
       Field(sheet, "nameInputField", "Your name", "Tap to type your name", NameLimit);
   dialog.wordInputField =
       Field(sheet, "wordInputField", "Your thoughts", "Too hard? Too easy? A bug?", WordsLimit);
+  Text& missing = kit::Label(sheet, "missing", "Please write your thoughts first.",
+                             {kit::type::Small, kit::Ground::Paper, FieldWidth});
+  missing.color = kit::palette::Alert;
+  missing.Owner().Hidden();
+  dialog.missing = missing;
   kit::Space(sheet, {10, 10});
 
   Node& buttons = kit::Row(sheet);
