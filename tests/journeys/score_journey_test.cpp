@@ -1,20 +1,23 @@
 // Score-mode levels played as a player would: a chapter below its standard and then up to it,
-// and a play failed by its third wrong tap.
+// a play failed by its third wrong tap, and what the result page offers and tells.
 #include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "catalog/levels/level_manager.h"
+#include "catalog/levels/story_assets_manager.h"
 #include "catalog/progress/chapter_progress_bar.h"
 #include "catalog/progress/chapter_progress_manager.h"
 #include "drive/player.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "foundation/widgets/progress_bar.h"
 #include "play/pictures/game_area.h"
 #include "play/pictures/picture_area.h"
 #include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
+#include "play/score/flexible_widgets.h"
 #include "play/score/score_dialogs.h"
 #include "support/play_screens.h"
 #include "support/scratch_folder.h"
@@ -145,9 +148,21 @@ TEST_F(ScoreJourney, DoneTakesNoTapUntilTheFirstFind) {
   EXPECT_EQ(LevelManager::Instance().PassedLevel(), 0) << "the level is not passed";
 
   Find(1);
+  // The star bar fills along its length by the share of the differences found.
+  const ProgressBar& stars = *Controller()->collectStarProBar->starProBar;
+  const Node& fill = *stars.progressImg;
+  player.Wait(0.5);
+  EXPECT_NEAR(fill.Width(), stars.progressMaxSize / Controller()->levelRecorder->totalAnswerCount,
+              1);
+  EXPECT_FLOAT_EQ(fill.Height(), 32);
+  EXPECT_LE(fill.ScreenRect().max.y, fill.Parent()->ScreenRect().max.y) << "it spills out";
   player.Tap("OnDoneClickEvent");
   player.Wait(1.5);
   EXPECT_EQ(ResultPage(), "FlexibleWinDialog");
+  // The guide to Done that the first find brought has slid away below the screen.
+  const Node* guide = Stage::Current().SceneRoot().FindBelow("FlexibleDoneGuide");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_LE(guide->ScreenRect().max.y, 1) << "the guide stays in sight";
 }
 
 TEST_F(ScoreJourney, NoPauseOrOpinionOpensWhileTheResultIsOnItsWay) {
@@ -177,9 +192,57 @@ TEST_F(ScoreJourney, TheThirdWrongTapFailsThePlayAndRecordsNothing) {
   EXPECT_EQ(ChapterProgressManager::Instance().GetLevelCollectGoalCount(1, 2), 0);
   player.Tap("OnRetryClickEvent");
   player.Wait(1);
+  EXPECT_THAT(Stage::Current().unwired, testing::IsEmpty()) << "the retry goes by the hearts";
   Enter(1, 2);
   EXPECT_EQ(Controller()->level, 2);
   EXPECT_FALSE(Controller()->isDone);
+}
+
+// The result page of a chapter's last slot offers the chapter's truth puzzle in place of the gift;
+// closing the puzzle leads on as Next does, here to the goal the chapter missed.
+TEST_F(ScoreJourney, TheLastSlotsResultPageLeadsToTheTruthPuzzleAndOn) {
+  const ChapterInfo& chapter = *LevelManager::Instance().GetChapter(1);
+  Enter(1, static_cast<int>(chapter.LevelList.size()));
+  Find(1);
+  player.Tap("OnDoneClickEvent");
+  ASSERT_EQ(ResultPage(), "FlexibleWinDialog");
+  player.Wait(2.5);
+  const auto& page = *Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
+  ASSERT_TRUE(player.Sees("OnFindTheTruthClicked"));
+  EXPECT_EQ(page.endingEntryText->text, "WHO WAS IN THE GALLERY LAST NIGHT?");
+  EXPECT_FALSE(player.Sees("OnRewardVideoClicked"));
+  player.Tap("OnFindTheTruthClicked");
+  player.Wait(1);
+  ASSERT_EQ(player.TopDialog(), chapter.PuzzleDialog);
+  player.Back();
+  for (int i = 0; i < 20 && player.TopDialog() != "NoReachStandardDialog"; ++i) {
+    player.Wait(0.5);
+    if (player.Sees("doneGameGuide")) player.Tap("doneGameGuide");
+  }
+  EXPECT_EQ(player.TopDialog(), "NoReachStandardDialog");
+  EXPECT_THAT(Stage::Current().unwired, testing::IsEmpty());
+}
+
+// The result page tells of the next slot's mission, and says nothing before a plain level.
+TEST_F(ScoreJourney, TheResultPageTellsOfTheNextSlotsMission) {
+  const ChapterInfo& chapter = *LevelManager::Instance().GetChapter(1);
+  for (int slot : {1, 4}) {
+    SCOPED_TRACE(slot);
+    const LevelInfo& next = chapter.LevelList.at(slot);
+    Enter(1, slot);
+    Find(1);
+    player.Tap("OnDoneClickEvent");
+    ASSERT_EQ(ResultPage(), "FlexibleWinDialog");
+    player.Wait(1);
+    const auto& page = *Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
+    const bool mission = next.MissionType != MissionType::Normal;
+    EXPECT_EQ(player.Sees("iconGroup"), mission);
+    if (mission) {
+      EXPECT_EQ(page.icon->sprite,
+                StoryAssetsManager::MissionIcon(static_cast<int>(next.MissionType)));
+    }
+    EXPECT_THAT(Stage::Current().unwired, testing::IsEmpty());
+  }
 }
 
 TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {

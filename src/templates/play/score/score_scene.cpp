@@ -27,6 +27,7 @@
 #include "play/score/score_ports.h"
 #include "story/lists/unlock_chapter_dialog.h"
 #include "templates/catalog/chapter_bar.h"
+#include "templates/catalog/counters.h"
 #include "templates/play/play_templates.h"
 #include "templates/play/score/score_templates.h"
 
@@ -80,8 +81,10 @@ void MakeFlexibleBar(Node& screen, FlexibleGameController& controller) {
   track.Sized({StarBarWidth, 40});
   track.Add<Image>(kit::Art("Play/bar_track", 20));
   Node& fill = track.AddChild("progress").Pin(anchor::Left, {4, 0});
-  fill.pivot = anchor::Left;
   fill.Sized({StarBarWidth - 8, 32});
+  // The fill grows sideways from its lower left corner.
+  fill.pivot = anchor::BottomLeft;
+  fill.anchoredPosition.y -= fill.Height() / 2;
   fill.Add<Image>(kit::Art("Play/bar_fill", 16));
   ProgressBar& progress = track.Add<ProgressBar>();
   progress.progressImg = fill;
@@ -135,7 +138,12 @@ void MakeFlexibleBar(Node& screen, FlexibleGameController& controller) {
 
 template <class G>
 Node& Guide(Node& parent, const char* name, const char* words, G*& made) {
-  Node& guide = parent.AddChild(name).Pin(anchor::Bottom, {0, 300}).Sized({900, 220});
+  // Held by its middle, so that the guide's slide of half its height below the screen's edge
+  // takes it wholly off the screen; its lower edge stands 300 above that edge.
+  constexpr Vec2 size{900, 220};
+  Node& guide = parent.AddChild(name).Pin(anchor::Bottom).Sized(size);
+  guide.pivot = anchor::Center;
+  guide.At({0, 300 + size.y / 2});
   guide.Add<HitArea>();
   guide.Add<Image>(kit::Art("Play/tip_bubble", 60));
   made = &guide.Add<G>();
@@ -183,6 +191,10 @@ Node& MakeGameFailDialog(Node& parent) {
   dialog.levelTxt = kit::Heading(sheet, "levelTxt", "LEVEL 1");
   kit::Picture(sheet, "detective", "Characters/wren_sad", {240, 326});
   kit::Paragraph(sheet, "Three wrong taps end the search. Look again with fresh eyes?");
+  // Retry is entered through the hearts, which take taps as every heart counter does.
+  EnergyGroup& hearts = HeartCounter(sheet);
+  hearts.Owner().Sized({hearts.Owner().Width(), kit::measure::TapTarget});
+  dialog.energyGroup = hearts;
   Node& buttons = kit::Row(sheet);
   On(kit::Button(buttons, "OnCloseEvent", "LEVELS", kit::Violet), dialog,
      &GameFailDialog::OnCloseEvent);
