@@ -3,6 +3,8 @@
 // video, served on loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalog/levels/level_manager.h"
 #include "drive/player.h"
 #include "engine/data/files.h"
@@ -14,6 +16,7 @@
 #include "host/promotion/float_video_ad.h"
 #include "play/game_controller.h"
 #include "play/pictures/game_area.h"
+#include "play/score/score_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/test_video.h"
 
@@ -38,12 +41,14 @@ std::string Poster() {
 
 class PromotionJourney : public testing::Test {
  protected:
-  explicit PromotionJourney(const std::string& videoName = "trailer.mkv") {
+  explicit PromotionJourney(const std::string& videoName = "trailer.mkv",
+                            const std::string& remote = "{}") {
     const std::string offer = R"({"id":3,"appId":12,"pkg":"town.example.tiles","videoUrl":")" +
                               server.url + R"(/)" + videoName + R"(","imgUrl":")" + server.url +
                               R"(/poster.png","title":"Lantern Tiles","callToAction":"GET IT",)"
                               R"("link":"https://example.org/tiles"})";
-    WriteFileDurably(folder / "host.json", R"({"offers":[)" + offer + "]}");
+    WriteFileDurably(folder / "host.json",
+                     R"({"remote":)" + remote + R"(,"offers":[)" + offer + "]}");
     player.emplace(Player::Setup{
         .options = {.data = folder / "data", .hostConfig = folder / "host.json"}, .scale = Scale});
     player->Wait(1.5);
@@ -61,8 +66,8 @@ class PromotionJourney : public testing::Test {
     return ReadFile(file).value_or("");
   }
 
-  // Plays the level through to its result page.
-  void Win(int chapter, int level) {
+  // Plays the level through to its result page, `page`.
+  void Win(int chapter, int level, const std::string& page = "WinDialog") {
     SceneNavigator::GotoLevel(chapter, level);
     player->Wait(1);
     ASSERT_TRUE(player->Settle());
@@ -82,8 +87,8 @@ class PromotionJourney : public testing::Test {
       player->Wait(0.3);
     }
     // A chapter's last level plays its ending first, which tells itself.
-    for (int i = 0; i < 150 && player->TopDialog() != "WinDialog"; ++i) player->Wait(0.5);
-    ASSERT_EQ(player->TopDialog(), "WinDialog");
+    for (int i = 0; i < 150 && player->TopDialog() != page; ++i) player->Wait(0.5);
+    ASSERT_EQ(player->TopDialog(), page);
   }
 
   // The colour drawn at the middle of what `target` names.
@@ -154,6 +159,28 @@ TEST_F(BrokenVideoJourney, AVideoThatCannotBePlayedShowsNoCard) {
   player->Wait(1.5);
   EXPECT_FALSE(player->Sees("FloatVideoAd"));
   EXPECT_EQ(player->TopDialog(), "WinDialog");
+}
+
+class ScorePromotionJourney : public PromotionJourney {
+ protected:
+  ScorePromotionJourney() : PromotionJourney("trailer.mkv", R"({"score_mode": 1})") {}
+};
+
+// The score mode's result page holds the card at one of its own places, over the page.
+TEST_F(ScorePromotionJourney, TheVideoCardPopsInOnTheScorePageAtOneOfItsPlaces) {
+  Win(4, 3, "FlexibleWinDialog");
+  player->Wait(1);
+  FloatVideoAd* card = Stage::Current().SceneRoot().GetInChildren<FloatVideoAd>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->IsShown());
+  const auto* page = Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
+  ASSERT_NE(page, nullptr);
+  const std::vector<Ref<Node>>& places = page->floatVideoAdPositions;
+  EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const Ref<Node>& place) {
+    return place.Get() == card->Owner().Parent();
+  })) << "the card is not on the page";
+  EXPECT_GT(DrawnAt("FloatVideoAd/column/videoView").r, 0.7f) << "the page hides the card";
+  EXPECT_TRUE(Stage::Current().unwired.empty());
 }
 
 }  // namespace
