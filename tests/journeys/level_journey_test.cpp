@@ -201,23 +201,41 @@ TEST_F(LevelJourney, TheGiftWaitsForItsVideoThenShinesAndShowsItsCoins) {
 }
 
 // Watched to its end, the gift's video pays its coins once, flying in from the gift, which then
-// goes; a video closed early pays nothing and leaves the gift greyed.
+// goes: as many as the gift shows, which is twice as many when videos pay for hints as when coins
+// do. A video closed early pays nothing and leaves the gift greyed.
 TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
-  for (const bool watched : {true, false}) {
-    SCOPED_TRACE(watched ? "watched" : "closed early");
-    Enter(GiftChapter, GiftLevel);
-    FindAll();
-    player.Wait(4);
-    ASSERT_EQ(player.TopDialog(), "WinDialog");
-    WinDialog* dialog = Stage::Current().Root().GetInChildren<WinDialog>();
+  struct Case {
+    const char* name;
+    bool hintsCostCoins;
+    bool watched;
+    int reward;
+  };
+  for (const Case& road :
+       {Case{"videos pay for hints", false, true, 240},
+        Case{"coins pay for hints", true, true, 120}, Case{"closed early", false, false, 240}}) {
+    SCOPED_TRACE(road.name);
+    WalletManager::Instance();  // A new player's wallet picks the hint mode; each case picks its
+                                // own.
+    player.Set("hcnab", Json(road.hintsCostCoins ? 1 : 0));
+    // The gift of a level past the eleventh is now and then a lucky spin: the level is replayed
+    // until it offers coins.
+    WinDialog* dialog = nullptr;
+    for (int tries = 0; tries < 10 && !(dialog && dialog->mGiftType == GiftType::Coin); ++tries) {
+      Enter(GiftChapter, GiftLevel);
+      FindAll();
+      player.Wait(4);
+      ASSERT_EQ(player.TopDialog(), "WinDialog");
+      dialog = Stage::Current().Root().GetInChildren<WinDialog>();
+    }
     ASSERT_EQ(dialog->mGiftType, GiftType::Coin);
+    EXPECT_EQ(Shown("coinContainer")["text"].AsString(), "+" + std::to_string(road.reward));
     WalletManager& wallet = WalletManager::Instance();
     const int before = wallet.Coins();
     const Vec2 gift = player.CentreOf("OnRewardVideoClicked");
     player.Tap("OnRewardVideoClicked");
     player.Wait(0.5);
     ASSERT_TRUE(player.Sees("VideoCard"));
-    if (watched) {
+    if (road.watched) {
       // The card has counted for half a second already; the coins set off as it closes.
       player.Wait(VideoCard::VideoSeconds - 0.5 + 0.1);
       const Node* coins = Stage::Current().Root().FindBelow("coinAnimContainer");
@@ -229,7 +247,7 @@ TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
       }
       EXPECT_LT(nearest, 150) << "the coins fly in from the gift";
       player.Wait(3);
-      EXPECT_EQ(wallet.Coins(), before + RewardManager::GetLevelFinishVideoRewardCoins());
+      EXPECT_EQ(wallet.Coins(), before + road.reward);
       EXPECT_FALSE(player.Sees("OnRewardVideoClicked")) << "the paid gift is gone";
     } else {
       player.Tap("closeButton");
