@@ -95,14 +95,24 @@ TEST_F(OutsideText, TypedTextStaysInItsFieldInEveryDialog) {
     ASSERT_EQ(player.TopDialog(), dialog);
     Fill(fields, Widest);
     EXPECT_EQ(Spilling(Stage::Current().SceneRoot()), std::vector<std::string>{});
-    // The caret stays in view at the end of the text, and the start comes back with it.
+    // The caret stays in view at the end of the text, and taps near the field's start walk back
+    // to it.
     for (const InputField* field : Stage::Current().SceneRoot().GetAllInChildren<InputField>()) {
-      if (field->IsFocused()) {
-        const Text& view = *field->textView;
+      const Text& view = *field->textView;
+      const auto caretShown = [&] {
         const Rect caret = view.CaretBox(field->Caret());
-        const Vec2 at = view.Owner().LocalToScreen(caret.Center());
-        EXPECT_TRUE(BoxOf(view).Contains(at)) << field->Owner().name;
+        return BoxOf(view).Contains(view.Owner().LocalToScreen(caret.Center()));
+      };
+      if (!field->IsFocused()) player.Tap(field->Owner().name);
+      EXPECT_TRUE(caretShown()) << field->Owner().name;
+      const Rect box = view.Owner().Parent()->ScreenRect();
+      for (int tap = 0; tap < 40 && field->Caret() > 0; ++tap) {
+        player.Tap(player.FromScreen({box.min.x + 4, box.Center().y}));
+        player.Wait(0.1);
+        EXPECT_TRUE(caretShown()) << field->Owner().name;
       }
+      EXPECT_EQ(field->Caret(), 0u) << field->Owner().name;
+      EXPECT_EQ(Spilling(Stage::Current().SceneRoot()), std::vector<std::string>{});
     }
     player.Back();
     player.Wait(1);

@@ -144,8 +144,12 @@ void InputField::FollowCaret() {
   const Rect box = textView->CaretBox(caret);
   const float at = box.min.x - line.LocalRect().Center().x;
   float offset = line.anchoredPosition.x - *restingX;
-  if (at > room / 2 - offset - CaretWidth) offset = room / 2 - CaretWidth - at;
-  if (at < -room / 2 - offset) offset = -room / 2 - at;
+  // A caret that comes within a letter of an edge is brought to the middle, as far as the line
+  // goes, so that a tap near an edge brings the hidden letters beyond it into view.
+  const float margin = std::min(room / 4, textView->ShownSize());
+  if (at + offset > room / 2 - CaretWidth - margin || at + offset < -room / 2 + margin) {
+    offset = -at;
+  }
   line.anchoredPosition.x = *restingX + std::clamp(offset, -extra / 2, extra / 2);
 }
 
