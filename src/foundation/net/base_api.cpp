@@ -18,14 +18,26 @@ std::string BaseAPI::GetCacheFileName(const HttpClientBuilder& builder) {
   return GraphicUtil::Md5Sum(builder.Build());
 }
 
+namespace {
+
+// Only a reply of ours was ever cached: anything else is a damaged file, which would otherwise be
+// served in place of the network until it expired.
+bool IsReply(const std::string& text) {
+  const std::optional<Json> reply = Json::Parse(text);
+  return reply && reply->IsObject();
+}
+
+}  // namespace
+
 void BaseAPI::SendRequest(HttpClientBuilder builder) {
   cacheKey = GetCacheFileName(builder);
   if (IsSaveCache && !ForceRequest) {
     const std::optional<std::string> cached = SimpleCache::Instance().ReadCache(cacheKey);
-    if (cached && !cached->empty()) {
+    if (cached && IsReply(*cached)) {
       HandleCacheRestore(*cached);
       return;
     }
+    if (cached && !cached->empty()) Log("The cached reply is damaged; the server is asked");
   }
   if (const HttpHeaderPort* host = Plugged<HttpHeaderPort>()) {
     if (std::string identity = host->GetHttpHeader(); !identity.empty()) {

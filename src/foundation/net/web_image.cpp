@@ -34,7 +34,7 @@ void Load(View& view, const std::string& given, FromMemory fromMemory) {
     return;
   }
   if (const auto local = WebImageCacheManager::Instance().GetLocalCacheUrl(given)) {
-    loader->DownLoadFile(*local, view, false);
+    loader->DownLoadFile(*local, view, false, given);
   } else {
     loader->DownLoadFile(given, view, true);
   }

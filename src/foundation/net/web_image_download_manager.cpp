@@ -3,6 +3,7 @@
 namespace mirelune {
 
 void WebImageDownloadManager::Join(const std::string& url, bool saveCache,
+                                   const std::string& fetchedFrom,
                                    const std::function<void(WebImageDownloader&)>& addView) {
   if (const auto running = downloaders.find(url); running != downloaders.end()) {
     addView(*running->second);
@@ -13,7 +14,7 @@ void WebImageDownloadManager::Join(const std::string& url, bool saveCache,
   addView(downloader);
   downloaders.emplace(url, std::move(made));
   downloader.OnCompleteAction = [this, url] { downloaders.erase(url); };
-  downloader.Download(url, saveCache);
+  downloader.Download(url, saveCache, fetchedFrom);
 }
 
 void WebImageDownloadManager::ClearDownloadingIfExists(const IWebTexture2DLoading& view) {

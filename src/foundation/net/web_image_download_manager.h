@@ -15,10 +15,12 @@ namespace mirelune {
 
 class WebImageDownloadManager : public ComponentSingleton<WebImageDownloadManager> {
  public:
-  // `view` is also a component, whose end ends its wait.
+  // `view` is also a component, whose end ends its wait. `fetchedFrom` is the web address of a
+  // cached file, which is asked for anew when the file is damaged.
   template <class View>
-  void DownLoadFile(const std::string& url, View& view, bool saveCache) {
-    Join(url, saveCache, [&view](WebImageDownloader& downloader) {
+  void DownLoadFile(const std::string& url, View& view, bool saveCache,
+                    const std::string& fetchedFrom = {}) {
+    Join(url, saveCache, fetchedFrom, [&view](WebImageDownloader& downloader) {
       if constexpr (std::is_base_of_v<IWebTexture2DLoading, View>) {
         downloader.Texture2DLoadingCallbacks.push_back({&view, view});
       } else {
@@ -36,7 +38,7 @@ class WebImageDownloadManager : public ComponentSingleton<WebImageDownloadManage
   void OnDestroy() override { downloaders.clear(); }
 
  private:
-  void Join(const std::string& url, bool saveCache,
+  void Join(const std::string& url, bool saveCache, const std::string& fetchedFrom,
             const std::function<void(WebImageDownloader&)>& addView);
   void Clear(const void* view);
 

@@ -1,6 +1,8 @@
 #include "foundation/net/web_image_downloader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
 #include "engine/core/services.h"
 #include "engine/core/tasks.h"
@@ -22,9 +24,10 @@ bool IsWebUrl(const std::string& url) {
 
 }  // namespace
 
-void WebImageDownloader::Download(const std::string& given, bool save) {
+void WebImageDownloader::Download(const std::string& given, bool save, std::string fetchedFrom) {
   url = given;
   saveCache = save;
+  webUrl = std::move(fetchedFrom);
   if (url.starts_with("file://")) {
     const std::optional<std::string> file = WebImageCacheManager::CachedFileOf(url);
     if (!file) {
@@ -45,6 +48,10 @@ void WebImageDownloader::Download(const std::string& given, bool save) {
     });
     return;
   }
+  Fetch();
+}
+
+void WebImageDownloader::Fetch() {
   Tasks::EachFrame(*this, [this] {
     Http& http = PerRun<Http>();
     if (!transfer.Running() && !outcome) {
@@ -82,13 +89,28 @@ void WebImageDownloader::Decode(std::string source, bool fromFile) {
         decoded.picture = DecodePicture(decoded.bytes);
         return decoded;
       },
-      [this](Decoded decoded) {
-        if (!decoded.picture) {
+      [this, fromFile](Decoded decoded) {
+        if (!decoded.picture && fromFile && IsWebUrl(webUrl)) {
+          FetchAnew();
+        } else if (!decoded.picture) {
           Fail("the reply is not a picture");
         } else {
           Deliver(*std::move(decoded.picture), std::move(decoded.bytes));
         }
       });
+}
+
+// A damaged cache file would be read again at every request: it goes, and the waiting views get
+// the picture from the web, which fills the cache again.
+void WebImageDownloader::FetchAnew() {
+  Log("{}the cached file of {} is no picture; it is fetched anew", ErrorPrefix, webUrl);
+  if (const std::optional<std::string> file = WebImageCacheManager::CachedFileOf(url)) {
+    std::error_code kept;
+    std::filesystem::remove(*file, kept);
+  }
+  url = std::exchange(webUrl, {});
+  saveCache = true;
+  Fetch();
 }
 
 void WebImageDownloader::Fail(const std::string& error) {

@@ -50,17 +50,22 @@ class WebImageDownloader : public Object {
   // Starts the transfer. The views are told, the picture kept in memory and its bytes saved to
   // the disk cache (when `saveCache` holds), only when the bytes decode as a picture. Only http
   // and https are fetched, redirects included, and "file://" only from the game's own cache.
-  void Download(const std::string& url, bool saveCache);
+  // A cached file that `fetchedFrom` names the web address of is fetched from there anew when
+  // it is damaged.
+  void Download(const std::string& url, bool saveCache, std::string fetchedFrom = {});
 
   bool Has(const void* view) const;
   void Remove(const void* view);
 
  private:
+  void Fetch();
+  void FetchAnew();
   void Fail(const std::string& error);
   void Decode(std::string bytes, bool fromFile);
   void Deliver(Bitmap picture, std::string bytes);
 
   std::string url;
+  std::string webUrl;
   bool saveCache = false;
   HttpTransfer transfer;
   std::optional<HttpResponse> outcome;

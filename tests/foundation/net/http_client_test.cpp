@@ -140,6 +140,19 @@ TEST_F(NetTest, ServesAFreshCachedReplyWithoutTheNetworkUntilForced) {
   EXPECT_NE(server.Heads()[0].find("GET /ok?id=1 "), std::string::npos);
 }
 
+TEST_F(NetTest, ADamagedCachedReplyIsFetchedAnewAndReplaced) {
+  ASSERT_EQ(Ask(server, "ok", true).how, "success");
+  const std::string key = Md5Hex(HttpClientBuilder(server.url).Path("ok").Param("id", "1").Build());
+  const std::string file = folder / (std::string(SimpleCache::DIR) + "/" + Base64Encode(key));
+  ASSERT_TRUE(FileExists(file));
+  for (const std::string& damaged : {std::string("{\"code\":0,\"da"), std::string("\n")}) {
+    WriteFileDurably(file, damaged);
+    EXPECT_EQ(Ask(server, "ok", true).how, "success") << damaged;
+    EXPECT_EQ(Ask(server, "ok", true).how, "cache") << "the fresh reply took its place";
+  }
+  EXPECT_EQ(server.Heads().size(), 3u);
+}
+
 class Identity : public HttpHeaderPort {
  public:
   std::string GetHttpHeader() const override { return "device=7"; }

@@ -172,6 +172,23 @@ TEST_F(WebPictureTest, TheDiskCacheOutlivesTheRunAndServesOnlyItsOwnFiles) {
   }
 }
 
+TEST_F(WebPictureTest, ADamagedCacheFileIsFetchedAnewAndMended) {
+  const std::string local = WebImageCacheManager::LocalPath(Url("/wide.png"));
+  for (const std::string& damaged : {Png(4, 200).substr(0, 20), std::string()}) {
+    WriteFileDurably(local, damaged);
+    Restart();
+    MakeLoader();
+    const std::size_t asked = server.Heads().size();
+    auto& view = MakeView<WebRawImage>("view");
+    view.SetWebSprite(Url("/wide.png"));
+    // The transfer stands under the cached file's name, which Settle does not watch.
+    for (int frame = 0; frame < 400 && WidthShown(view) == 0; ++frame) Settle();
+    EXPECT_EQ(WidthShown(view), 4);
+    EXPECT_EQ(server.Heads().size(), asked + 1);
+    EXPECT_EQ(ReadFile(local), Png(4, 200)) << "the cache holds the picture again";
+  }
+}
+
 TEST(WebImageCacheManager, KeepsTheLatestFiftyAndFindsTheOldestEntryOfAUrl) {
   WebImageCacheManager cache;
   const auto texture = [](int width) { return std::make_shared<Texture>(Bitmap::Blank(width, 1)); };
