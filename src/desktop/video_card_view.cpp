@@ -10,6 +10,7 @@ constexpr int OverlayOrder = 100;  // Over the game's own overlays.
 constexpr float ToastBottom = 300;
 constexpr float ToastWidth = 960;
 constexpr float ToastHeight = 210;
+constexpr Vec2 ToastPadding{60, 24};
 
 }  // namespace
 
@@ -46,8 +47,12 @@ Toast& MakeToast(Node& parent, const std::string& message) {
   Toast& toast = layer.Add<Toast>();
   Image& pill = layer.AddChild("pill").Add<Image>(kit::Art("Host/toast", kit::art::PillRim));
   pill.Owner().Pin(anchor::Bottom, {0, ToastBottom}).Sized({ToastWidth, ToastHeight});
-  Text& text =
-      pill.Owner().AddChild("message").Fill(60, 24, 60, 24).Add<Text>(message, kit::type::Body);
+  Text& text = pill.Owner()
+                   .AddChild("message")
+                   .Fill(ToastPadding.x, ToastPadding.y, ToastPadding.x, ToastPadding.y)
+                   .Add<Text>(message, kit::type::Body);
+  // A long message shrinks down to the small size, and what is left over is cut.
+  kit::CutToFit(text, Vec2(ToastWidth, ToastHeight) - ToastPadding * 2.f, kit::type::Small);
   text.color = kit::palette::Cream;
   toast.message = text;
   return toast;

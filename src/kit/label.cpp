@@ -1,5 +1,9 @@
 #include "kit/label.h"
 
+#include <utility>
+
+#include "engine/draw/utf8.h"
+
 namespace mirelune::kit {
 namespace {
 
@@ -43,6 +47,24 @@ Text& Lettering(Node& parent, std::string name, std::string words, float size, C
   text.outline = size / 12;
   text.outlineColor = edge;
   return text;
+}
+
+void CutToFit(Text& text, Vec2 box, float size) {
+  const float ownSize = std::exchange(text.fontSize, size);
+  if (text.HeightAt(box.x) > box.y) {
+    const std::u32string letters = DecodeUtf8(text.text);
+    const auto cut = [&](std::size_t kept) {
+      return EncodeUtf8(std::u32string_view(letters).substr(0, kept)) + "\u2026";
+    };
+    std::size_t fits = 0, spills = letters.size();
+    while (spills - fits > 1) {
+      const std::size_t middle = fits + (spills - fits) / 2;
+      text.text = cut(middle);
+      (text.HeightAt(box.x) <= box.y ? fits : spills) = middle;
+    }
+    text.text = cut(fits);
+  }
+  text.fontSize = ownSize;
 }
 
 void FitsText::OnLayout() {

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/picture/codec.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -188,6 +189,29 @@ TEST_F(Desktop, SharesGoToTheClipboardAndSaySo) {
   EXPECT_TRUE(Stage::Current().Persistent().FindChild("Toast"));
   Wait(3);
   EXPECT_FALSE(Stage::Current().Persistent().FindChild("Toast"));
+}
+
+TEST_F(Desktop, AToastsWordsStayInsideItsPill) {
+  std::string words, letters;
+  for (int i = 0; i < 800; ++i) words += "word ";
+  for (int i = 0; i < 3000; ++i) letters += "\xC3\xA9";
+  for (const std::string& message : {std::string("Network error"), words, letters}) {
+    SCOPED_TRACE(message.substr(0, 20));
+    Call(Activity, "showToast", {message});
+    Step();
+    const Node* shown = Stage::Current().Persistent().FindBelow("message");
+    ASSERT_TRUE(shown);
+    const Text& text = *shown->Get<Text>();
+    EXPECT_LE(text.Extent().Size().y, shown->Height());
+    EXPECT_LE(text.Extent().Size().x, shown->Width());
+    if (message.size() < 100) {
+      EXPECT_EQ(text.text, message);
+    } else {
+      EXPECT_TRUE(text.text.ends_with("\u2026"));
+      EXPECT_TRUE(message.starts_with(text.text.substr(0, text.text.size() - 3)));
+      EXPECT_GT(text.text.size(), 60u) << "as much as fits is kept";
+    }
+  }
 }
 
 TEST_F(Desktop, OnlyWebLinksAreOpened) {
