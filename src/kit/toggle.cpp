@@ -35,4 +35,22 @@ AnimatedButton& Switch(Node& parent, std::string name, std::string label, std::s
   return row.Add<AnimatedButton>();
 }
 
+TickBox MakeTickBox(Node& parent, std::string name, std::string label, float width) {
+  constexpr float BoxSide = 80;
+  constexpr float TickSide = 64;
+  Node& row = parent.AddChild(std::move(name)).Sized({width, measure::TapTarget});
+  row.Add<Image>(Art("Kit/card", art::CardRim));
+  AnimatedButton& button = row.Add<AnimatedButton>();
+  Node& box = row.AddChild("box").Pin(anchor::Left, {30, 0}).Sized({BoxSide, BoxSide});
+  box.pivot = anchor::Left;
+  Image& paper = box.Add<Image>(Art("Kit/card", art::CardRim));
+  paper.color = palette::Cream;
+  Image& tick = Picture(box, "tick", "Kit/icon_check", {TickSide, TickSide});
+  tick.color = palette::Ink;
+  Label(row, "words", std::move(label), {type::Body, Ground::Paper, width - BoxSide - 80})
+      .Owner()
+      .Fill(BoxSide + 50, 0, 20, 0);
+  return {button, tick.Owner()};
+}
+
 }  // namespace mirelune::kit

@@ -69,6 +69,16 @@ TEST_F(AnimatedButtons, AQuickReleaseKeepsThePressedLookForItsShortestTime) {
   EXPECT_NEAR(button->Owner().scale.x, 1, 1e-4);
 }
 
+// The get-coins box and the reward dialogs stop the game behind them while their buttons are used.
+TEST_F(AnimatedButtons, AQuickTapOverAStoppedGameStillLiftsThePressedLook) {
+  Time::SetScale(0);
+  Tap(Centre());
+  Wait(0.2);
+  EXPECT_EQ(image->color, Color::White()) << "it would look greyed for as long as the game stands";
+  Wait(0.5);
+  EXPECT_NEAR(button->Owner().scale.x, 1, 1e-4) << "and sunk";
+}
+
 TEST_F(AnimatedButtons, AnUnavailableButtonNeitherSinksNorClicks) {
   button->interactable = false;
   Finger(InputEvent::Kind::Down, Centre());

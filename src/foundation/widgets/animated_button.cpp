@@ -16,6 +16,8 @@ void AnimatedButton::OnStart() {
   if (btnImg) commonSprite = btnImg->sprite;
 }
 
+// The press and its release play on real time, as the press is measured: a dialog that stops
+// the game behind it would otherwise leave its buttons sunk and greyed.
 void AnimatedButton::OnPointerDown(const PointerEvent&) {
   isDown = true;
   if (!Accepts() || !hasAnim) return;
@@ -24,7 +26,7 @@ void AnimatedButton::OnPointerDown(const PointerEvent&) {
     btnImg->color = {PressedShade, PressedShade, PressedShade, 1};
   }
   Tweens::KillAll(Owner(), true);
-  DoScale(Owner(), PressedScale, PressSeconds).SetEase(Ease::OutCubic);
+  DoScale(Owner(), PressedScale, PressSeconds).SetEase(Ease::OutCubic).SetRealtime();
   realtimeSinceStartup = Time::Now(TimeKind::Real);
 }
 
@@ -40,11 +42,11 @@ void AnimatedButton::OnPointerUp(const PointerEvent&) {
   if (shown >= minInterval) {
     RestoreLook();
   } else {
-    Timer::Schedule(
+    Timer::ScheduleRealtime(
         static_cast<float>(minInterval - shown), [this] { RestoreLook(); }, *this);
   }
   Tweens::KillAll(Owner(), true);
-  DoScale(Owner(), 1, ReleaseSeconds).SetEase(Ease::OutBack, ReleaseOvershoot);
+  DoScale(Owner(), 1, ReleaseSeconds).SetEase(Ease::OutBack, ReleaseOvershoot).SetRealtime();
 }
 
 void AnimatedButton::OnPointerClick(const PointerEvent&) {

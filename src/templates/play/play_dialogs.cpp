@@ -155,17 +155,9 @@ Node& MakeGetCoinsDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<GetCoinsDialog>(parent, "FREE HINT");
   kit::Picture(sheet, "hint", "Play/float_hint", {170, 170});
   kit::Paragraph(sheet, "Watch a short video and get 100 coins: the price of one hint.");
-  Node& box = sheet.AddChild("OnCheckClicked").Sized({700, 120});
-  box.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
-  AnimatedButton& toggle = box.Add<AnimatedButton>();
-  On(toggle, dialog, &GetCoinsDialog::OnCheckClicked);
-  Node& square = box.AddChild("square").Pin(anchor::Left, {30, 0}).Sized({80, 80});
-  square.pivot = anchor::Left;
-  square.Add<Image>(kit::Art("Kit/card_dim", kit::art::CardRim));
-  dialog.checkedObject = kit::Picture(square, "checkedObject", "Kit/icon_check", {64, 64}).Owner();
-  kit::Label(box, "words", "Don't ask me again", {kit::type::Body, kit::Ground::Paper, 520})
-      .Owner()
-      .Fill(130, 0, 20, 0);
+  const kit::TickBox box = kit::MakeTickBox(sheet, "OnCheckClicked", "Don't ask me again", 700);
+  On(box.button, dialog, &GetCoinsDialog::OnCheckClicked);
+  dialog.checkedObject = box.tick;
   On(kit::WideButton(sheet, "OnWatchClicked", "WATCH", kit::Green), dialog,
      &GetCoinsDialog::OnWatchClicked);
   On(kit::CloseButton(sheet, "OnCloseClicked"), dialog, &GetCoinsDialog::OnCloseClicked);
