@@ -49,22 +49,46 @@ Text& Lettering(Node& parent, std::string name, std::string words, float size, C
   return text;
 }
 
+namespace {
+
+// Whether some word of `text` is wider than `width` at the text's size, so that fitting would
+// shrink the whole text until that word fits one line.
+bool HasWordWiderThan(Text& text, float width) {
+  const std::string whole = std::exchange(text.text, "x");
+  const float line = text.HeightAt(width);
+  bool wider = false;
+  for (std::size_t begin = 0; begin < whole.size() && !wider;) {
+    const std::size_t end = std::min(whole.find_first_of(" \n", begin), whole.size());
+    text.text = whole.substr(begin, end - begin);
+    wider = text.HeightAt(width) > line;
+    begin = end + 1;
+  }
+  text.text = whole;
+  return wider;
+}
+
+}  // namespace
+
 void CutToFit(Text& text, Vec2 box, float size) {
   const float ownSize = std::exchange(text.fontSize, size);
-  if (text.HeightAt(box.x) > box.y) {
-    const std::u32string letters = DecodeUtf8(text.text);
-    const auto cut = [&](std::size_t kept) {
-      return EncodeUtf8(std::u32string_view(letters).substr(0, kept)) + "\u2026";
-    };
-    std::size_t fits = 0, spills = letters.size();
-    while (spills - fits > 1) {
-      const std::size_t middle = fits + (spills - fits) / 2;
-      text.text = cut(middle);
-      (text.HeightAt(box.x) <= box.y ? fits : spills) = middle;
-    }
-    text.text = cut(fits);
+  if (text.HeightAt(box.x) <= box.y && !HasWordWiderThan(text, box.x)) {
+    text.fontSize = ownSize;
+    return;
   }
-  text.fontSize = ownSize;
+  // Kept at the small size, a word too long for a line is broken over lines, not shrunk.
+  text.fits = false;
+  if (text.HeightAt(box.x) <= box.y) return;
+  const std::u32string letters = DecodeUtf8(text.text);
+  const auto cut = [&](std::size_t kept) {
+    return EncodeUtf8(std::u32string_view(letters).substr(0, kept)) + "\u2026";
+  };
+  std::size_t fits = 0, spills = letters.size();
+  while (spills - fits > 1) {
+    const std::size_t middle = fits + (spills - fits) / 2;
+    text.text = cut(middle);
+    (text.HeightAt(box.x) <= box.y ? fits : spills) = middle;
+  }
+  text.text = cut(fits);
 }
 
 void FitsText::OnLayout() {

@@ -25,8 +25,9 @@ Text& Heading(Node& parent, std::string name, std::string words, Ground ground =
 // Light letters with a dark edge, as on buttons, ribbons and over pictures.
 Text& Lettering(Node& parent, std::string name, std::string words, float size, Color edge);
 
-// Words from outside the game may run to any length: this cuts them, with an ellipsis, to what
-// wraps within `box` at the given size, so that they never spill out of their box.
+// Words from outside the game may run to any length: what does not fit `box` at the given size
+// is drawn at that size and cut, with an ellipsis, to what wraps within the box, a word too long
+// for a line broken over lines; so they never spill out of their box nor shrink past reading.
 void CutToFit(Text& text, Vec2 box, float size);
 
 // Keeps its node as tall as its text needs at the node's width.

@@ -12,6 +12,7 @@
 #include "engine/picture/codec.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "kit/theme.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -191,11 +192,14 @@ TEST_F(Desktop, SharesGoToTheClipboardAndSaySo) {
   EXPECT_FALSE(Stage::Current().Persistent().FindChild("Toast"));
 }
 
+// A message from outside may be of any length: whatever it is, it stays inside the pill at a size
+// that can be read, cut where it does not fit.
 TEST_F(Desktop, AToastsWordsStayInsideItsPill) {
   std::string words, letters;
   for (int i = 0; i < 800; ++i) words += "word ";
   for (int i = 0; i < 3000; ++i) letters += "\xC3\xA9";
-  for (const std::string& message : {std::string("Network error"), words, letters}) {
+  const std::string shortWord(60, 'W');
+  for (const std::string& message : {std::string("Network error"), words, letters, shortWord}) {
     SCOPED_TRACE(message.substr(0, 20));
     Call(Activity, "showToast", {message});
     Step();
@@ -204,6 +208,7 @@ TEST_F(Desktop, AToastsWordsStayInsideItsPill) {
     const Text& text = *shown->Get<Text>();
     EXPECT_LE(text.Extent().Size().y, shown->Height());
     EXPECT_LE(text.Extent().Size().x, shown->Width());
+    EXPECT_GE(text.ShownSize(), kit::type::Small) << "shrunk past reading";
     if (message.size() < 100) {
       EXPECT_EQ(text.text, message);
     } else {
