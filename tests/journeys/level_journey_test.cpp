@@ -462,6 +462,35 @@ TEST_F(LevelJourney, HintsInCoinModeCostAHundredCoinsAStep) {
   EXPECT_FALSE(game.gameArea->curHintAnswer);  // Nothing more for no coins.
 }
 
+// The coins of a watched hint video are the player's from the moment their dialog shows: stored
+// as owed at once, so that a kill there keeps them, and paid once by a quit or the next start.
+TEST_F(LevelJourney, TheHintVideosCoinsSurviveAQuitWhileTheirDialogIsUp) {
+  WalletManager::Instance();
+  player.Set("free_hint_count", Json(0));
+  player.Set("hcnab", Json(1));
+  Enter(1, 3);
+  player.Wait(1);
+  const int before = WalletManager::Instance().Coins();
+  player.Send("AndroidAdBridge", "OnAdLoaded", std::to_string(AdViewIDConstants::Hint));
+  player.Wait(0.5);
+  player.Tap("OnGetCoinsClick");
+  player.Wait(0.5);
+  ASSERT_EQ(player.TopDialog(), "GetCoinsDialog");
+  player.Tap("OnWatchClicked");
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("VideoCard"));
+  player.Wait(VideoCard::VideoSeconds);
+  ASSERT_EQ(player.TopDialog(), "RewardDialog");
+  const int paid = RewardManager::GetShopVideoCoins();
+  const Json stored = player.Prefs();
+  EXPECT_EQ(stored["wm_coins"].AsInt() + stored["wm_owed_coins"].AsInt(), before + paid)
+      << "a kill now would lose them";
+  player.Restart();
+  player.Wait(1.5);
+  EXPECT_EQ(WalletManager::Instance().Coins(), before + paid);
+  EXPECT_EQ(player.Prefs()["wm_owed_coins"].AsInt(), 0);
+}
+
 TEST_F(LevelJourney, TheGamesLastLevelIsReportedByItsOwnNumber) {
   const LevelManager& levels = LevelManager::Instance();
   const int last = static_cast<int>(levels.GetChapter(levels.ChapterCount())->LevelList.size());
