@@ -39,8 +39,11 @@ bool IsInvisible(char32_t letter) {
   return (letter >= U'\t' && letter <= U'\r') || letter == U' ' || letter == U'\u0085' ||
          letter == U'\u00A0' || letter == U'\u00AD' || letter == U'\u1680' || letter == U'\u180E' ||
          (letter >= U'\u2000' && letter <= U'\u200F') ||
-         (letter >= U'\u2028' && letter <= U'\u202F') || letter == U'\u205F' ||
-         letter == U'\u2060' || letter == U'\u3000' || letter == U'\uFEFF';
+         (letter >= U'\u2028' && letter <= U'\u202F') ||
+         (letter >= U'\u205F' && letter <= U'\u2064') || letter == U'\u3000' ||
+         letter == U'\uFEFF' ||
+         // The Hangul fillers, which stand for no sound and show as nothing.
+         letter == U'\u115F' || letter == U'\u1160' || letter == U'\u3164' || letter == U'\uFFA0';
 }
 
 std::string TrimInvisible(std::string_view text) {

@@ -256,6 +256,7 @@ TEST(InvisibleLetters, AreTrimmedFromBothEndsAndAloneMakeNothing) {
       {"  Ada \t", "Ada"},
       {"\u200B\u00A0\u3000", ""},
       {"\u2060\uFEFFAda Lovelace\u200D\u2009", "Ada Lovelace"},
+      {"\u3164\u115F\uFFA0\u2062", ""},
       {"Ada\u00A0Lovelace", "Ada\u00A0Lovelace"},  // Within a name they stay.
       {"\u3000\u9F98\u3000", "\u9F98"},
       {"", ""},
