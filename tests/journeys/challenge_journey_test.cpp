@@ -1,5 +1,6 @@
 // Challenge runs of both kinds played through the real input path: finds, misses, the clock
-// running out, the share revive, bought time and the best score kept over a restart.
+// running out, the share revive, bought time, the best score kept over a restart, and the day's
+// heart for a good score.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -7,10 +8,13 @@
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
+#include "foundation/dialogs/dialog_util.h"
 #include "foundation/scenes/scene_navigator.h"
+#include "foundation/widgets/animated_button.h"
 #include "host/config/config_controller.h"
 #include "play/challenge/challenge_board.h"
 #include "play/challenge/challenge_controller.h"
+#include "play/challenge/challenge_dialogs.h"
 #include "play/challenge/challenge_timer.h"
 #include "support/play_screens.h"
 #include "support/scratch_folder.h"
@@ -185,6 +189,47 @@ TEST(ChallengeReach, ATapWithinReachFindsTheOddItemOnEveryScreen) {
     player.Tap(player.FromScreen(camera.WorldToScreen(odd + Vec2(c.away, 0))));
     player.Wait(0.1);
     EXPECT_EQ(controller->score, c.found ? 1 : 0);
+  }
+}
+
+// A good score earns the day's heart while the hearts are not full: its button pays once, from
+// where it stands, and goes.
+TEST(ChallengeEnd, TheDailyHeartIsOfferedForAGoodScoreWhileTheHeartsAreNotFull) {
+  struct Case {
+    const char* name;
+    int hearts;
+    int score;
+    bool offered;
+  };
+  for (const Case c : {Case{"a good score", 3, 22, true}, Case{"a low score", 3, 21, false},
+                       Case{"full hearts", 5, 22, false}}) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
+    player.Wait(1.5);
+    WalletManager& wallet = WalletManager::Instance();
+    wallet.AddHearts(c.hearts - wallet.Hearts());
+    ASSERT_EQ(wallet.Hearts(), c.hearts);
+    ChallengeTimeOutDialogContext context(1);
+    context.ChallengeScore = {c.score, 31, 22};
+    int paid = 0;
+    Vec2 from;
+    context.RewardCallBack = [&](Vec2 at) {
+      ++paid;
+      from = at;
+    };
+    DialogUtil::ShowDialogWithContext(ChallengeTimeOutDialog::TemplateName, context);
+    player.Wait(1);
+    ASSERT_EQ(player.Sees("rewardBtn"), c.offered);
+    if (!c.offered) continue;
+    const auto& dialog = *Stage::Current().Root().GetInChildren<ChallengeTimeOutDialog>();
+    const Vec2 button = dialog.rewardBtn->Owner().WorldPosition();
+    player.Tap("rewardBtn");
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(from, button);
+    EXPECT_FALSE(player.Sees("rewardBtn"));
+    EXPECT_FALSE(dialog.rewardBtn->interactable);
+    EXPECT_TRUE(Stage::Current().unwired.empty());
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/button.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/events/event_name.h"
 #include "foundation/events/game_events.h"
@@ -64,7 +63,7 @@ void ChallengeTimeOutDialog::OnRewardClick() {
   AnimatedButton* reward = rewardBtn;
   if (!reward || !reward->Owner().IsActive()) return;
   const Vec2 at = reward->Owner().WorldPosition();
-  if (Button* button = reward->Owner().Get<Button>()) button->interactable = false;
+  reward->interactable = false;
   reward->Owner().SetActive(false);
   if (dialogContext.RewardCallBack) dialogContext.RewardCallBack(at);
 }

@@ -32,10 +32,10 @@ class ChallengeTimeOutDialog final : public Dialog<ChallengeTimeOutDialogContext
   static constexpr const char* ShareText =
       "I got {} score on the 'Mirelune' challenge, come and beat me. ";
 
-  Ref<AnimatedButton> consumeCoinButton;
-  Ref<Node> videoButton, videoLoading;
-  Ref<Text> scoreText, bestScore;
-  Ref<AnimatedButton> rewardBtn, reviveBtn;
+  Wired<AnimatedButton> consumeCoinButton;
+  Wired<Node> videoButton, videoLoading;
+  Wired<Text> scoreText, bestScore;
+  Wired<AnimatedButton> rewardBtn, reviveBtn;
   const ChapterInfo* chapterInfo = nullptr;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
@@ -70,7 +70,7 @@ class UnlockHintDialog final : public Dialog<UnlockHintDialogContext> {
   static constexpr const char* TemplateName = "UnlockHintDialog";
   static constexpr float BackgroundAlpha = 0.6f;
 
-  Ref<Node> videoButton, videoLoading;
+  Wired<Node> videoButton, videoLoading;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
 
