@@ -12,6 +12,10 @@ namespace {
 constexpr int MeasuringSize = 512;
 constexpr std::size_t MostGlyphs = 4096;
 
+// Delete and the controls of Latin-1's upper half: no font has a letter for them, and they take
+// no room.
+constexpr bool IsUpperControl(char32_t letter) { return letter >= U'\x7F' && letter <= U'\x9F'; }
+
 TTF_Font* Open(const std::string& file) {
   TTF_Font* font = TTF_OpenFont(("/usr/share/fonts/truetype/" + file).c_str(), MeasuringSize);
   if (!font) throw std::runtime_error("The font " + file + " is not installed.");
@@ -48,7 +52,7 @@ Fonts::~Fonts() {
 
 float Fonts::Advance(char32_t letter) {
   const auto [place, isNew] = faces->advances.try_emplace(letter);
-  if (isNew) {
+  if (isNew && !IsUpperControl(letter)) {
     int advance = 0;
     TTF_GlyphMetrics32(faces->For(letter, MeasuringSize, 0), letter, {}, {}, {}, {}, &advance);
     place->second = static_cast<float>(advance) / MeasuringSize;
@@ -60,7 +64,7 @@ const Fonts::Glyph& Fonts::Draw(char32_t letter, int pixels, int outline) {
   if (faces->glyphs.size() > MostGlyphs) faces->glyphs.clear();
   const auto [place, isNew] = faces->glyphs.try_emplace({letter, pixels, outline});
   Glyph& glyph = place->second;
-  if (!isNew || letter <= U' ') return glyph;
+  if (!isNew || letter <= U' ' || IsUpperControl(letter)) return glyph;
 
   TTF_Font* plain = faces->For(letter, pixels, 0);
   int left = 0, top = 0;

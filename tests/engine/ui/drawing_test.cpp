@@ -459,5 +459,11 @@ TEST_F(Drawing, InvalidLettersShowAsMarks) {
   EXPECT_EQ(InkByThird(Shot(), 0)[1], 0);
 }
 
+TEST_F(Drawing, ControlsThatOtherProgramsLeaveInANameShowAsNothing) {
+  Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("\u0085\u0091\x7F\u009F", 120);
+  EXPECT_EQ(InkByThird(Shot(), 0)[1], 0);
+  EXPECT_EQ(text.Extent().Width(), 0);
+}
+
 }  // namespace
 }  // namespace mirelune
