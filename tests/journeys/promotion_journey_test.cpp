@@ -11,6 +11,7 @@
 #include "engine/picture/codec.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
+#include "foundation/net/download_manager.h"
 #include "foundation/net/loopback_server.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "host/promotion/float_video_ad.h"
@@ -147,6 +148,27 @@ TEST_F(PromotionJourney, ThePictureOfferFollowsTheGamesLastLevel) {
   EXPECT_NE(player->Calls().ToString().find("https://example.org/tiles"), std::string::npos);
   player->Wait(1.6);
   EXPECT_EQ(player->TopDialog(), "WinDialog") << "the offer stays after its play button";
+}
+
+// A kept poster that is no picture is not shown blank at every later offer: the next offer
+// fetches it anew.
+TEST_F(PromotionJourney, ADamagedPosterIsFetchedAnewForTheNextOffer) {
+  const LevelManager& levels = LevelManager::Instance();
+  const int chapter = levels.ChapterCount();
+  const int last = static_cast<int>(levels.GetChapter(chapter)->LevelList.size());
+  const std::string kept = DownloadManager::GetLocalFile(server.url + "/poster.png");
+  ASSERT_TRUE(WriteFileDurably(kept, Poster().substr(0, 40)));
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "the damaged poster" : "the next offer");
+    Win(chapter, last);
+    for (int i = 0; i < 20 && player->TopDialog() != "InHouseAdDialog"; ++i) player->Wait(0.5);
+    ASSERT_EQ(player->TopDialog(), "InHouseAdDialog");
+    player->Wait(1.5);
+    if (!damaged) {
+      EXPECT_GT(DrawnAt("largeImg").r, 0.85f) << "the poster is shown again";
+    }
+  }
+  EXPECT_EQ(ReadFile(kept), Poster()) << "the fresh poster is kept";
 }
 
 class BrokenVideoJourney : public PromotionJourney {

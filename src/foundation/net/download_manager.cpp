@@ -159,6 +159,14 @@ std::string DownloadManager::GetLocalFile(const std::string& url) {
 
 bool DownloadManager::IsFileExit(const std::string& url) { return FileExists(GetLocalFile(url)); }
 
+void DownloadManager::RemoveLocalFile(const std::string& url) {
+  if (url.empty()) return;
+  const std::string file = GetLocalFile(url);
+  std::error_code failed;
+  if (fs::remove(file, failed)) Log("The damaged download {} is removed", file);
+  if (failed) Log("The damaged download {} could not be removed: {}", file, failed.message());
+}
+
 // Level resources.
 
 std::string ResDownloadManager::persistentDataPath() {

@@ -34,6 +34,8 @@ class DownloadManager : public Object {
   // The file in the data folder. Its name is made of the URL alone and never leaves the folder.
   static std::string GetLocalFile(const std::string& url);
   static bool IsFileExit(const std::string& url);
+  // For a kept file found damaged, so that the next download fetches it anew.
+  static void RemoveLocalFile(const std::string& url);
 
   std::string url;
   std::string localFile;

@@ -29,6 +29,9 @@ void InHouseAdDialog::OnStart() {
   const auto& record = dialogContext.InHouseAdLargeImg;
   if (!record) return;
   LoadLocalPicture(*this, record->GetImageUrl(), [this](std::shared_ptr<Texture> picture) {
+    // A kept poster that is no picture would show blank at every later offer: it goes, and the
+    // next offer downloads it anew.
+    if (!picture && adContent) DownloadManager::RemoveLocalFile(adContent->imgUrl);
     if (!picture || !largeImg) return;
     Sprite sprite;
     sprite.region = {{}, picture->Size()};
