@@ -126,13 +126,24 @@ TEST_F(TruthContents, TheNoteTakesEachScrapOnlyInItsOwnPlace) {
   EXPECT_EQ(StoredAnswer(3), 0);
 }
 
-TEST_F(TruthContents, TheMazeSendsAWrongExitBackToTheStartAndTheRightExitAnswers) {
+TEST_F(TruthContents, TheMazeWalksOnlyAfterPlaySendsAWrongExitBackAndTheRightExitAnswers) {
   MazeGame& maze = Open<MazeGame>(5);
   EXPECT_FALSE(maze.map->IsShown());
+  const Vec2 unseenStart = At(*maze.player);
+  // Swiped the way out before the recording plays: the hidden walker stays at the start.
+  const Vec2 pen = At(maze.Owner());
+  for (const Vec2 way : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+    Drag(pen, pen + way * 160);
+    player->Wait(1.5);
+  }
+  EXPECT_EQ(maze.playerPoint, MazeGame::sourcePoint);
+  EXPECT_EQ(StoredAnswer(5), -1);
   player->Tap("OnPlayClick");
   player->Wait(0.6);
   ASSERT_TRUE(maze.map->IsShown());
   const Vec2 start = At(*maze.player);
+  EXPECT_NEAR(start.x, unseenStart.x, 2);
+  EXPECT_NEAR(start.y, unseenStart.y, 2);
   const auto swipe = [&](Vec2 way) {
     const Vec2 middle = At(*maze.map);
     Drag(middle, middle + way * 160);

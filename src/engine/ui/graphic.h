@@ -35,6 +35,19 @@ class HitArea final : public Graphic {
   HitArea() { takesHits = true; }
 };
 
+// Takes hits within the round that fits its box, and shows nothing.
+class RoundHitArea final : public Graphic {
+ public:
+  RoundHitArea() { takesHits = true; }
+  bool IsHitAt(Vec2 local) const override {
+    const Rect box = Owner().LocalRect();
+    const Vec2 radius = box.Size() / 2;
+    if (radius.x <= 0 || radius.y <= 0) return false;
+    const Vec2 off = (local - box.Center()) / radius;
+    return off.x * off.x + off.y * off.y <= 1;
+  }
+};
+
 void DrawAll(const std::vector<Placement>& placements, Renderer& renderer);
 
 }  // namespace mirelune

@@ -22,6 +22,12 @@ void CleanToolDialog::PressTool(int index, const Node& tool, const Sprite* pictu
   startDragOffset = Camera::Main().ScreenToWorld(event.position) - copy.WorldPosition();
 }
 
+void CleanToolDialog::ReleaseTool(const PointerEvent& event) {
+  if (event.dragging || dragging || !armed) return;
+  armed = false;
+  if (optionItem) optionItem->Owner().SetActive(false);
+}
+
 void CleanToolDialog::OnBeginDrag(const PointerEvent& event) {
   if (!armed) return;
   dragging = true;
@@ -61,6 +67,8 @@ void CleanBaseballDialog::ReadyPlay() {
     option->onPointerDown = Guard([this](DragChooseOption& pressed, const PointerEvent& event) {
       OnPointerDown(pressed, event);
     });
+    option->onPointerUp =
+        Guard([this](DragChooseOption&, const PointerEvent& event) { ReleaseTool(event); });
   }
 }
 
@@ -98,6 +106,7 @@ void CleanBearDialog::ReadyPlay() {
     option->onPointerDown = Guard([this](CleanBearOption& pressed, const PointerEvent& event) {
       OnPointerDown(pressed, event);
     });
+    option->onPointerUp = Guard([this](const PointerEvent& event) { ReleaseTool(event); });
   }
 }
 

@@ -25,13 +25,15 @@ class CleanToolDialog : public CMiniGameDialog, public DragHandler {
  protected:
   // A tool was pressed: its copy takes its picture and place.
   void PressTool(int index, const Node& tool, const Sprite* picture, const PointerEvent& event);
+  // A press let go without a drag: the copy goes back over nothing and no tool stays armed.
+  void ReleaseTool(const PointerEvent& event);
   virtual const Node* Target() const = 0;
   virtual void ToolDropped(int index) = 0;
 
  private:
   int operationIndex = -1;
   // Only a drag that began with a press on a tool moves the copy and is tested: the last tool
-  // pressed is remembered, but a drag from anywhere else does nothing.
+  // pressed is remembered, but a drag from anywhere else, or after a plain tap, does nothing.
   bool armed = false;
   bool dragging = false;
 };
@@ -62,12 +64,14 @@ class CleanBearOption final : public Component, public PressHandler {
  public:
   Ref<Image> img;
   std::function<void(CleanBearOption&, const PointerEvent&)> onPointerDown;
+  std::function<void(const PointerEvent&)> onPointerUp;
 
   void Init(std::function<void(CleanBearOption&, const PointerEvent&)> action) {
     onPointerDown = std::move(action);
   }
   const Sprite* sprite() const;
   void OnPointerDown(const PointerEvent& event) override { Run(onPointerDown, *this, event); }
+  void OnPointerUp(const PointerEvent& event) override { Run(onPointerUp, event); }
 
  protected:
   void OnAttach() override;

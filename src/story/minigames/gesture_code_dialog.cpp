@@ -145,6 +145,8 @@ void GestureCodeDialog::OnDrag(const PointerEvent& event) {
 }
 
 void GestureCodeDialog::OnEndDrag(const PointerEvent&) {
+  // The next stroke is judged on its own dots, the first one included, wherever this one ended.
+  lastConnectObj = nullptr;
   ClearLine();
   if (!operationStep) return;
   if (operationStep->IsMatch()) {

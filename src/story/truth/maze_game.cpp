@@ -37,6 +37,7 @@ void MazeGame::ShowAnswer() {
 }
 
 void MazeGame::OnPlayClick() {
+  playing = true;
   if (player) sourcePos = player->WorldPosition();
   if (map) map->SetActive(true);
   if (recordingPen) recordingPen->Owner().SetActive(false);
@@ -47,7 +48,7 @@ void MazeGame::OnBeginDrag(const PointerEvent& event) { startDragPos = event.pre
 void MazeGame::OnDrag(const PointerEvent&) {}
 
 void MazeGame::OnEndDrag(const PointerEvent& event) {
-  if (isAnimating) return;
+  if (!playing || isAnimating) return;
   const Vec2 swipe = event.position - startDragPos;
   PointDirEnum dir = PointDirEnum::right;
   float angle = 0;

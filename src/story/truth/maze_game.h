@@ -74,6 +74,10 @@ class MazeGame final : public ChapterPuzzleContent, public DragHandler {
 
  protected:
   void OnAttach() override;
+
+ private:
+  // Swipes walk only once the recording has been played, after the walker's start is recorded.
+  bool playing = false;
 };
 
 }  // namespace mirelune::story

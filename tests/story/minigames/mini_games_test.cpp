@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <numbers>
 #include <optional>
 
 #include "catalog/progress/clue_recode_manager.h"
@@ -19,6 +21,7 @@
 #include "foundation/dialogs/dialog.h"
 #include "foundation/widgets/animated_button.h"
 #include "story/minigames/clean_tool_game.h"
+#include "story/minigames/find_shoeprints_dialog.h"
 #include "story/story_test.h"
 #include "support/mini_game_hand.h"
 
@@ -530,6 +533,109 @@ INSTANTIATE_TEST_SUITE_P(Games, EachEnding, testing::ValuesIn(Endings()),
                          [](const testing::TestParamInfo<Entry>& info) {
                            return std::string(info.param.game.dialog);
                          });
+
+// Each stroke is judged on its own dots: the right one, begun on the dot where a wrong one ended,
+// opens the lock at once.
+TEST_F(MiniGames, TheRightStrokeBegunWhereAWrongOneEndedOpensTheLock) {
+  Open("GestureCodeDialog", 1);
+  H().Stroke({{1, 1}, {0, 1}, {0, 2}});
+  EXPECT_EQ(analysed, 0);
+  H().Stroke({{0, 2}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 0}});
+  EXPECT_EQ(analysed, 1);
+}
+
+// A plain tap on a tool lifts nothing, and a drag begun away from every tool carries nothing onto
+// the target, however the last tool was pressed.
+TEST_F(MiniGames, OnlyADragBegunOnAToolCarriesIt) {
+  const struct {
+    const char* dialog;
+    const char* tool;  // The right one, which would finish the game on the target.
+    const char* target;
+  } games[] = {{"CleanBaseballDialog", "sponge", "baseball"},
+               {"CleanBearDialog", "soap", "stains"},
+               {"FindShoeprintsDialog", "shoe2", "print"}};
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.dialog);
+    Open(game.dialog, 1);
+    MiniGameDialog& dialog = Top<MiniGameDialog>();
+    Image* copy = nullptr;
+    if (auto* cleaning = dynamic_cast<CleanToolDialog*>(&dialog)) copy = cleaning->optionItem;
+    if (auto* shoes = dynamic_cast<FindShoeprintsDialog*>(&dialog)) {
+      copy = shoes->findShoeprintsGame->optionItem;
+    }
+    ASSERT_NE(copy, nullptr);
+    H().Tap(game.tool);
+    EXPECT_FALSE(copy->Owner().IsShown()) << "a tapped tool leaves no copy over its card";
+    H().Drag(game.target, game.target);
+    Hand().Wait(4.5);  // Longer than the scanner's pass.
+    EXPECT_FALSE(copy->Owner().IsShown());
+    EXPECT_EQ(analysed, 0);
+    H().Drag(game.tool, game.target);
+    Hand().Wait(6);  // The scan, and the mark's filling.
+    EXPECT_EQ(analysed, 1) << "a drag begun on the tool still carries it";
+  }
+}
+
+// The angle turned from `from` to `to`, the short way, in (-180, 180].
+float Turned(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+// A press on a gear between its teeth takes that gear: the drag turns it and not the gear pressed
+// before.
+TEST_F(MiniGames, APressBetweenAGearsTeethTurnsThatGear) {
+  Open("GearLockerDialog", 1);
+  const auto& gears = Top<GearLockerDialog>().gearLockerGame->gearItems;
+  H().TurnGear(0, 30);
+  const float big = gears[0]->Angle();
+  const float small = gears[2]->Angle();
+
+  // Between two teeth of the small gear: outside its rim, within its round.
+  const Node& gear = *gears[2]->gear;
+  const float half = gear.Width() * MiniGameHand::PixelsPerUnit() / 2;
+  const float turn = gear.rotation.z * std::numbers::pi_v<float> / 180;
+  const Vec2 gap{0.318f * half, 0.874f * half};
+  const Vec2 centre = gear.ScreenRect().Center();
+  const auto on = [&](float degrees) {
+    const float r = turn + degrees * std::numbers::pi_v<float> / 180;
+    return Hand().FromScreen(centre + Vec2{gap.x * std::cos(r) - gap.y * std::sin(r),
+                                           gap.x * std::sin(r) + gap.y * std::cos(r)});
+  };
+  Hand().Down(0, on(0));
+  for (int step = 1; step <= 8; ++step) Hand().Move(0, on(5.0f * step));
+  Hand().Up(0);
+  Hand().Wait(0.1);
+  EXPECT_NEAR(Turned(big, gears[0]->Angle()), 0, 0.5f) << "the gear pressed before stays";
+  EXPECT_GT(std::abs(Turned(small, gears[2]->Angle())), 30);
+}
+
+// A shelf whose spines read the word is a solved shelf, whichever books spell it.
+TEST_F(MiniGames, TheShelfOpensOnceItsSpinesReadTheWord) {
+  for (std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Open("BookrackDialog", seed);
+    BookrackDialog& game = Top<BookrackDialog>();
+    const auto letter = [](const Node& book) {
+      return book.FindChild("letter")->Get<Text>()->text;
+    };
+    std::vector<std::string> word;
+    for (const Ref<Image>& book : game.books) word.push_back(letter(book->Owner()));
+    Node& rack = *game.bookRack;
+    for (int i = 0; i < static_cast<int>(word.size()) && analysed == 0; ++i) {
+      Node& there = rack.Child(i);
+      if (letter(there) == word[i]) continue;
+      // Another book with that letter, where there is one, before the book drawn for that place.
+      Node* spelling = nullptr;
+      for (int j = i + 1; j < rack.ChildCount(); ++j) {
+        Node& book = rack.Child(j);
+        if (letter(book) != word[i]) continue;
+        if (!spelling || spelling == &game.books[i]->Owner()) spelling = &book;
+      }
+      ASSERT_NE(spelling, nullptr);
+      H().Tap(H().Spine(there));
+      H().Tap(H().Spine(*spelling));
+    }
+    EXPECT_EQ(analysed, 1);
+  }
+}
 
 TEST_F(MiniGames, AShuffleNeverLeavesEveryCountedPipeInPlace) {
   Open("WaterPipeDialog", 1);

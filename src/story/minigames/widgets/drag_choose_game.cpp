@@ -18,6 +18,8 @@ void DragChooseOption::OnPointerDown(const PointerEvent& event) {
   Run(onPointerDown, *this, event);
 }
 
+void DragChooseOption::OnPointerUp(const PointerEvent& event) { Run(onPointerUp, *this, event); }
+
 void DragChooseGame::Init(Action onFinish) {
   finishCallback = std::move(onFinish);
   for (const Ref<DragChooseOption>& option : options) {
@@ -25,7 +27,15 @@ void DragChooseGame::Init(Action onFinish) {
     option->onPointerDown = Guard([this](DragChooseOption& pressed, const PointerEvent& event) {
       OnPointerDown(pressed, event);
     });
+    option->onPointerUp =
+        Guard([this](DragChooseOption&, const PointerEvent& event) { OnPointerUp(event); });
   }
+}
+
+void DragChooseGame::OnPointerUp(const PointerEvent& event) {
+  if (event.dragging || !dragArmed) return;
+  dragArmed = false;
+  if (optionItem) optionItem->Owner().SetActive(false);
 }
 
 void DragChooseGame::OnPointerDown(DragChooseOption& option, const PointerEvent& event) {

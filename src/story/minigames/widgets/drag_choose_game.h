@@ -16,11 +16,13 @@ class DragChooseOption : public Component, public PressHandler {
  public:
   Ref<Image> img;
   std::function<void(DragChooseOption&, const PointerEvent&)> onPointerDown;
+  std::function<void(DragChooseOption&, const PointerEvent&)> onPointerUp;
 
   // The option's picture; none without an image.
   const Sprite* sprite() const;
 
   void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
   // What a derived option shows after a drop on the target; nothing here.
   virtual void MatchCorrect() {}
   // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep what they are given
@@ -51,6 +53,8 @@ class DragChooseGame : public Component, public DragHandler {
   virtual void MatchWrong();
 
   void OnPointerDown(DragChooseOption& option, const PointerEvent& event);
+  // A press let go without a drag: the copy goes back and nothing stays armed.
+  void OnPointerUp(const PointerEvent& event);
 
  private:
   // Only a drag that began with a press on an option moves the copy and is tested; the last

@@ -68,7 +68,8 @@ Node& MakeBalanceDialog(Node& parent) {
 
 // --- The bookshelf ----------------------------------------------------------------------------
 
-constexpr std::array<char, 7> Title{'L', 'A', 'N', 'T', 'E', 'R', 'N'};
+// No letter twice, so the one shelf that reads the word is the one that opens.
+constexpr std::array<char, 7> Title{'G', 'L', 'A', 'Z', 'I', 'E', 'R'};
 
 Node& MakeBookrackDialog(Node& parent) {
   auto [dialog, sheet, play, solved] = MiniGameSheet<BookrackDialog>(parent);

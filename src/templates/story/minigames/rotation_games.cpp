@@ -46,9 +46,9 @@ Node& MakeGearLockerDialog(Node& parent) {
     kit::Picture(target, "mark", "Locks/gear_mark", {64, 64}).Owner().At({0, place.size / 2 + 26});
     Image& picture = kit::Picture(wall.Owner(), "gear" + std::to_string(i), "Locks/gear",
                                   {place.size, place.size});
-    picture.takesHits = true;
-    picture.alphaHitThreshold = 0.1f;
     Node& gear = picture.Owner().At(place.at).Turned(place.startAngle);
+    // The whole round takes the press, between the teeth too, so the drag turns this gear.
+    gear.AddChild("round").Fill().Add<RoundHitArea>();
     GearItem& item = gear.Add<GearItem>();
     item.gear = gear;
     item.target = target;
