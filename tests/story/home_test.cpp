@@ -5,6 +5,8 @@
 #include <set>
 
 #include "catalog/wallet/wallet_manager.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "foundation/events/reg.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/animated_button.h"
@@ -24,6 +26,11 @@ class Home : public StoryTest {
     return *home;
   }
   bool PlayShown() { return player->Sees("playButton"); }
+  // The way out, for a mouse, as clear as the controls beside it.
+  float WayOutAlpha() {
+    Node* wayOut = Stage::Current().Root().FindBelow("HandleBackEvent");
+    return wayOut && wayOut->IsShown() ? wayOut->GetOrAdd<FadeGroup>().alpha : 0;
+  }
 };
 
 TEST_F(Home, AFirstStartGivesTheDaysCoinsOnceAndRecordsThemAtOnce) {
@@ -70,11 +77,13 @@ TEST_F(Home, TheIntroPlaysOnceARunAndTheControlsFadeInAfterIt) {
   TakeReward();
   player->Wait(Settling);
   EXPECT_TRUE(PlayShown());
+  EXPECT_EQ(WayOutAlpha(), 1) << "the way out comes in with the controls";
 
   Go([] { SceneNavigator::GotoChapterList(false); });
   SceneNavigator::GoHome();
   player->Wait(0.6);
   EXPECT_TRUE(PlayShown()) << "a second visit has no intro";
+  EXPECT_EQ(WayOutAlpha(), 1);
   EXPECT_EQ(Reg::Current().IsFirstEnterHomePage, false);
 
   player->Restart();
@@ -167,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(Types, ChallengeEntry,
                          testing::Values(Challenge{1, 2, true}, Challenge{2, 3, true},
                                          Challenge{1, 1, false}, Challenge{0, 4, false},
                                          Challenge{3, 4, false}));
+
+// The challenge on offer is the one the start-up check stored with its button, whatever the
+// remote configuration says by the time the button is pressed.
+TEST_F(Home, TheChallengeButtonOpensTheChallengeTheStartUpCheckStored) {
+  hostConfig = R"({"remote": {"challenge_type": 2}})";
+  StartWith({{"passed_chapter", Json(2)}, {"current_chapter", Json(3)}});
+  TakeReward();
+  ASSERT_EQ(ChallengeController::challengeType(), 2);
+  ChallengeController::challengeType() = 1;  // As a check that had read the other kind.
+  player->Tap("challengeButton");
+  player->Wait(Settling * 2);
+  EXPECT_EQ(player->Scene(), "Challenge");
+  EXPECT_EQ(ChallengeController::challengeType(), 1);
+}
+
+// The editor is one press away from home, with nobody logged in.
+TEST_F(Home, TheEditorButtonOpensTheEditorWithoutALogin) {
+  Start();
+  TakeEvents();
+  player->Tap("OnEditorClick");
+  player->Wait(Settling * 2);
+  EXPECT_EQ(player->Scene(), "PhotoEditor");
+}
 
 TEST_F(Home, TheBackKeyAsksBeforeLeaving) {
   Start();

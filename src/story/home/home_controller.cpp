@@ -128,10 +128,11 @@ void HomeController::OnSettingsClicked() {
 
 void HomeController::OnChallengeClick() {
   SoundManager::ClickSound();
-  ChallengeController::challengeType() = ConfigController::GetChallengeTypeConfig();
+  // The start-up check stored the type with the button it showed; a later reading of the remote
+  // configuration does not change the challenge on offer.
   SceneNavigator::GotoChallenge();
-  PlatformUtils::ReportEvent(
-      "home", "btn", "challenge_" + std::to_string(ConfigController::GetChallengeTypeConfig()));
+  PlatformUtils::ReportEvent("home", "btn",
+                             "challenge_" + std::to_string(ChallengeController::challengeType()));
   FirebaseAnalyticsUtil::recordUserBehavior("Home_challenge");
 }
 

@@ -78,8 +78,12 @@ void Title(Node& backdrop, HomeController& home, Node& wayOut) {
             .Append(DoFade(lightning, 1, 0.12f).SetEase(Ease::OutFlash))
             .Append(DoFade(lightning, 0.2f, 0.18f))
             .Append(DoFade(lightning, 1, 0.1f))
-            .AppendCallback([&intro] { intro.OnAnimEnd(); })
-            .Append(DoFade(wayOutFade, 1, HomeController::ControlFadeSeconds));
+            // The intro ends with this call, which takes the timeline away: the way out fades
+            // in on its own, beside the controls.
+            .AppendCallback([&intro, &wayOut, &wayOutFade] {
+              NewSequence(wayOut).Append(DoFade(wayOutFade, 1, HomeController::ControlFadeSeconds));
+              intro.OnAnimEnd();
+            });
       });
   animation.realtime = true;
 }
@@ -176,9 +180,14 @@ Node& MakeHomeScene(Node& parent) {
   challenge.onClick.Add(home, &HomeController::OnChallengeClick);
   home.challengeButton = challenge;
 
-  // The community's levels, and the search for one by its number, beside the pier.
-  AnimatedButton& online = kit::Button(screen, "OnPhotoBattleClick", "COMMUNITY", kit::Violet, 460);
-  online.Owner().Pin(anchor::Bottom, {90, 110}).pivot = anchor::Bottom;
+  // The level editor, the community's levels and the search for one by its number, beside the
+  // pier.
+  AnimatedButton& editor =
+      kit::IconButton(screen, "OnEditorClick", "Kit/icon_plus", kit::Green, 150);
+  editor.Owner().Pin(anchor::Bottom, {-175, 110}).pivot = anchor::Bottom;
+  editor.onClick.Add(home, &HomeController::OnEditorClick);
+  AnimatedButton& online = kit::Button(screen, "OnPhotoBattleClick", "COMMUNITY", kit::Violet, 420);
+  online.Owner().Pin(anchor::Bottom, {125, 110}).pivot = anchor::Bottom;
   online.Owner().Add<FadeGroup>();
   online.onClick.Add(home, &HomeController::OnPhotoBattleClick);
   home.onlineButton = online;
