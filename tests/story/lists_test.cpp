@@ -47,6 +47,21 @@ class Lists : public StoryTest {
   }
 };
 
+// A list reached from a level plays the home screen's music, not the level's.
+TEST_F(Lists, TheListsPlayTheHomeMusicWhereverThePlayerComesFrom) {
+  StartWith(MidStory);
+  TakeReward();
+  const std::function<void()> lists[] = {[] { SceneNavigator::GotoChapterList(false); },
+                                         [] { SceneNavigator::GotoLevelList(3); }};
+  for (const auto& list : lists) {
+    Go([] { SceneNavigator::GotoLevel(3, 4); });
+    ASSERT_EQ(player->Scene(), "Game");
+    EXPECT_TRUE(Music().ends_with("Sounds/level_music.ogg")) << Music();
+    Go(list);
+    EXPECT_TRUE(Music().ends_with("Sounds/home_music.ogg")) << player->Scene() << " " << Music();
+  }
+}
+
 TEST_F(Lists, TheChapterListOpensEveryChapterUpToTheOneUnderWay) {
   StartWith(MidStory);
   ChaptersController& list = ChapterList();

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/scenes/transition_helper.h"
+#include "foundation/settings/player_prefs.h"
+#include "foundation/settings/pref_keys.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/time/timer.h"
 #include "foundation/widgets/animated_button.h"
@@ -15,6 +17,8 @@
 namespace mirelune {
 
 void ChaptersController::OnStart() {
+  // The lists are the home screen's own rooms: a play screen's music ends at their door.
+  if (!CPlayerPrefs::GetBool(PrefKeys::IS_QUIET_MUSIC)) SoundManager::PlayHomeMusic();
   LoadCells();
   if (energyGroupButton) {
     if (auto* hearts = energyGroupButton->Owner().GetInChildren<EnergyGroup>()) {

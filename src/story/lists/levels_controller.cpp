@@ -8,6 +8,8 @@
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/scenes/transition_helper.h"
+#include "foundation/settings/player_prefs.h"
+#include "foundation/settings/pref_keys.h"
 #include "foundation/sound/sound_manager.h"
 #include "host/analytics/analytic_helper.h"
 #include "host/config/config_controller.h"
@@ -32,6 +34,8 @@ void LevelsController::OnCreate() {
 }
 
 void LevelsController::OnStart() {
+  // The lists are the home screen's own rooms: a play screen's music ends at their door.
+  if (!CPlayerPrefs::GetBool(PrefKeys::IS_QUIET_MUSIC)) SoundManager::PlayHomeMusic();
   chapterInfo = LevelManager::Instance().GetChapter(chapter);
   if (chapterProgressBar) chapterProgressBar->Init(chapter);
   if (titleText && chapterInfo) titleText->text = chapterInfo->Title;

@@ -205,6 +205,7 @@ TEST_F(QuestionScreen, TheBackKeyOnAResultGoesOnWithoutAWord) {
   player->Back();
   player->Wait(Settling);
   EXPECT_EQ(player->Scene(), "Chapters");
+  EXPECT_TRUE(Music().ends_with("Sounds/home_music.ogg")) << "the level's music ends with it";
   EXPECT_EQ(Pointer(), 5);
   EXPECT_THAT(TakeEvents(), IsEmpty());
   player->Set("new_mode_current_lvl", Json(5));
