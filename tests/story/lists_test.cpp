@@ -1,7 +1,12 @@
+#include <filesystem>
+
 #include "catalog/levels/chapter_info.h"
 #include "catalog/levels/level_info.h"
 #include "catalog/progress/chapter_progress_bar.h"
+#include "engine/data/files.h"
 #include "engine/draw/content.h"
+#include "engine/picture/codec.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -60,6 +65,46 @@ TEST_F(Lists, TheListsPlayTheHomeMusicWhereverThePlayerComesFrom) {
     Go(list);
     EXPECT_TRUE(Music().ends_with("Sounds/home_music.ogg")) << player->Scene() << " " << Music();
   }
+}
+
+// Two locked tiles look alike where their numbers stand: the padlock hides which level it is.
+TEST_F(Lists, ALockedLevelShowsNoNumberThroughItsPadlock) {
+  StartWith(MidStory);
+  TakeReward();
+  LevelsController& list = LevelList(3);
+  std::vector<const LevelCell*> locked;
+  for (const Ref<LevelCell>& cell : list.cells) {
+    if (cell->lockedMask->IsShown() && !cell->iconObj->IsShown()) locked.push_back(cell.Get());
+  }
+  ASSERT_GE(locked.size(), 2u);
+  const std::filesystem::path shot = std::filesystem::path(folder.Path()) / "levels.png";
+  player->Shot(shot.string());
+  const Bitmap frame = DecodePicture(ReadFile(shot.string()).value_or("")).value();
+  const float scale = static_cast<float>(frame.width) / Camera::Main().ScreenPixels().x;
+  const auto pixel = [&](const LevelCell& cell, int x, int y) {
+    const Rect number = cell.levelText->Owner().ScreenRect();
+    const int left = static_cast<int>(number.min.x * scale) + x;
+    const int top = static_cast<int>((Camera::Main().ScreenPixels().y - number.max.y) * scale) + y;
+    return frame.At(left, top);
+  };
+  const Rect number = locked[0]->levelText->Owner().ScreenRect();
+  const int width = static_cast<int>(number.Width() * scale) - 1;
+  const int height = static_cast<int>(number.Height() * scale) - 1;
+  int differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* a = pixel(*locked[0], x, y);
+      const std::uint8_t* b = pixel(*locked[1], x, y);
+      for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(a[channel] - b[channel]) > 24) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_LE(differing, width * height / 100)
+      << locked[0]->levelText->text << " against " << locked[1]->levelText->text;
 }
 
 TEST_F(Lists, TheChapterListOpensEveryChapterUpToTheOneUnderWay) {

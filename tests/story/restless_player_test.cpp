@@ -37,9 +37,10 @@ TEST_F(RestlessPlayer, TapsAndTheBackKeyAtAnyMomentLeaveAWayOn) {
       const std::string scene = player->Scene();
       visited.insert(scene);
       // The home screen's community button leads to the hub, whose back key leads home again,
-      // and whose daily challenge plays its levels.
+      // and whose daily challenge plays its levels; its editor button leads to the editor, whose
+      // way back leads to the hub.
       ASSERT_TRUE(scene == "Home" || scene == "Chapters" || scene == "Levels" || scene == "Game" ||
-                  scene == "BattleMain" || scene == "PhotoBattle")
+                  scene == "BattleMain" || scene == "PhotoBattle" || scene == "PhotoEditor")
           << scene;
       // The level screen is another story; the home screen and the lists are this one.
       if (scene == "Game" && !TransitionHelper::IsTransitionAnimating()) break;
