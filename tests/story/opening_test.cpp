@@ -1,8 +1,14 @@
 // The chapters' openings and endings, played on the level screen's clock.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "foundation/events/game_events.h"
 #include "story/openings/opening.h"
 #include "story/openings/opening_clues.h"
@@ -94,17 +100,40 @@ TEST_F(Openings, ASpinningDecorationStartsTurnedAndStopsOnceRoundAgain) {
   EXPECT_LT(envelope.tmpAngle, 360 + envelope.rotateSpeed / 30);  // Stopped within a frame.
 }
 
-TEST_F(Openings, AnEndingPlaysByItselfAndThenLetsTheLevelGoOn) {
-  for (const int chapter : {1, 6}) {
+// Every ending plays by itself, keeps each line up whole for as long as a young reader needs (at
+// 150 words a minute, 0.4 s a word), and then lets the level go on.
+TEST_F(Openings, AnEndingLetsEachLineBeReadAndThenLetsTheLevelGoOn) {
+  constexpr double SecondsPerWord = 0.4;
+  constexpr double Step = 0.05;
+  for (int chapter = 1; chapter <= 6; ++chapter) {
     SCOPED_TRACE(chapter);
     int done = 0;
     ASSERT_TRUE(StoryEnding::Show(chapter, [&] { ++done; }));
-    player->Wait(3);
-    EXPECT_EQ(done, 0);
-    EXPECT_TRUE(Stage::Current().SceneRoot().FindBelow("Ending"));
-    player->Wait(chapter == 6 ? 16 : 8);
+    Node* ending = Stage::Current().SceneRoot().FindBelow("Ending");
+    ASSERT_NE(ending, nullptr);
+    const Text& words = *ending->FindBelow("words")->Get<Text>();
+    const FadeGroup& fade = *ending->Get<FadeGroup>();
+    // What the box said, in order, and how long each stood in full view.
+    std::vector<std::pair<std::string, double>> said;
+    for (double waited = 0; !done && waited < 60; waited += Step) {
+      player->Wait(Step);
+      if (done) break;
+      if (said.empty() || said.back().first != words.text) said.emplace_back(words.text, 0);
+      if (fade.alpha >= 1) said.back().second += Step;
+    }
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Stage::Current().SceneRoot().FindBelow("Ending"));
+    // A line being typed out is a beginning of what follows it; the whole lines are the rest.
+    std::vector<std::pair<std::string, double>> lines;
+    for (std::size_t i = 0; i < said.size(); ++i) {
+      const bool typing = i + 1 < said.size() && said[i + 1].first.starts_with(said[i].first);
+      if (!typing && !said[i].first.empty()) lines.push_back(said[i]);
+    }
+    EXPECT_FALSE(lines.empty());
+    for (const auto& [line, seconds] : lines) {
+      const auto count = 1 + std::count(line.begin(), line.end(), ' ');
+      EXPECT_GE(seconds, SecondsPerWord * static_cast<double>(count)) << line;
+    }
   }
   EXPECT_FALSE(StoryEnding::Show(7, nullptr));
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,20 @@ constexpr Vec2 CharacterSize{520, 706};
 constexpr float FadeSeconds = 0.5f;
 constexpr float RiseSeconds = 0.6f;
 constexpr float LetterSeconds = 0.035f;  // Each letter of a line, as it is typed out.
-constexpr float ReadSeconds = 3.5f;
+// Once a line stands whole, it stays long enough for a young reader to take it in.
+constexpr float ReadPauseSeconds = 1.5f;
+constexpr float WordSeconds = 0.45f;
 
 struct Line {
   const char* speaker;
   const char* picture;
   const char* words;
 };
+
+float ReadSeconds(const std::string& words) {
+  const auto count = 1 + std::count(words.begin(), words.end(), ' ');
+  return ReadPauseSeconds + WordSeconds * static_cast<float>(count);
+}
 
 struct Ending {
   int chapter;
@@ -39,7 +47,7 @@ const std::vector<Ending>& Endings() {
       {1,
        "CHAPTER 1",
        {{"Wren", "Characters/Ending_001_w",
-         "Somebody small is very sorry. But who was the letter for?"}}},
+         "The manor has told us all it knows, Biscuit. Now we think it through."}}},
       {2,
        "CHAPTER 2",
        {{"Marlow", "Characters/Ending_002_w",
@@ -47,16 +55,16 @@ const std::vector<Ending>& Endings() {
       {3,
        "CHAPTER 3",
        {{"Ms Quill", "Characters/Ending_003_w",
-         "The rain has stopped, but take the umbrella anyway. A diamond made of grass? Try the "
-         "sports shelf, dear."}}},
+         "The rain has stopped, but take the umbrella anyway. And mind you put every scrap "
+         "together, dear."}}},
       {4,
        "CHAPTER 4",
        {{"Pip", "Characters/pip_sad",
-         "I only wanted one good swing... Mr Finch took it to the old mill."}}},
+         "Please don't be cross with Mr Finch. He only ever wanted to help."}}},
       {5,
        "CHAPTER 5",
        {{"Wren", "Characters/wren",
-         "A light winks across the water. Pack your whiskers, Biscuit. We sail at dawn."}}},
+         "The mill has gone quiet, Biscuit. Get some sleep. Tomorrow is festival day."}}},
       {6,
        "CASE CLOSED",
        {{"Lady Odile", "Characters/odile",
@@ -106,7 +114,7 @@ Node& MakeEnding(Node& parent, const Ending& ending) {
         words.text.clear();
       });
       timeline.Append(DoText(words, said, LetterSeconds * static_cast<float>(said.size())))
-          .AppendInterval(ReadSeconds);
+          .AppendInterval(ReadSeconds(said));
     }
     timeline.Append(DoFade(fade, 0, FadeSeconds)).AppendCallback([&story] { story.Destroy(); });
   });
