@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
 
 #include "community/feeds/user_fav.h"
 #include "community/levels/level_res_config.h"
@@ -17,8 +18,10 @@ std::optional<LevelResConfig> ParseText(const std::string& text) {
 }
 
 TEST(LevelResConfigTest, WritesTwoDecimalTextsAndReadsThemBackInAnyLocale) {
-  // A decimal comma on the device must not leak into what the server is sent.
-  const char* comma = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  // A decimal comma on the device must not leak into what the server is sent. Without that
+  // locale the test would prove nothing, so its absence fails it (the setup script makes it).
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no de_DE.UTF-8 locale here";
+  ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
   LevelGen gen;
   gen.SetPictures("up.jpg", "down.jpg");
   gen.AddItem({12.5f, -3}, {100, 7.25f});
@@ -28,7 +31,6 @@ TEST(LevelResConfigTest, WritesTwoDecimalTextsAndReadsThemBackInAnyLocale) {
             R"(["100.00","7.25"]]}]})");
   const std::optional<LevelResConfig> read = LevelResConfig::Parse(level);
   std::setlocale(LC_ALL, "C");
-  static_cast<void>(comma);
   ASSERT_TRUE(read);
   ASSERT_EQ(read->ItemsPos.size(), 1u);
   EXPECT_EQ(read->ItemsPos[0]->Pos, (std::vector<Vec2>{{12.5f, -3}, {100, 7.25f}}));
