@@ -11,9 +11,11 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "catalog/progress/clue_recode_manager.h"
 #include "engine/core/time.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line.h"
@@ -634,6 +636,43 @@ TEST_F(MiniGames, TheShelfOpensOnceItsSpinesReadTheWord) {
       H().Tap(H().Spine(*spelling));
     }
     EXPECT_EQ(analysed, 1);
+  }
+}
+
+// Every tile of the carved box looks different turned by any of its steps, so that a player can
+// see which way is up: a tenth of its pixels or more change clearly at each wrong angle.
+TEST_F(MiniGames, EveryTileOfTheCarvedBoxShowsWhichWayIsUp) {
+  Open("HiddenBoxDialog", 1);
+  for (const Ref<HiddenBoxCell>& cell : Top<HiddenBoxDialog>().cells) {
+    SCOPED_TRACE(cell->Owner().name);
+    const Sprite& sprite = cell->Owner().Get<Image>()->sprite;
+    ASSERT_TRUE(sprite);
+    const Bitmap& pixels = sprite.texture->Pixels();
+    const int left = static_cast<int>(sprite.region.min.x);
+    const int bottom = static_cast<int>(sprite.region.min.y);
+    const int side = static_cast<int>(std::min(sprite.region.Width(), sprite.region.Height()));
+    const auto at = [&](int x, int y) { return pixels.At(left + x, bottom + y); };
+    for (int turn = cell->eulerAngles; turn % 360 != 0; turn += cell->eulerAngles) {
+      int changed = 0;
+      for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          // The pixel that a quarter, half or three-quarter turn brings here.
+          int fromX = x, fromY = y;
+          for (int quarter = 0; quarter < (turn % 360) / 90; ++quarter) {
+            fromX = std::exchange(fromY, side - 1 - fromX);
+          }
+          const std::uint8_t* a = at(x, y);
+          const std::uint8_t* b = at(fromX, fromY);
+          for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(a[channel] - b[channel]) > 40) {
+              ++changed;
+              break;
+            }
+          }
+        }
+      }
+      EXPECT_GE(changed, side * side / 10) << "turned by " << turn;
+    }
   }
 }
 
