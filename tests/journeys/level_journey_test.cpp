@@ -498,8 +498,9 @@ TEST_F(LevelJourney, TheGamesLastLevelIsReportedByItsOwnNumber) {
   FindAll();
   EXPECT_EQ(levels.CurrentChapter(), 1);  // The story starts over.
   player.Wait(2.5);
-  // The chapter's ending plays before the dialog.
-  for (int i = 0; i < 40 && !Stage::Current().SceneRoot().GetInChildren<WinDialog>(); ++i) {
+  // The chapter's ending plays before the dialog, each of its lines for as long as it takes to
+  // read.
+  for (int i = 0; i < 120 && !Stage::Current().SceneRoot().GetInChildren<WinDialog>(); ++i) {
     player.Wait(0.5);
   }
   auto* dialog = Stage::Current().SceneRoot().GetInChildren<WinDialog>();
