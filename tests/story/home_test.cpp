@@ -1,6 +1,9 @@
 #include "story/home/home_controller.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <vector>
 
 #include <set>
 
@@ -26,10 +29,17 @@ class Home : public StoryTest {
     return *home;
   }
   bool PlayShown() { return player->Sees("playButton"); }
-  // The way out, for a mouse, as clear as the controls beside it.
-  float WayOutAlpha() {
-    Node* wayOut = Stage::Current().Root().FindBelow("HandleBackEvent");
-    return wayOut && wayOut->IsShown() ? wayOut->GetOrAdd<FadeGroup>().alpha : 0;
+  // The buttons that are not the controller's own (the way out, for a mouse, the editor and the
+  // search) come in with the controls: how clear each one is, 0 while it takes no tap.
+  std::vector<float> OtherButtons() {
+    std::vector<float> alphas;
+    for (const char* name : {"HandleBackEvent", "OnEditorClick", "OnSeekClick"}) {
+      Node* button = Stage::Current().Root().FindBelow(name);
+      const FadeGroup* fade = button ? button->Get<FadeGroup>() : nullptr;
+      alphas.push_back(
+          button && button->IsShown() && (!fade || fade->takesHits) ? (fade ? fade->alpha : 1) : 0);
+    }
+    return alphas;
   }
 };
 
@@ -72,18 +82,19 @@ TEST_F(Home, TheIntroPlaysOnceARunAndTheControlsFadeInAfterIt) {
   player->Wait(0.6);  // The home screen has just come in.
   EXPECT_EQ(player->Scene(), "Home");
   EXPECT_FALSE(PlayShown()) << "the controls wait for the intro";
+  EXPECT_THAT(OtherButtons(), testing::Each(0)) << "and so do the other buttons";
   player->Wait(Settling);
   EXPECT_TRUE(HomeAnim::IsDisplayed()) << "the intro plays on behind the day's reward";
   TakeReward();
   player->Wait(Settling);
   EXPECT_TRUE(PlayShown());
-  EXPECT_EQ(WayOutAlpha(), 1) << "the way out comes in with the controls";
+  EXPECT_THAT(OtherButtons(), testing::Each(1)) << "the other buttons come in with the controls";
 
   Go([] { SceneNavigator::GotoChapterList(false); });
   SceneNavigator::GoHome();
   player->Wait(0.6);
   EXPECT_TRUE(PlayShown()) << "a second visit has no intro";
-  EXPECT_EQ(WayOutAlpha(), 1);
+  EXPECT_THAT(OtherButtons(), testing::Each(1));
   EXPECT_EQ(Reg::Current().IsFirstEnterHomePage, false);
 
   player->Restart();

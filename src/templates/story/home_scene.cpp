@@ -1,5 +1,7 @@
 #include "templates/story/home_scene.h"
 
+#include <vector>
+
 #include "catalog/counters/coin_group.h"
 #include "engine/tween/animation.h"
 #include "engine/tween/tweens.h"
@@ -52,9 +54,10 @@ void Lights(Node& backdrop) {
   }
 }
 
-// The title under its lightning; on the first visit of a run it drops in with a flash, and the way
-// out comes in with the controls.
-void Title(Node& backdrop, HomeController& home, Node& wayOut) {
+// The title under its lightning; on the first visit of a run it drops in with a flash, and the
+// buttons that are not the controller's own (the way out, the editor, the search) come in with the
+// controls.
+void Title(Node& backdrop, HomeController& home, std::vector<Node*> buttons) {
   Node& group = backdrop.AddChild("titleGroup").At(OnBackdrop(TitleAt));
   Image& lightning = kit::Picture(group, "lightning", "Home/lightning");
   lightning.Owner().At({0, 40});
@@ -64,10 +67,14 @@ void Title(Node& backdrop, HomeController& home, Node& wayOut) {
   intro.lightning = lightning;
   // On real time, so that it plays on behind a dialog that stops the game.
   auto& animation =
-      group.Add<Animation>([&home, &intro, &title, &lightning, &wayOut](Sequence& timeline) {
+      group.Add<Animation>([&home, &intro, &title, &lightning, buttons](Sequence& timeline) {
         home.AnimInit();
-        FadeGroup& wayOutFade = wayOut.GetOrAdd<FadeGroup>();
-        wayOutFade.alpha = 0;
+        // Unseen, they take no tap either.
+        for (Node* button : buttons) {
+          FadeGroup& fade = button->GetOrAdd<FadeGroup>();
+          fade.alpha = 0;
+          fade.takesHits = false;
+        }
         lightning.color.a = 0;
         title.scale = {0.4f, 0.4f};
         FadeGroup& titleFade = title.GetOrAdd<FadeGroup>();
@@ -78,10 +85,14 @@ void Title(Node& backdrop, HomeController& home, Node& wayOut) {
             .Append(DoFade(lightning, 1, 0.12f).SetEase(Ease::OutFlash))
             .Append(DoFade(lightning, 0.2f, 0.18f))
             .Append(DoFade(lightning, 1, 0.1f))
-            // The intro ends with this call, which takes the timeline away: the way out fades
-            // in on its own, beside the controls.
-            .AppendCallback([&intro, &wayOut, &wayOutFade] {
-              NewSequence(wayOut).Append(DoFade(wayOutFade, 1, HomeController::ControlFadeSeconds));
+            // The intro ends with this call, which takes the timeline away: the other buttons
+            // fade in on their own, beside the controls.
+            .AppendCallback([&intro, buttons] {
+              for (Node* button : buttons) {
+                FadeGroup& fade = button->GetOrAdd<FadeGroup>();
+                fade.takesHits = true;
+                NewSequence(*button).Append(DoFade(fade, 1, HomeController::ControlFadeSeconds));
+              }
               intro.OnAnimEnd();
             });
       });
@@ -171,7 +182,6 @@ Node& MakeHomeScene(Node& parent) {
   settings.onClick.Add(home, &HomeController::OnSettingsClicked);
   home.settingsButton = settings;
 
-  Title(backdrop, home, leave.Owner());
   home.playButton = PlayButton(screen, home);
   AnimatedButton& challenge =
       kit::PriceButton(screen, "challengeButton", "CHALLENGE", "Kit/stopwatch", "", kit::Gold, 420);
@@ -194,6 +204,7 @@ Node& MakeHomeScene(Node& parent) {
   AnimatedButton& seek = kit::IconButton(screen, "OnSeekClick", "Kit/hint", kit::Gold, 150);
   seek.Owner().Pin(anchor::BottomRight, {-60, 110}).pivot = anchor::BottomRight;
   seek.onClick.Add(home, &HomeController::OnSeekClick);
+  Title(backdrop, home, {&leave.Owner(), &editor.Owner(), &seek.Owner()});
   return screen;
 }
 
