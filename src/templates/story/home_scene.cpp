@@ -141,7 +141,7 @@ std::vector<std::string> HomeScenePictures() {
           "Home/light",         "Home/shine",        "Home/sparkle",     "Home/icon_exit",
           "Home/icon_settings", "Kit/night",         "Kit/pill",         "Kit/heart",
           "Kit/coin",           "Kit/button_violet", "Kit/button_green", "Kit/button_gold",
-          "Kit/stopwatch",      "Kit/hint"};
+          "Kit/stopwatch",      "Kit/hint",          "Kit/icon_plus"};
 }
 
 Node& MakeHomeScene(Node& parent) {
