@@ -214,8 +214,8 @@ TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
        {Case{"videos pay for hints", false, true, 240},
         Case{"coins pay for hints", true, true, 120}, Case{"closed early", false, false, 240}}) {
     SCOPED_TRACE(road.name);
-    WalletManager::Instance();  // A new player's wallet picks the hint mode; each case picks its
-                                // own.
+    // A new player's wallet picks the hint mode; each case picks its own.
+    WalletManager::Instance();
     player.Set("hcnab", Json(road.hintsCostCoins ? 1 : 0));
     // The gift of a level past the eleventh is now and then a lucky spin: the level is replayed
     // until it offers coins.
@@ -259,6 +259,29 @@ TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
       EXPECT_FALSE(Shown("OnRewardVideoClicked")["button"].AsBool());
     }
   }
+}
+
+// A gift that is a lucky spin opens the spin once its video is watched, and pays no coins itself.
+TEST_F(LevelJourney, ALuckySpinGiftOpensTheSpinOnceItsVideoIsWatched) {
+  WinDialog* dialog = nullptr;
+  for (int tries = 0; tries < 30 && !(dialog && dialog->mGiftType == GiftType::SpinReward);
+       ++tries) {
+    Enter(GiftChapter, GiftLevel);
+    FindAll();
+    player.Wait(4);
+    ASSERT_EQ(player.TopDialog(), "WinDialog");
+    dialog = Stage::Current().Root().GetInChildren<WinDialog>();
+  }
+  ASSERT_EQ(dialog->mGiftType, GiftType::SpinReward);
+  EXPECT_TRUE(player.Sees("spinContainer"));
+  EXPECT_FALSE(player.Sees("coinContainer"));
+  const int before = WalletManager::Instance().Coins();
+  player.Tap("OnRewardVideoClicked");
+  player.Wait(VideoCard::VideoSeconds + 1);
+  EXPECT_EQ(player.TopDialog(), "SpinRewardDialog");
+  EXPECT_FALSE(player.Sees("OnRewardVideoClicked")) << "the used gift is gone";
+  EXPECT_EQ(WalletManager::Instance().Coins(), before);
+  EXPECT_TRUE(Stage::Current().unwired.empty());
 }
 
 // The level-complete page's ways to the level list: the header's back button, the list button
