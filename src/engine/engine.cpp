@@ -74,7 +74,10 @@ void Engine::Frame(bool draw) {
   stage.RunLateUpdates();
   stage.RunStarts();
   LayOutNow(stage.Root());
-  if (draw) Draw().Present();
+  if (draw) {
+    Draw().Present();
+    audio.Begin();
+  }
   tasks.RunEndOfFrame();
   tweens.Sweep();
   stage.FreeDestroyed();

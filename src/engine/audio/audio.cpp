@@ -16,6 +16,10 @@ constexpr std::size_t RememberedEffects = 256;
 Audio::Audio(bool useDevice) : speaker(useDevice ? Speaker::Open() : nullptr) {}
 Audio::~Audio() = default;
 
+void Audio::Begin() {
+  if (speaker) speaker->Begin();
+}
+
 void Audio::PlayLoop(const std::string& file) {
   loop = file;
   if (speaker) speaker->PlayLoop(file, MusicVolume / MaxVolume);

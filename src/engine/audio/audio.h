@@ -23,6 +23,11 @@ class Audio {
   explicit Audio(bool useDevice);
   ~Audio();
 
+  // Opens the sound card, which the engine does once its first frame is on the screen: the mixer
+  // brings its synthesisers and their libraries, which would hold up the window's opening. What
+  // is played before then is heard from then on.
+  void Begin();
+
   // Starts the file from its beginning, in place of whatever was looping.
   void PlayLoop(const std::string& file);
   void StopLoop();

@@ -171,8 +171,19 @@ void Speaker::Send(Order order) {
   ordered.notify_one();
 }
 
+void Speaker::Begin() {
+  const std::lock_guard lock(mutex);
+  if (std::exchange(begun, true)) return;
+  ordered.notify_one();
+}
+
+bool Speaker::WaitToBegin(const std::stop_token& stop) {
+  std::unique_lock lock(mutex);
+  return ordered.wait(lock, stop, [this] { return begun; });
+}
+
 void Speaker::Serve(const std::stop_token& stop) {
-  {
+  if (WaitToBegin(stop)) {
     Mixer mixer;
     while (!stop.stop_requested()) {
       std::unique_lock lock(mutex);
