@@ -283,5 +283,25 @@ TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
   EXPECT_EQ(left, 0);
 }
 
+TEST_F(ScoreJourney, AStrokeBegunOnAClearedSpotGoesOnClearing) {
+  player.Show("ScratchCard");
+  player.Wait(1);
+  EraserTexture* eraser = Stage::Current().Root().GetInChildren<EraserTexture>();
+  ASSERT_NE(eraser, nullptr);
+  const Rect foil = eraser->image->Owner().ScreenRect();
+  const auto at = [&](float x, float y) {
+    return Vec2(foil.min.x + x * foil.Width(), ScreenHeight - (foil.min.y + y * foil.Height()));
+  };
+  player.Down(0, at(0.5f, 0.5f));
+  player.Up(0);
+  const int first = eraser->texRender.CountCleared();
+  ASSERT_GT(first, 0);
+  // From the middle, already bare, out to fresh foil.
+  player.Down(0, at(0.5f, 0.5f));
+  for (int step = 1; step <= 6; ++step) player.Move(0, at(0.5f + 0.05f * step, 0.5f));
+  player.Up(0);
+  EXPECT_GT(eraser->texRender.CountCleared(), first) << "the stroke cleared nothing";
+}
+
 }  // namespace
 }  // namespace mirelune

@@ -47,10 +47,11 @@ void Image::DrawRadial(const Brush& brush, float amount) const {
 bool Image::IsHitAt(Vec2 local) const {
   const Rect box = Owner().LocalRect();
   if (box.IsEmpty() || !box.Contains(local)) return false;
-  if (!sprite || alphaHitThreshold <= 0) return true;
+  const Sprite& tested = hitSprite ? hitSprite : sprite;
+  if (!tested || alphaHitThreshold <= 0) return true;
 
-  const Bitmap& bitmap = sprite.texture->Pixels();
-  const Vec2 texel = sprite.region.PointAt((local - box.min) / box.Size());
+  const Bitmap& bitmap = tested.texture->Pixels();
+  const Vec2 texel = tested.region.PointAt((local - box.min) / box.Size());
   const int x = std::clamp(static_cast<int>(texel.x), 0, bitmap.width - 1);
   const int y = std::clamp(bitmap.height - 1 - static_cast<int>(texel.y), 0, bitmap.height - 1);
   return bitmap.At(x, y)[3] >= alphaHitThreshold * 255;

@@ -17,7 +17,8 @@ class Image final : public Graphic {
   Fill fill = Fill::Whole;
   float fillAmount = 1;
   float alphaHitThreshold = 0;  // Hits pass through pixels fainter than this.
-  bool fillCenter = true;       // A nine-sliced sprite without it draws only its rim.
+  Sprite hitSprite;  // When set, the hit test reads its pixels in place of the drawn sprite's.
+  bool fillCenter = true;  // A nine-sliced sprite without it draws only its rim.
 
   void SetNativeSize() { Owner().Sized(sprite.region.Size()); }
   void Draw(const Brush& brush) const override;

@@ -67,6 +67,9 @@ void EraserTexture::OnStart() {
   }
   shown = Sprite(surface);
   shown.border = given.border;
+  // Touches are tested against the picture as given, as the mask lies over it: a stroke may
+  // start on a spot already cleared.
+  picture->hitSprite = given;
   picture->sprite = shown;
   texRender.Reset(w, h);
 }
