@@ -1,5 +1,6 @@
 // Levels played to their end as a player would: taps through the real input queue, the clock on
 // the manual clock, and the dialogs' own buttons.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "catalog/levels/level_manager.h"
@@ -589,6 +590,28 @@ TEST_F(LevelJourney, ABattleLevelRefusesHintsUntilItsTilesAreHome) {
   EXPECT_TRUE(puzzle->Owner().IsShown());
   game.OnHintClick();
   EXPECT_FALSE(game.gameArea->curHintAnswer);
+}
+
+// Before play starts the clock already shows the level's own time, whatever it is.
+TEST(LevelClock, ShowsTheLevelsOwnTimeWhilePlayIsHeld) {
+  for (const int seconds : {90, 200}) {
+    SCOPED_TRACE(seconds);
+    ScratchFolder folder;
+    Player player({.options = {.data = folder.Path(),
+                               .hostConfig = folder.Write(
+                                   "host.json",
+                                   fmt::format(R"({{"remote": {{"level_time": {}}}}})", seconds))},
+                   .scale = 0.25f});
+    player.Wait(1.5);
+    SceneNavigator::GotoLevel(1, 2);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Settle());
+    GameController* game = Stage::Current().SceneRoot().GetInChildren<GameController>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->bottomBar->isPause) << "play is no longer held";
+    EXPECT_EQ(game->bottomBar->digitTime->text,
+              fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  }
 }
 
 // The time's-up panel sits higher and smaller on a 4:3 screen, once its slide has ended, and keeps

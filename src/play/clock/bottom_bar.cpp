@@ -45,6 +45,8 @@ void BottomBar::InitConfig() {
 
 void BottomBar::OnStart() {
   if (digitTime) digitTimeColor = digitTime->color;
+  // Play is held at first, and the clock does not step: it shows the level's own time meanwhile.
+  DrawFace();
   perDiffWidthExtra = listSpacing;
   GameEvents::Current().OpeningOutEvent.Add(*this, [this] {
     if (RectMask* mask = viewportMask) mask->SetEnabled(true);
@@ -87,15 +89,20 @@ void BottomBar::UpdateTimer() {
     WarningStep(false);
     return;
   }
+  DrawFace();
+  WarningStep(true);
+  PlayWarningSound();
+  if (timeLeft <= TIME_LEFT_TO_SHOW_AD) ShowMoreTimeVideoButton();
+}
+
+void BottomBar::DrawFace() {
+  const float share = TIME_TOTAL > 0 ? timeLeft / TIME_TOTAL : 0;
   if (Node* bar = progressMask) bar->sizeDelta.x = share * progressMaxSize;
   if (digitTime) digitTime->text = TimeUtil::TimeFormatInMinSec(static_cast<int>(timeLeft));
   const float turns = share * 360 * TIME_TOTAL;
   if (RotationPivot* hand = clockPointerPivot)
     hand->SetRotation({0, 0, timeLeft >= 60 ? turns / 60 : turns});
   if (RotationPivot* hand = clockPointerPivotMin) hand->SetRotation({0, 0, share * 360});
-  WarningStep(true);
-  PlayWarningSound();
-  if (timeLeft <= TIME_LEFT_TO_SHOW_AD) ShowMoreTimeVideoButton();
 }
 
 void BottomBar::WarningStep(bool checkWarning) {
@@ -203,13 +210,14 @@ void BottomBar::ResetTimerUI() {
 void BottomBar::Reset() {
   InitConfig();
   ResetTimerUI();
+  DrawFace();
 }
 
 void BottomBar::SetTotalTime(float totalTime) {
   TIME_TOTAL = timeLeft = totalTime;
   timeState = 0;
   isOver = false;
-  if (Node* bar = progressMask) bar->sizeDelta.x = progressMaxSize;
+  DrawFace();
 }
 
 void BottomBar::OnMoreTimeButtonClick() {

@@ -102,6 +102,8 @@ class BottomBar final : public Component {
   void InitConfig();
   void ScrollIfNeeded();
   void ScrollTo(float position, float seconds);
+  // The digits, the bar and the hands for the time left.
+  void DrawFace();
   void WarningStep(bool checkWarning);
 
   Color digitTimeColor;
