@@ -11,6 +11,7 @@
 #include "host/feedback/feedback_dialog.h"
 #include "host/feedback/rate_us_dialog.h"
 #include "story/home/home_controller.h"
+#include "support/home_greetings.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -56,6 +57,8 @@ class HostJourney : public testing::Test {
 
 TEST_F(HostJourney, AVideoWatchedToTheEndRewardsAndLoadsTheNext) {
   auto player = Play();
+  // The day's reward holds the game's time itself; the video is watched from a bare home.
+  PastTheGreetings(*player);
   player->Show("RewardedVideo");
   player->Wait(0.1);
   EXPECT_TRUE(player->Sees("closeButton"));
@@ -73,6 +76,8 @@ TEST_F(HostJourney, AVideoWatchedToTheEndRewardsAndLoadsTheNext) {
 
 TEST_F(HostJourney, AVideoClosedEarlyGivesNoReward) {
   auto player = Play();
+  // The day's reward holds the game's time itself; the video is watched from a bare home.
+  PastTheGreetings(*player);
   player->Show("RewardedVideo");
   player->Wait(1);
   player->Tap("closeButton");

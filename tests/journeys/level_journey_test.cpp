@@ -592,6 +592,28 @@ TEST_F(LevelJourney, ABattleLevelRefusesHintsUntilItsTilesAreHome) {
   EXPECT_FALSE(game.gameArea->curHintAnswer);
 }
 
+// In coin mode a watched hint video pays its coins through the reward dialog; the clock stands
+// still while that dialog covers the pictures, and runs again once it is gone.
+TEST_F(LevelJourney, TheClockStandsStillBehindTheHintVideosReward) {
+  Enter(1, 3);
+  ASSERT_TRUE(UserStrategy::ShouldHintCostCoin());
+  BottomBar& bar = *Controller()->bottomBar;
+  player.Tap("OnGetCoinsClick");
+  player.Wait(0.8);
+  if (player.TopDialog() == "GetCoinsDialog") player.Tap("OnWatchClicked");
+  player.Wait(VideoCard::VideoSeconds + 1.5);
+  ASSERT_EQ(player.TopDialog(), "RewardDialog");
+  const float left = bar.GetTimeLeft();
+  player.Wait(10);
+  EXPECT_FLOAT_EQ(bar.GetTimeLeft(), left) << "the clock ran on behind the reward";
+  player.Tap("Close");
+  player.Wait(2.5);
+  EXPECT_EQ(player.TopDialog(), "");
+  const float after = bar.GetTimeLeft();
+  player.Wait(1);
+  EXPECT_LT(bar.GetTimeLeft(), after) << "the clock stays stopped after the reward";
+}
+
 // Before play starts the clock already shows the level's own time, whatever it is.
 TEST(LevelClock, ShowsTheLevelsOwnTimeWhilePlayIsHeld) {
   for (const int seconds : {90, 200}) {

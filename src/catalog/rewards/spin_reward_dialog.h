@@ -80,6 +80,8 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   double lastTime = 0;
   bool prizeDue = false;  // a prize is drawn and not yet given
 
+  // The game's time stands still while the spin is open, also when a video closes over it.
+  bool ShouldPauseGame() override { return true; }
   void Show() override;
   void OnSpinClicked();
   void OnOkClicked();
@@ -117,6 +119,9 @@ class RewardDialog final : public Dialog<RewardDialogContext> {
 
   static void ShowReward(int coins);
 
+  // The game's time stands still until the coins have flown, also when the video that paid them
+  // closes behind the dialog.
+  bool ShouldPauseGame() override { return true; }
   void Show() override;
   using Dialog<>::Close;
   void Close() override;

@@ -11,6 +11,8 @@ class GetCoinsDialog final : public Dialog<> {
   Ref<Node> checkedObject;
   bool isChecked = true;
 
+  // The game's time stands still while the offer is open.
+  bool ShouldPauseGame() override { return true; }
   void Show() override;
   void Close() override;
   void OnWatchClicked();
