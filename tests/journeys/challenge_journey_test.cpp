@@ -136,6 +136,31 @@ TEST_P(ChallengeJourney, TheUnlockedHintCostsItsCoinsAndCirclesTheOddItem) {
   EXPECT_EQ(player.TopDialog(), "") << "the hint is bought once a run";
 }
 
+// The hint's offer covers the board: the clock waits for the player's choice, and the run goes on
+// once the offer has closed, whichever way it closed.
+TEST_P(ChallengeJourney, TheClockWaitsWhileTheHintIsOffered) {
+  Enter();
+  for (const char* leave : {"back", "OnCoinClicked"}) {
+    SCOPED_TRACE(leave);
+    player.Tap("OnHintClick");
+    player.Wait(0.5);
+    ASSERT_EQ(player.TopDialog(), "UnlockHintDialog");
+    const float left = Clock().SecondsLeft();
+    player.Wait(3);
+    EXPECT_FLOAT_EQ(Clock().SecondsLeft(), left) << "the clock ran behind the offer";
+    if (std::string(leave) == "back") {
+      player.Back();
+    } else {
+      player.Tap(leave);
+    }
+    player.Wait(1);
+    EXPECT_EQ(player.TopDialog(), "");
+    const float after = Clock().SecondsLeft();
+    player.Wait(1);
+    EXPECT_LT(Clock().SecondsLeft(), after) << "the run stays stopped";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, ChallengeJourney,
                          testing::Values(ChallengeType::Diminishing, ChallengeType::Timing));
 

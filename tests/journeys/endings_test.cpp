@@ -341,8 +341,8 @@ INSTANTIATE_TEST_SUITE_P(EachInput, ChallengeEnding,
                          testing::Values(Input::PauseButton, Input::BackKey, Input::Resume),
                          InputName);
 
-// Each way on from the fail dialog, taken while the hint's dialog is still open beneath it, and
-// for a type without a rule set as for one with: the player ends on home or on a run that plays.
+// Each way on from the fail dialog, after the hint's dialog was opened and left, and for a type
+// without a rule set as for one with: the player ends on home or on a run that plays.
 struct WayOn {
   ChallengeType type;
   const char* button;
@@ -358,9 +358,10 @@ TEST_P(ChallengeWayOn, LeavesAPlayingRunOrHome) {
   player.Tap("OnHintClick");
   player.Wait(1);
   ASSERT_EQ(player.TopDialog(), "UnlockHintDialog");
+  player.Back();  // The clock waits while the hint is offered.
+  player.Wait(1);
   player.Wait(Clock().SecondsLeft() + 4);
-  ASSERT_EQ(player.Dialogs(),
-            (std::vector<std::string>{"UnlockHintDialog", "ChallengeTimeOutDialog"}));
+  ASSERT_EQ(player.Dialogs(), (std::vector<std::string>{"ChallengeTimeOutDialog"}));
 
   player.Tap(way.button);
   player.Wait(2.5);

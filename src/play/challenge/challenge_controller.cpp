@@ -256,7 +256,8 @@ void ChallengeController::OnHintClick() {
     controller->isHintCoinConsumed = true;
     controller->ShowHint();
   };
-  DialogUtil::ShowDialogWithContext(UnlockHintDialog::TemplateName, context);
+  // The offer covers the board: the clock waits until it has closed.
+  if (DialogUtil::ShowDialogWithContext(UnlockHintDialog::TemplateName, context)) OnPause();
 }
 
 void ChallengeController::ShowHint() {

@@ -138,6 +138,10 @@ void UnlockHintDialog::Show() {
   });
 }
 
+void UnlockHintDialog::Close() {
+  Dialog::Close([] { GameEvents::Current().GameResumeEvent.Raise(); });
+}
+
 void UnlockHintDialog::OnDestroy() {
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
   bus.RemoveEventListener<AppEvent<>>(EventName::HINT_VIDEO_LOADED, *this);

@@ -75,6 +75,9 @@ class UnlockHintDialog final : public Dialog<UnlockHintDialogContext> {
   bool isClickVideoBtn = false;
 
   void Show() override;
+  using Dialog::Close;
+  // The run waits while the offer is open, and goes on once it has gone.
+  void Close() override;
   float GetBackgroundAlpha() override { return BackgroundAlpha; }
   void OnCoinClicked();
   void OnVideoAdClicked();
