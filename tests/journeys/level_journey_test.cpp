@@ -11,11 +11,13 @@
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "foundation/guides/tutorial_panel.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/settings/player_prefs.h"
 #include "host/videos/app_reward_ad.h"
+#include "kit/picture.h"
 #include "play/clock/bottom_bar.h"
 #include "play/game_controller.h"
 #include "play/missions/puzzle_mode.h"
@@ -612,6 +614,31 @@ TEST_F(LevelJourney, TheClockStandsStillBehindTheHintVideosReward) {
   const float after = bar.GetTimeLeft();
   player.Wait(1);
   EXPECT_LT(bar.GetTimeLeft(), after) << "the clock stays stopped after the reward";
+}
+
+// The dialogs over play say what they mean: the pause's opinion button does not wear the question
+// mark that elsewhere stands for something hidden, and a time-out with nothing found is not
+// greeted as a near miss.
+TEST_F(LevelJourney, TheDialogsOverPlaySayWhatTheyMean) {
+  Enter(1, 2);
+  player.Tap("OnPauseClick");
+  player.Wait(1);
+  ASSERT_EQ(player.TopDialog(), "PauseDialog");
+  const Node* opinion = Dialog<>::Top()->Owner().FindBelow("btnFeedback");
+  ASSERT_NE(opinion, nullptr);
+  const Sprite worn = opinion->FindChild("Image")->Get<Image>()->sprite;
+  const Sprite question = kit::Art("Kit/icon_question");
+  EXPECT_FALSE(worn.texture == question.texture && worn.region == question.region);
+  player.Tap("btnContinue");
+  player.Wait(1);
+
+  WalletManager::Instance().AddCoins(500);
+  player.Wait(Controller()->bottomBar->GetTimeLeft() + 1);
+  ASSERT_EQ(player.TopDialog(), "TimeOutDialog");
+  ASSERT_EQ(Controller()->matchCount, 0);
+  for (const Text* words : Dialog<>::Top()->Owner().GetAllInChildren<Text>()) {
+    EXPECT_EQ(words->text.find("close"), std::string::npos) << words->text;
+  }
 }
 
 // Before play starts the clock already shows the level's own time, whatever it is.

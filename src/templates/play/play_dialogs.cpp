@@ -34,7 +34,7 @@ Node& MakePauseDialog(Node& parent) {
   Node& ways = kit::Row(sheet, "ways");
   dialog.btnHome = kit::IconButton(ways, "btnHome", "Kit/icon_home", kit::Violet);
   dialog.btnLevelList = kit::IconButton(ways, "btnLevelList", "Kit/icon_list", kit::Violet);
-  dialog.btnFeedback = kit::IconButton(ways, "btnFeedback", "Kit/icon_question", kit::Violet);
+  dialog.btnFeedback = kit::IconButton(ways, "btnFeedback", "Kit/icon_opinion", kit::Violet);
   dialog.btnContinue = kit::WideButton(sheet, "btnContinue", "CONTINUE", kit::Green);
   On(kit::CloseButton(sheet, "OnClosedClicked"), dialog, &PauseDialog::OnClosedClicked);
   Node& credit = kit::Row(sheet, "credit");
@@ -72,7 +72,7 @@ Node& MakePreferDialog(Node& parent) {
 Node& MakeTimeOutDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<TimeOutDialog>(parent, "TIME'S UP!");
   kit::Picture(sheet, "clock", "Play/clock", {170, 196});
-  kit::Paragraph(sheet, "So close! Take 60 more seconds to finish the search.");
+  kit::Paragraph(sheet, "The clock has run out. Take 60 more seconds to go on searching.");
   On(kit::PriceButton(sheet, "OnAddTime", "+60 SECONDS", "Kit/coin", "200"), dialog,
      &TimeOutDialog::OnAddTime);
   AnimatedButton& video = kit::PriceButton(sheet, "OnWatchAdClicked", "+60 SECONDS",
