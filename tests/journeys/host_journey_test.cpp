@@ -90,6 +90,29 @@ TEST_F(HostJourney, AVideoClosedEarlyGivesNoReward) {
   EXPECT_TRUE(Called(Methods(*player), "loadAd"));
 }
 
+// The dialogs that stop the game's time keep it stopped when a video closes behind them: only
+// their own close lets the game behind them go on.
+TEST_F(HostJourney, ADialogThatStopsTheGameKeepsItStoppedWhenAVideoCloses) {
+  auto player = Play();
+  PastTheGreetings(*player);
+  for (const char* dialog : {"RewardDialog", "SpinRewardDialog", "GetCoinsDialog"}) {
+    SCOPED_TRACE(dialog);
+    player->Show(dialog);
+    player->Wait(1);
+    ASSERT_EQ(player->TopDialog(), dialog);
+    ASSERT_EQ(Time::Scale(), 0);
+    player->Send("AndroidAdBridge", "OnVideoShown");
+    player->Send("AndroidAdBridge", "OnVideoClosed");
+    player->Wait(0.1);
+    EXPECT_EQ(Time::Scale(), 0) << "the game ran on behind the dialog";
+    while (!player->TopDialog().empty()) {
+      player->Back();
+      player->Wait(2);
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
 TEST_F(HostJourney, AGiftLinkPaysItsCoinsOncePerInstall) {
   auto player = Play(GiftLink);
   ASSERT_TRUE(player->Sees("OnCollect"));
