@@ -3,11 +3,14 @@
 // heart for a good score.
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/animated_button.h"
@@ -184,6 +187,30 @@ TEST_F(TimedRun, TheSecondsGivenBackShowBesideTheClock) {
   EXPECT_TRUE(Rect::At({0, 0}, screen).Contains(seen.Center())) << "off the screen";
   const Rect clock = Clock().clock->Owner().ScreenRect();
   EXPECT_LT(Distance(seen.Center(), clock.Center()), screen.y / 4) << "far from the clock";
+}
+
+// Whatever item a run asks for, its name keeps clear of the clock face and of the seconds beside
+// it, even when bought time has given the clock two digits.
+TEST_F(TimedRun, TheNameOfEveryItemStaysClearOfTheSeconds) {
+  Open(player, ChallengeType::Timing);
+  const auto shown = [](const Text& text) {
+    const Rect lines = text.Extent();
+    return Rect{text.Owner().LocalToScreen(lines.min), text.Owner().LocalToScreen(lines.max)};
+  };
+  Clock().digitTime->text = "80";
+  for (int key = 0; key < ChallengeAssetManager::SetCount; ++key) {
+    for (const std::string& sprite : ChallengeAssetManager::Set(key).sprites) {
+      const std::string words = fmt::format("Find The {}", challenge::DisplayName(sprite));
+      SCOPED_TRACE(words);
+      Clock().SetTitle(words);
+      player.Wait(0.1);
+      const Rect title = shown(*Clock().title), seconds = shown(*Clock().digitTime);
+      EXPECT_LT(title.max.x, seconds.min.x);
+      EXPECT_GT(title.min.x, Clock().clock->Owner().ScreenRect().max.x);
+      EXPECT_TRUE(Clock().Owner().ScreenRect().Contains(title.min) &&
+                  Clock().Owner().ScreenRect().Contains(title.max));
+    }
+  }
 }
 
 // The odd item's reach is a world measure: on a taller screen a world unit spans more of the

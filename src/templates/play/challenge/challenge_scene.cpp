@@ -151,16 +151,17 @@ void MakeClock(Node& screen, ChallengeController& controller) {
   timer.clockPointerPivot = hand.Add<RotationPivot>();
 
   Text& title = kit::Label(panel, "title", "Find The Odd One", {kit::type::Heading});
-  title.Owner().Fill(190, 70, 200, 10);
+  // The name keeps clear of the clock face at its left and of the seconds at its right.
+  title.Owner().Fill(240, 70, 240, 10);
   timer.title = title;
   Text& seconds =
       kit::Lettering(panel, "digitTime", "20", kit::type::Title, kit::palette::RibbonEdge);
-  seconds.Owner().Pin(anchor::Right, {-100, 0}).Sized({180, 120});
+  seconds.Owner().Pin(anchor::Right, {-50, 0}).Sized({180, 120});
   timer.digitTime = seconds;
   Text& score =
       kit::Label(panel, "ScoreText", "SCORE: 0", {kit::type::Body, kit::Ground::Paper, 500});
   score.color = kit::palette::Muted;
-  score.Owner().Fill(190, 10, 200, 120);
+  score.Owner().Fill(240, 10, 240, 120);
   controller.ScoreText = score;
 }
 
