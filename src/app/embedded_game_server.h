@@ -1,5 +1,6 @@
 // Where the game's requests go: the server named on the command line, or else one that the game
-// runs itself, in its own process on loopback, started by the first request that needs it.
+// runs itself, in its own process on loopback, started by the first request that needs it. The
+// server is a library beside the program, opened then too, with the libraries that it brings.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,6 @@
 #include "foundation/ports.h"
 
 namespace mirelune {
-
-class GameServer;
 
 class EmbeddedGameServer : public GameServerPort {
  public:
@@ -28,7 +27,7 @@ class EmbeddedGameServer : public GameServerPort {
   std::string named;
   std::string dataFolder;
   std::string contentFolder;
-  std::unique_ptr<GameServer> server;
+  std::unique_ptr<void, void (*)(void*)> server{nullptr, nullptr};
 };
 
 // Plugs the run's server address into the foundation.

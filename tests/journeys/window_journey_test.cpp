@@ -234,11 +234,12 @@ void WindowJourney::WinTheFirstLevel(const std::vector<std::string>& environment
   EXPECT_TRUE(passed()) << "the win is kept";
 }
 
-// What the game opens only when it first plays a sound, a video or a transfer, with what they
-// bring: none of it is loaded before the first home frame, which needs none of it.
-const std::vector<std::string> OpenedLater = {"libavformat", "libavcodec", "libavutil",
-                                              "libswscale",  "libcurl",    "librsvg",
-                                              "libcairo",    "libssh",     "libgnutls"};
+// What the game opens only when it first plays a video, makes a transfer or asks its own server,
+// with what they bring: none of it is loaded before the first home frame, which needs none of it.
+const std::vector<std::string> OpenedLater = {
+    "libavformat", "libavcodec", "libavutil",      "libswscale", "libcurl",
+    "librsvg",     "libcairo",   "libssh",         "libgnutls",  "libmirelune-server",
+    "libssl",      "libcrypto",  "libcpp-httplib", "libsqlite3"};
 
 TEST_F(WindowJourney, AFreshStartWinsTheFirstLevelByClicks) {
   std::string loaded;
