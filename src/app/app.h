@@ -37,7 +37,8 @@ class App {
   static std::unique_ptr<Host> MakeHost(const LaunchOptions& options);
 
   Engine& GetEngine() { return engine; }
-  void Frame(bool draw) { engine.Frame(draw); }
+  // Gives whether a new picture was shown.
+  bool Frame(bool draw) { return engine.Frame(draw); }
   bool WantsToQuit() const { return engine.wantsToQuit; }
   // Writes the settings, as a phone game does when it leaves the screen.
   void Save();

@@ -49,7 +49,7 @@ int Play(const LaunchOptions& options) {
       next = clock.Monotonic();
       continue;
     }
-    app.Frame(true);
+    const bool shown = app.Frame(true);
     if (!homeDrawn && Stage::Current().SceneRoot().name == SceneNavigator::Home) {
       homeDrawn = true;
       Log("The home screen is drawn.");
@@ -57,10 +57,13 @@ int Play(const LaunchOptions& options) {
     // Holds to the frame rate; a frame that ran late is not made up for.
     next += FrameSeconds;
     const double now = clock.Monotonic();
-    if (next > now) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
-    } else {
+    if (next <= now) {
       next = now;
+    } else if (shown) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+    } else if (screen.WaitForEvents(next - now)) {
+      // Nothing new was shown, and the wait ends as soon as the player does something.
+      next = clock.Monotonic();
     }
   }
   return 0;

@@ -58,7 +58,7 @@ bool Engine::Busy() const {
   return workers.Busy() || scenes.Busy() || messages.Busy() || (http && http->Busy());
 }
 
-void Engine::Frame(bool draw) {
+bool Engine::Frame(bool draw) {
   const double now = platform.clock.Monotonic();
   time.BeginFrame(now - std::exchange(lastFrameAt, now));
 
@@ -74,13 +74,15 @@ void Engine::Frame(bool draw) {
   stage.RunLateUpdates();
   stage.RunStarts();
   LayOutNow(stage.Root());
+  bool shown = false;
   if (draw) {
-    Draw().Present();
+    shown = Draw().Present();
     audio.Begin();
   }
   tasks.RunEndOfFrame();
   tweens.Sweep();
   stage.FreeDestroyed();
+  return shown;
 }
 
 Bitmap Engine::Capture() { return Draw().ReadBack(); }

@@ -37,7 +37,8 @@ class Engine {
 
   static Engine& Current();
 
-  void Frame(bool draw);
+  // Gives whether a new picture was shown: none is when the frame drew what the screen shows.
+  bool Frame(bool draw);
   // Draws the stage as it stands, without stepping.
   Bitmap Capture();
   // Whether a load, a message or a transfer of the run's HTTP client is under way.

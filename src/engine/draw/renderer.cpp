@@ -1,8 +1,10 @@
 #include "engine/draw/renderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -92,6 +94,8 @@ struct Command {
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   std::optional<SDL_Rect> clip;
   std::vector<SDL_Vertex> vertices;
+  // The window's pixels that a batch may touch, from its vertices and its clip.
+  SDL_Rect box{};
 
   bool operator==(const Command& other) const {
     return kind == other.kind && upload == other.upload && blend == other.blend &&
@@ -114,6 +118,122 @@ std::size_t SharedStart(const Commands& a, const Commands& b) {
     if (depth == 0) shared = i + 1;
   }
   return shared;
+}
+
+// The whole pixels about a batch's vertices, within its clip.
+SDL_Rect Box(const std::vector<SDL_Vertex>& vertices, const std::optional<SDL_Rect>& clip) {
+  const auto [left, right] =
+      std::ranges::minmax(vertices, {}, [](const SDL_Vertex& vertex) { return vertex.position.x; });
+  const auto [top, bottom] =
+      std::ranges::minmax(vertices, {}, [](const SDL_Vertex& vertex) { return vertex.position.y; });
+  // A pixel is drawn when its middle lies inside; one more on each side leaves room for rounding.
+  const int x = static_cast<int>(std::floor(left.position.x)) - 1;
+  const int y = static_cast<int>(std::floor(top.position.y)) - 1;
+  SDL_Rect box{x, y, static_cast<int>(std::ceil(right.position.x)) + 1 - x,
+               static_cast<int>(std::ceil(bottom.position.y)) + 1 - y};
+  if (clip && !SDL_IntersectRect(&box, &*clip, &box)) return {};
+  return box;
+}
+
+using Areas = std::vector<SDL_Rect>;
+
+// At most this many rectangles are drawn again on their own; more are joined.
+constexpr std::size_t MostAreas = 4;
+
+long Area(const SDL_Rect& rect) { return long{rect.w} * rect.h; }
+
+SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect joined;
+  SDL_UnionRect(&a, &b, &joined);
+  return joined;
+}
+
+// Adds a rectangle to a few that hold it; those that overlap are joined, and past MostAreas the
+// two whose join adds the least.
+void Take(Areas& areas, SDL_Rect rect) {
+  if (SDL_RectEmpty(&rect)) return;
+  for (std::size_t i = 0; i < areas.size();) {
+    if (SDL_HasIntersection(&areas[i], &rect)) {
+      rect = Joined(areas[i], rect);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  areas.push_back(rect);
+  if (areas.size() <= MostAreas) return;
+  std::size_t first = 0, second = 1;
+  long least = -1;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t k = i + 1; k < areas.size(); ++k) {
+      const long added = Area(Joined(areas[i], areas[k])) - Area(areas[i]) - Area(areas[k]);
+      if (least < 0 || added < least) least = added, first = i, second = k;
+    }
+  }
+  const SDL_Rect joined = Joined(areas[first], areas[second]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
+  Take(areas, joined);
+}
+
+// Where two frames may differ: no rectangle when they draw the same, none at all when that cannot
+// be told from their batches. A batch touches nothing outside its box. Between the same commands
+// at their start and at their end, the frames may hold as many commands, which differ only in
+// batches, or else only batches: a layer's start or end lets what follows land elsewhere.
+std::optional<Areas> Changed(const Commands& now, const Commands& before) {
+  const std::size_t shorter = std::min(now.size(), before.size());
+  std::size_t start = 0;
+  while (start < shorter && now[start] == before[start]) ++start;
+  std::size_t end = 0;
+  while (end < shorter - start && now[now.size() - 1 - end] == before[before.size() - 1 - end]) {
+    ++end;
+  }
+  Areas changed;
+  const auto batch = [](const Command& command) { return command.kind == Command::Kind::Batch; };
+  if (now.size() == before.size()) {
+    for (std::size_t i = start; i < now.size() - end; ++i) {
+      if (now[i] == before[i]) continue;
+      if (!batch(now[i]) || !batch(before[i])) return std::nullopt;
+      Take(changed, now[i].box);
+      Take(changed, before[i].box);
+    }
+    return changed;
+  }
+  for (const Commands* frame : {&now, &before}) {
+    for (std::size_t i = start; i < frame->size() - end; ++i) {
+      if (!batch((*frame)[i])) return std::nullopt;
+      Take(changed, (*frame)[i].box);
+    }
+  }
+  return changed;
+}
+
+// Asks EGL to keep the window's picture through a present, so that the next frame can redraw
+// only what changed. False where it will not, and where the window is not drawn through EGL.
+bool KeepPictureOnPresent() {
+  using Display = void*;
+  using Surface = void*;
+  constexpr int Draw = 0x3059, SwapBehavior = 0x3093, BufferPreserved = 0x3094;
+  void* egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!egl) return false;
+  const auto currentDisplay = reinterpret_cast<Display (*)()>(dlsym(egl, "eglGetCurrentDisplay"));
+  const auto currentSurface =
+      reinterpret_cast<Surface (*)(int)>(dlsym(egl, "eglGetCurrentSurface"));
+  const auto setAttribute =
+      reinterpret_cast<unsigned (*)(Display, Surface, int, int)>(dlsym(egl, "eglSurfaceAttrib"));
+  const auto query =
+      reinterpret_cast<unsigned (*)(Display, Surface, int, int*)>(dlsym(egl, "eglQuerySurface"));
+  bool kept = false;
+  if (currentDisplay && currentSurface && setAttribute && query) {
+    Display display = currentDisplay();
+    Surface surface = currentSurface(Draw);
+    int behavior = 0;
+    kept = display && surface && setAttribute(display, surface, SwapBehavior, BufferPreserved) &&
+           query(display, surface, SwapBehavior, &behavior) && behavior == BufferPreserved;
+  }
+  dlclose(egl);
+  return kept;
 }
 
 // The corner of `box` that a triangle leaves out, or none when its points are not three of its
@@ -173,6 +293,7 @@ struct Renderer::Device {
       batch.blend = blend;
       batch.clip = clip;
       batch.vertices = std::move(vertices);
+      batch.box = Box(batch.vertices, clip);
     }
     vertices.clear();
     upload = nullptr;
@@ -199,16 +320,32 @@ struct Renderer::Device {
     SDL_RenderClear(sdl);
   }
 
-  // Draws the commands into the target that is set, whose size is `size`.
-  void Run(std::span<const Command> run, SDL_Texture* into, Vec2 size) {
-    std::vector<TexturePointer> layers;
-    std::optional<SDL_Rect> drawnClip;
+  // Sets the clip after a change of target. SDL keeps the clip's place, flipped for the target it
+  // was set on, until the clip itself changes: it is turned off first.
+  void ClipAfresh(const std::optional<SDL_Rect>& rect) {
     SDL_RenderSetClipRect(sdl, nullptr);
+    if (rect) SDL_RenderSetClipRect(sdl, &*rect);
+  }
+
+  // Draws the commands into the target that is set, whose size is `size`; within `limit` alone
+  // when one is given.
+  void Run(std::span<const Command> run, SDL_Texture* into, Vec2 size,
+           const std::optional<SDL_Rect>& limit = std::nullopt) {
+    std::vector<TexturePointer> layers;
+    std::optional<SDL_Rect> drawnClip = limit;
+    ClipAfresh(limit);
     for (const Command& command : run) {
       switch (command.kind) {
         case Command::Kind::Batch: {
-          if (!SameClip(command.clip, drawnClip)) {
-            drawnClip = command.clip;
+          std::optional<SDL_Rect> clip = command.clip;
+          if (limit) {
+            SDL_Rect within{};
+            if (!SDL_IntersectRect(&command.box, &*limit, &within)) break;
+            if (clip) SDL_IntersectRect(&*clip, &*limit, &*clip);
+            clip = clip.value_or(*limit);
+          }
+          if (!SameClip(clip, drawnClip)) {
+            drawnClip = clip;
             SDL_RenderSetClipRect(sdl, drawnClip ? &*drawnClip : nullptr);
           }
           SDL_Texture* texture = command.upload ? command.upload->texture.get() : nullptr;
@@ -225,14 +362,15 @@ struct Renderer::Device {
               SDL_DestroyTexture);
           SDL_SetRenderTarget(sdl, layers.back().get());
           Clear(0);
-          drawnClip.reset();
+          drawnClip = limit;
+          ClipAfresh(limit);
           break;
         case Command::Kind::PopLayer: {
           TexturePointer layer = std::move(layers.back());
           layers.pop_back();
           SDL_SetRenderTarget(sdl, layers.empty() ? into : layers.back().get());
-          SDL_RenderSetClipRect(sdl, nullptr);
-          drawnClip.reset();
+          ClipAfresh(limit);
+          drawnClip = limit;
           SDL_SetTextureBlendMode(layer.get(), command.blend);
           SDL_RenderCopy(sdl, layer.get(), nullptr, nullptr);
           break;
@@ -241,10 +379,12 @@ struct Renderer::Device {
     }
   }
 
-  // Draws the frame into the window. What lies under an opaque layer over the whole window is
-  // left out. The start of the frame that has stayed as it was since the last frame is kept as a
-  // picture once drawn, which later frames copy for as long as they start the same way.
-  void RunFrame() {
+  // Draws the frame into the window; gives whether the window is to be presented. What lies under
+  // an opaque layer over the whole window is left out. The start of the frame that has stayed as
+  // it was since the last frame is kept as a picture once drawn, which later frames copy for as
+  // long as they start the same way. Where the window still holds the last frame, only the part
+  // that changed is drawn again, and a frame that changed nothing is not drawn at all.
+  bool RunFrame(bool presenting) {
     Flush();
     Commands frame = std::exchange(commands, {});
     for (std::size_t i = frame.size(); i-- > 0;) {
@@ -252,6 +392,13 @@ struct Renderer::Device {
         frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       }
+    }
+
+    const std::optional<Areas> changed =
+        drawnSize == targetSize ? Changed(frame, lastFrame) : std::nullopt;
+    if (changed && changed->empty() && (holdsLast || (presenting && shown))) {
+      lastFrame = std::move(frame);
+      return presenting && !shown;
     }
 
     const std::size_t shared = SharedStart(frame, lastFrame);
@@ -267,25 +414,53 @@ struct Renderer::Device {
       cached.clear();
     }
 
+    // A start to be kept is read back from the whole window, which must then be drawn whole. Past
+    // about half the window, clearing it all costs less than filling the parts.
+    long changedArea = 0;
+    for (const SDL_Rect& area : changed.value_or(Areas{})) changedArea += Area(area);
+    const bool inPart = changed && holdsLast && (start == 0 || !cached.empty()) &&
+                        2.f * static_cast<float>(changedArea) < targetSize.x * targetSize.y;
+
     SDL_SetRenderTarget(sdl, nullptr);
-    Clear(255);
-    std::span<const Command> rest = frame;
-    if (!cached.empty()) {
-      SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(sdl, cache.get(), nullptr, nullptr);
-      rest = rest.subspan(cached.size());
-    } else if (start > 0) {
-      // The start is drawn into the window and read back from it, so that the copy matches what
-      // the window shows to the pixel.
-      Run(rest.first(start), nullptr, targetSize);
-      rest = rest.subspan(start);
-      if (KeepWindow()) {
-        cached.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(start));
+    if (inPart) {
+      for (const SDL_Rect& area : *changed) {
+        ClipAfresh(area);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderFillRect(sdl, &area);
+        DrawStart();
+        Run(std::span(frame).subspan(cached.size()), nullptr, targetSize, area);
       }
+    } else {
+      Clear(255);
+      std::span<const Command> rest = frame;
+      if (!cached.empty()) {
+        DrawStart();
+        rest = rest.subspan(cached.size());
+      } else if (start > 0) {
+        // The start is drawn into the window and read back from it, so that the copy matches what
+        // the window shows to the pixel.
+        Run(rest.first(start), nullptr, targetSize);
+        rest = rest.subspan(start);
+        if (KeepWindow()) {
+          cached.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(start));
+        }
+      }
+      Run(rest, nullptr, targetSize);
     }
-    Run(rest, nullptr, targetSize);
     lastShared = shared;
     lastFrame = std::move(frame);
+    drawnSize = targetSize;
+    holdsLast = true;
+    shown = false;
+    return presenting;
+  }
+
+  // Copies the kept start into the window, within the clip that is set.
+  void DrawStart() {
+    if (cached.empty()) return;
+    SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, cache.get(), nullptr, nullptr);
   }
 
   // Copies what the window shows now into the kept picture.
@@ -331,21 +506,30 @@ struct Renderer::Device {
   std::shared_ptr<Upload> upload;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   bool framePending = false;
-  // The window's last frame, and the start of it that is kept drawn.
+  // Whether a present leaves the window's picture in place to be drawn over.
+  bool presentKeepsPicture = false;
+  // The window's last frame; whether the window holds it to be drawn over, and whether it is
+  // what the screen shows.
   Commands lastFrame;
+  Vec2 drawnSize;
+  bool holdsLast = false;
+  bool shown = false;
+  // The start of the last frame that is kept drawn.
   std::size_t lastShared = 0;
   Commands cached;
   TexturePointer cache{nullptr, SDL_DestroyTexture};
   Vec2 cacheSize;
 };
 
-Renderer::Renderer(SDL_Window* window, Vec2 screenPixels)
+Renderer::Renderer(SDL_Window* window, Vec2 screenPixels, bool offscreen)
     : screenPixels(screenPixels), device(std::make_shared<Device>()) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   device->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!device->sdl) throw std::runtime_error(std::string("There is no OpenGL: ") + SDL_GetError());
+  // Off screen, a present leaves the picture as it is.
+  device->presentKeepsPicture = offscreen || KeepPictureOnPresent();
   BeginFrame();
 }
 
@@ -376,18 +560,23 @@ void Renderer::BeginFrame() {
   device->framePending = true;
 }
 
-void Renderer::FinishFrame() {
-  if (!std::exchange(device->framePending, false)) return;
-  device->RunFrame();
+bool Renderer::FinishFrame(bool presenting) {
+  if (!std::exchange(device->framePending, false)) return false;
+  return device->RunFrame(presenting);
 }
 
-void Renderer::Present() {
-  FinishFrame();
+bool Renderer::Present() {
+  if (!FinishFrame(true)) return false;
   SDL_RenderPresent(device->sdl);
+  device->shown = true;
+  device->holdsLast = device->presentKeepsPicture;
+  return true;
 }
+
+void Renderer::Invalidate() { device->holdsLast = device->shown = false; }
 
 Bitmap Renderer::ReadBack() {
-  FinishFrame();
+  FinishFrame(false);
   Bitmap bitmap{static_cast<int>(WindowPixels().x), static_cast<int>(WindowPixels().y)};
   bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
   SDL_RenderReadPixels(device->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),

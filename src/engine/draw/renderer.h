@@ -18,15 +18,18 @@ struct Vertex {
 
 class Renderer {
  public:
-  // Throws when there is no OpenGL.
-  Renderer(SDL_Window* window, Vec2 screenPixels);
+  // Throws when there is no OpenGL. Off screen, nothing is shown and a present keeps the picture.
+  Renderer(SDL_Window* window, Vec2 screenPixels, bool offscreen);
   ~Renderer();
 
   static Renderer& Current();
 
   // What is drawn between BeginFrame and Present (or ReadBack) is gathered, and drawn at the end.
   void BeginFrame();
-  void Present();
+  // Shows the frame; gives false, and shows nothing, when the screen already shows what it drew.
+  bool Present();
+  // The window has lost what it showed (it was uncovered, say): the next frame is drawn whole.
+  void Invalidate();
   // What the window shows now, in straight alpha, top row first.
   Bitmap ReadBack();
   // Runs `draw` into a picture of its own, which is then read back. `screenToTarget` places the
@@ -50,7 +53,8 @@ class Renderer {
  private:
   struct Device;
 
-  void FinishFrame();
+  // Gives whether the window is to be presented.
+  bool FinishFrame(bool presenting);
 
   Vec2 screenPixels;
   Affine toWindow;

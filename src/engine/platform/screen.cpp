@@ -124,7 +124,7 @@ Renderer& Screen::Open() {
                             static_cast<int>(size.x), static_cast<int>(size.y),
                             flags | SDL_WINDOW_OPENGL);
   if (!window) throw std::runtime_error(std::string("There is no OpenGL: ") + SDL_GetError());
-  renderer = std::make_unique<Renderer>(window, pixels);
+  renderer = std::make_unique<Renderer>(window, pixels, offscreen);
   KeepLibrariesLoaded();
   return *renderer;
 }
@@ -135,9 +135,9 @@ void Screen::WaitForDrawing() {
   if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
-void Screen::WaitForEvents(double seconds) {
+bool Screen::WaitForEvents(double seconds) {
   Open();
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+  return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) == 1;
 }
 
 Screen::News Screen::PumpEvents(Input& input) {
@@ -205,6 +205,17 @@ Screen::News Screen::PumpEvents(Input& input) {
         break;
       case SDL_WINDOWEVENT:
         news.lostFocus |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        // What the window showed may be gone; the next frame shows it whole again.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          renderer->Invalidate();
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer->Invalidate();
         break;
       case SDL_QUIT:
         news.closed = true;

@@ -36,8 +36,8 @@ class Screen {
   // Hands on the mouse as a finger, the wheel, real touches, typing and pasting while a field has
   // the focus, and Esc as the back key; files dropped on the window come with the news.
   News PumpEvents(Input& input);
-  // Sleeps until an event comes for PumpEvents, or `seconds` have passed.
-  void WaitForEvents(double seconds);
+  // Sleeps until an event comes for PumpEvents, or `seconds` have passed; gives whether one came.
+  bool WaitForEvents(double seconds);
 
  private:
   Screen(Vec2 pixels, float offscreenScale) : pixels(pixels), offscreenScale(offscreenScale) {}

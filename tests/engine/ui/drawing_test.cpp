@@ -1,3 +1,4 @@
+#include "engine/tween/tweens.h"
 #include "engine/ui/line.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/raw_image.h"
@@ -264,6 +265,72 @@ TEST_F(Drawing, EveryFrameShowsWhatChangedUnderWhatMoves) {
   EXPECT_TRUE(SameColor(PixelAt(shot, {-300, 600}), Blue)) << "a hidden node";
   EXPECT_TRUE(SameColor(PixelAt(shot, {300, 600}), Green));
   EXPECT_TRUE(SameColor(PixelAt(shot, {180, -600}), Green));
+}
+
+// A frame that would show what the screen shows already is not presented; whatever changes, and
+// a window that has lost its picture, is shown on the next frame.
+TEST_F(Drawing, OnlyAFrameThatChangedIsShown) {
+  Block(*canvas, {0, 0}, {1080, 1920}, Blue);
+  Node& mover = Block(*canvas, {0, -600}, {100, 100}, Green);
+  Text& label = canvas->AddChild("label").Sized({600, 200}).At({0, 400}).Add<Text>("STILL", 80);
+  const auto shows = [&] {
+    clock.Advance(FrameSeconds);
+    return engine->Frame(true);
+  };
+  EXPECT_TRUE(shows()) << "the first frame";
+  EXPECT_FALSE(shows());
+  EXPECT_FALSE(shows());
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a move",
+       [&] {
+         mover.At({20, -600});
+       }},
+      {"a colour", [&] { mover.Get<Image>()->color = Red; }},
+      {"a text", [&] { label.text = "MOVED"; }},
+      {"a hidden node", [&] { mover.SetActive(false); }},
+      {"a window that has lost its picture", [] { Renderer::Current().Invalidate(); }},
+  };
+  for (const auto& [what, make] : changes) {
+    make();
+    EXPECT_TRUE(shows()) << what;
+    EXPECT_FALSE(shows()) << "after " << what;
+  }
+
+  const Ref<Tween> slide = DoAnchorPosX(label.Owner(), 200, 0.1f);
+  for (int frame = 0; slide && frame < 10; ++frame) EXPECT_TRUE(shows()) << "frame " << frame;
+  EXPECT_FALSE(slide) << "the tween has ended";
+  EXPECT_FALSE(shows()) << "after the tween";
+}
+
+// Where the window keeps its picture, a frame draws again only where it changed, and looks to the
+// pixel as if it had been drawn whole.
+TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
+  canvas->AddChild("backdrop").Sized({1080, 1920}).Add<Image>(Painted(16, [](int x, int y) {
+    return Color{x / 16.f, y / 16.f, 0.5f, 1};
+  }));
+  Node& pulse = Block(*canvas, {300, 700}, {150, 150}, Green);
+  Node& round = canvas->AddChild("round").Sized({400, 400}).At({-200, 0});
+  round.Add<Image>(Painted(64, [](int x, int y) {
+    return Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(32, 32)) < 32 ? White : Color::Clear();
+  }));
+  round.Add<ShapeMask>();
+  Node& inside = Block(round, {0, 0}, {300, 300}, Red);
+  inside.Turned(30);
+  Node& corner = Block(*canvas, {-400, -800}, {80, 80}, White);
+  Block(*canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});  // A shade over everything.
+  canvas->AddChild("title").Sized({800, 200}).At({0, 600}).Add<Text>("PAUSED", 100);
+  Block(*canvas, {0, -300}, {500, 300}, White);
+
+  for (int frame = 0; frame < 8; ++frame) {
+    pulse.Scaled(1 + 0.04f * static_cast<float>(frame % 4));
+    inside.At({-60 + 15.5f * static_cast<float>(frame), 0});
+    if (frame % 3 == 2) corner.At(corner.anchoredPosition + Vec2(0, 7.3f));
+    const Bitmap drawn = Shot();
+    Renderer::Current().Invalidate();
+    const Bitmap whole = Shot();
+    ASSERT_EQ(drawn.pixels, whole.pixels) << "frame " << frame;
+  }
 }
 
 // What an opaque layer over the whole screen hides is not drawn; a layer that lets anything
