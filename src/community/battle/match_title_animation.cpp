@@ -38,7 +38,7 @@ void BattleArrowAnim::OnEnable() {
 void BattleArrowAnim::OnDestroy() { Stop(); }
 
 void MatchTitleAnimation::OnStart() {
-  if (!titleInfo) titleInfo = Owner().Get<Text>();
+  if (!titleInfo) titleInfo = Owner().Need<Text>();
   if (Text* text = titleInfo) title = text->text;
   arr = {".", "..", "...", ""};
   started = true;

@@ -32,7 +32,7 @@ void ImageCrop::CropAndSave(const std::string& savePath, Done onCropComplete, Do
   // One frame later, so that the busy dialog is drawn before the work begins.
   Tasks::EachFrame(*this, [this, savePath, onCropComplete = std::move(onCropComplete),
                            onCropFail = std::move(onCropFail)] {
-    if (!rawImage) rawImage = Owner().Get<RawImage>();
+    if (!rawImage) rawImage = Owner().Need<RawImage>();
     const Texture* shown = rawImage ? rawImage->texture.get() : nullptr;
     if (!shown || shown->Pixels().Empty()) {
       Log("CropAndSave found no picture to cut.");

@@ -6,7 +6,7 @@
 namespace mirelune {
 
 void AnimatorSequence::OnCreate() {
-  if (!image) image = Owner().Get<Image>();
+  if (!image) image = Owner().Need<Image>();
   if (playOnAwake) Play(fps);
 }
 

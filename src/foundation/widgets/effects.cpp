@@ -16,7 +16,7 @@
 namespace mirelune {
 
 void FadeEffect::OnStart() {
-  auto* image = Owner().Get<Image>();
+  auto* image = Owner().Need<Image>();
   if (!image) return;
   GraphicUtil::SetAlpha(image, startValue);
   DoFade(*image, targetValue, duration).SetLoops(Tween::Forever, LoopType::Yoyo);
@@ -92,7 +92,7 @@ void TextureFlowEffect::OnDestroy() {
 
 void GetBytesPicture::OnStart() {
   const std::string& name = Owner().name;
-  if (!rawImage) rawImage = Owner().Get<Image>();
+  if (!rawImage) rawImage = Owner().Need<Image>();
   const std::optional<int> number = name.size() > 6 ? ParseInt(name.substr(6)) : std::nullopt;
   if (rawImage && number) {
     rawImage->sprite =

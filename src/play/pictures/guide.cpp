@@ -23,7 +23,7 @@ void HandGuide::SetHandActive(bool active) {
 }
 
 void GuideHand::OnStart() {
-  if (!image) image = Owner().Get<Image>();
+  if (!image) image = Owner().Need<Image>();
   ShowSprite();
 }
 

@@ -9,7 +9,7 @@
 namespace mirelune {
 
 void CorrectAnim::OnStart() {
-  image = Owner().Get<Image>();
+  image = Owner().Need<Image>();
   if (image) image->fillAmount = 0;
   started = true;
 }

@@ -18,7 +18,7 @@ struct IntroShown {
 bool HomeAnim::IsDisplayed() { return PerRun<IntroShown>().isDisplayed; }
 
 void HomeAnim::OnCreate() {
-  animator = Owner().Get<Animation>();
+  animator = Owner().Need<Animation>();
   if (!IsDisplayed()) return;
   if (animator) animator->Remove();
   PlayLoopAnim();

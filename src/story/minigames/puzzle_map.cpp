@@ -12,7 +12,7 @@ namespace mirelune {
 
 void PuzzleBoardChip::Init(std::function<void(PuzzleBoardChip&, const PointerEvent&)> begin,
                            PieceDrag drag, PieceDrag end) {
-  if (!chipImg) chipImg = Owner().Get<Image>();
+  if (!chipImg) chipImg = Owner().Need<Image>();
   if (chipImg) {
     chipImg->takesHits = true;
     chipImg->alphaHitThreshold = 0.1f;

@@ -15,7 +15,7 @@
 namespace mirelune::story {
 
 void OpeningCharacter::OnCreate() {
-  image = Owner().Get<Image>();
+  image = Owner().Need<Image>();
   rectTransform = Owner();
 }
 

@@ -20,7 +20,7 @@ constexpr Shake Wobble{{18, 18}, 60, 90, true};
 }  // namespace
 
 void OpeningClues::OnStart() {
-  image = Owner().Get<Image>();
+  image = Owner().Need<Image>();
   rectTransform = Owner();
   if (image) image->color.a = 0;
   if (anim == OpeningClueAnim::Rotate) {

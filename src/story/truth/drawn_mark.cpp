@@ -6,7 +6,7 @@
 namespace mirelune::story {
 
 void DrawnMark::OnEnable() {
-  Image* image = Owner().Get<Image>();
+  Image* image = Owner().Need<Image>();
   if (!image) return;
   image->fillAmount = 0;
   DoFillAmount(*image, 1, Seconds).SetEase(Ease::OutCubic);

@@ -74,7 +74,7 @@ Node& MakeSpinRewardDialog(Node& parent) {
                                            "FREE", kit::Green);
   again.Owner().SetActive(false);
   dialog.spinButton = again;
-  dialog.videoIconImage = again.Owner().FindBelow("icon")->Get<Image>();
+  dialog.videoIconImage = again.Owner().Need<Image>("icon");
   dialog.loadingImage = kit::Picture(again.Owner(), "loadingImage", "Kit/spinner", {64, 64});
   dialog.loadingImage->Owner().Pin(anchor::Right, {-52, 30}).Add<RotateEffect>().duration = 1;
   again.onClick.Add(dialog, [&dialog = dialog] { dialog.OnSpinClicked(); });

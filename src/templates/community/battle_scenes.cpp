@@ -114,8 +114,8 @@ Node& MakeBattleScene(Node& parent, bool timedRun) {
   PhotoGameArea& area = pair.Add<PhotoGameArea>();
   area.upContainer = upContainer;
   area.downContainer = downContainer;
-  area.upPicArea = MakePhotoPicture(upContainer).Get<PhotoPictureArea>();
-  area.downPicArea = MakePhotoPicture(downContainer).Get<PhotoPictureArea>();
+  area.upPicArea = MakePhotoPicture(upContainer).Need<PhotoPictureArea>();
+  area.downPicArea = MakePhotoPicture(downContainer).Need<PhotoPictureArea>();
   area.upArea = area.upPicArea.Get();
   area.downArea = area.downPicArea.Get();
   area.picAreaPrefab = MakePhotoPicture;

@@ -165,8 +165,7 @@ Node& MakeUserPage(Node& screen, BattleMainController& hub) {
   Node& avatar = kit::Picture(who, "avatar", "Community/avatar", {AvatarSize, AvatarSize}).Owner();
   avatar.Pin(anchor::Left).pivot = anchor::Left;
   Node& picture = avatar.AddChild("profilePicture").Fill(6);
-  picture.Add<Image>();
-  picture.Get<Image>()->color = {1, 1, 1, 0};
+  picture.Add<Image>().color = {1, 1, 1, 0};
   top.profilePicture = picture.Add<WebImage>();
   Text& name = kit::Label(who, "userName", "", {kit::type::Body, kit::Ground::Night, 480});
   name.Owner().Pin(anchor::Right).pivot = anchor::Right;

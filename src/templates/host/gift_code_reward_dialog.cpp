@@ -54,8 +54,9 @@ Node& MakeGiftCodeRewardDialog(Node& parent) {
   Node& room = sheet.AddChild("giftBoxAnimator").Sized(BoxRoom);
   Node& burst = kit::Picture(room, "burst", "Host/gift_burst").Owner().Hidden();
   Node& box = kit::Picture(room, "box", "Host/gift_box").Owner();
-  Animate(room.Add<GiftBoxAnimator>(), box, burst);
-  dialog.giftBoxAnimator = room.Get<GiftBoxAnimator>();
+  GiftBoxAnimator& animator = room.Add<GiftBoxAnimator>();
+  Animate(animator, box, burst);
+  dialog.giftBoxAnimator = animator;
 
   // The tip and the reward share one place: the one fades out as the other fades in.
   Node& slot = sheet.AddChild("slot").Sized(SlotSize);

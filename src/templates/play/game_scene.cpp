@@ -182,8 +182,8 @@ void MakeTopBar(Node& screen, GameController& controller) {
 
 // The night shows only round the pictures, so that it is not drawn where they cover it.
 void NightAroundThePictures(Node& screen) {
-  Node* whole = screen.FindChild("night");
-  Image* night = whole ? whole->Get<Image>() : nullptr;
+  Node* whole = screen.NeedChild("night");
+  Image* night = whole ? whole->Need<Image>() : nullptr;
   if (!night) return;
   const Sprite sky = night->sprite;
   const Rect region = sky.region;

@@ -26,9 +26,9 @@ void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
 Node& MakePauseDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<PauseDialog>(parent, "PAUSED");
   dialog.btnSound = kit::Switch(sheet, "btnSound", "Sound effects", "Kit/icon_sound");
-  dialog.btnSoundImage = dialog.btnSound->Owner().FindChild("Image")->Get<Image>();
+  dialog.btnSoundImage = dialog.btnSound->Owner().Need<Image>("Image");
   dialog.btnMusic = kit::Switch(sheet, "btnMusic", "Music", "Kit/icon_music");
-  dialog.btnMusicImage = dialog.btnMusic->Owner().FindChild("Image")->Get<Image>();
+  dialog.btnMusicImage = dialog.btnMusic->Owner().Need<Image>("Image");
   dialog.btnSoundSprite = dialog.btnMusicSprite = kit::SwitchPicture(true);
   dialog.btnSoundCloseSprite = dialog.btnMusicCloseSprite = kit::SwitchPicture(false);
   Node& ways = kit::Row(sheet, "ways");

@@ -11,7 +11,7 @@ namespace {
 
 // The switch's knob shows the on picture; its twin beside it shows the off one.
 void SwitchPictures(AnimatedButton& button, Ref<Node>& on, Ref<Node>& off) {
-  Node& knob = *button.Owner().FindChild("Image");
+  Node& knob = *button.Owner().NeedChild("Image");
   knob.name = "on";
   Node& twin = button.Owner().AddChild("off");
   twin.anchorMin = twin.anchorMax = knob.anchorMin;

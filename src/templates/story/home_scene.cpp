@@ -113,7 +113,7 @@ AnimatedButton& PlayButton(Node& screen, HomeController& home) {
   Node& band = kit::Picture(sheen, "progress", "Home/shine", {100, 200}).Owner();
   band.At({-HomePlayBtnAnim::ProgressEndX, 0});
   band.SetSiblingIndex(0);
-  face.FindChild("label")->SetAsLastSibling();
+  face.NeedChild("label")->SetAsLastSibling();
 
   Image& glint = kit::Picture(face, "light", "Home/sparkle", {90, 90});
   glint.Owner().Pin(anchor::TopRight, {-56, -30});

@@ -132,7 +132,7 @@ Node& MakeUnlockChapterDialog(Node& parent) {
       sheet.AddChild("chapter").Sized({ChapterCellSize.x * 0.8f, ChapterCellSize.y * 0.8f});
   Node& shown = MakeChapterCell(holder);
   shown.Scaled(0.8f);
-  dialog.chapterCell = shown.Get<ChapterCell>();
+  dialog.chapterCell = shown.Need<ChapterCell>();
   // Here the cell only shows the chapter; the Go button leads to it.
   dialog.chapterCell->cellButton->Remove();
   dialog.chapterCell->cellButton = nullptr;

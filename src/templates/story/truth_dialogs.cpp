@@ -43,7 +43,7 @@ struct Truth {
 // own body, the panel that follows an answer, and the way out.
 Truth TruthSheet(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<ChapterPuzzleDialog>(parent, "THE TRUTH", TruthWidth);
-  if (auto* column = sheet.Get<GridLayout>()) column->spacing.y = 22;
+  if (auto* column = sheet.Need<GridLayout>()) column->spacing.y = 22;
   dialog.titleText = kit::Paragraph(sheet, "titleText", "Find the truth",
                                     {kit::type::Heading, kit::Ground::Paper, BodyWidth});
   Node& board = kit::Grid(sheet, "clues", ClueBoardCells / 2, {BoardGap, BoardGap});
@@ -406,7 +406,7 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
 
 Node& MakeFindAnswerDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<FindAnswerDialog>(parent, "CHAPTER");
-  dialog.title = dialog.panel->FindBelow("title")->Get<Text>();
+  dialog.title = dialog.panel->Need<Text>("title");
   kit::Picture(sheet, "detective", "Characters/wren", {300, 407});
   kit::Heading(sheet, "heading", "The truth is out!");
   dialog.question = kit::Paragraph(sheet, "question", "", {});

@@ -7,7 +7,7 @@ namespace mirelune {
 
 void DragChipCell::Init(Action onDropped) {
   onEndDrag = std::move(onDropped);
-  image = Owner().Get<Image>();
+  image = Owner().Need<Image>();
   if (image) {
     image->takesHits = true;
     image->alphaHitThreshold = HitAlpha;

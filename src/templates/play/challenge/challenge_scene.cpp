@@ -67,8 +67,8 @@ class NightAroundFrame final : public Component {
 };
 
 void NightAround(Node& screen, Node& frame) {
-  Node* whole = screen.FindChild("night");
-  Image* picture = whole ? whole->Get<Image>() : nullptr;
+  Node* whole = screen.NeedChild("night");
+  Image* picture = whole ? whole->Need<Image>() : nullptr;
   if (!picture) return;
   NightAroundFrame& around = whole->AddChild("bands").Fill().Add<NightAroundFrame>();
   around.frame = frame;
@@ -142,7 +142,7 @@ void MakeClock(Node& screen, ChallengeController& controller) {
 
   Node& face = kit::Picture(panel, "clock", "Play/clock", {130, 150}).Owner();
   face.Pin(anchor::Left, {90, 6});
-  timer.clock = face.Get<Image>();
+  timer.clock = face.Need<Image>();
   Node& sweep = face.AddChild("clockPointerPivotMin").At({0, -8});
   kit::Picture(sweep, "hand", "Play/clock_hand_short", {16, 38}).Owner().At({0, 16});
   timer.clockPointerPivotMin = sweep.Add<RotationPivot>();

@@ -114,7 +114,7 @@ Node& MakeLoginEmailDialog(Node& parent) {
   // The field only shows the keys; a tap on it brings the keypad back.
   typed.takesHits = false;
   InputField& input = field.Owner().AddChild("input").Add<InputField>();
-  if (auto* area = input.Owner().Get<HitArea>()) area->takesHits = false;
+  if (auto* area = input.Owner().Need<HitArea>()) area->takesHits = false;
   input.textView = typed;
   input.interactable = false;
   game.inputField = input;
@@ -139,7 +139,7 @@ Node& MakeLoginEmailDialog(Node& parent) {
 
   Prize(frame.solved, "Locks/laptop_screen", {420, 280}, "The post book is open.");
   // The opened book's screen, so that the laptop does not stand empty.
-  if (Node* shown = frame.solved.FindChild("prize")) {
+  if (Node* shown = frame.solved.NeedChild("prize")) {
     Node& open = kit::Column(*shown, "opened", 6).Pin(anchor::Center, {0, 16});
     kit::Label(open, "heading", "Post book - Marlow", {kit::type::Small, kit::Ground::Night, 300});
     kit::Label(open, "welcome", "Signed in", {kit::type::Small, kit::Ground::Night, 300});
@@ -414,7 +414,7 @@ Node& MakeZipperBoard(Node& parent) {
     if (FlapSides[i] == OpenDir::right) flap.scale.x = -1;
     OpenZipperCell& cell = flap.Add<OpenZipperCell>();
     cell.openDir = FlapSides[i];
-    cell.img = flap.Get<Image>();
+    cell.img = flap.Need<Image>();
     map.cells.emplace_back(cell);
   }
   map.zipper = kit::Picture(board, "zipper", "Locks/zip_tab", {60, 94}).Owner().At({205, top});

@@ -140,7 +140,7 @@ Node& MakePuzzle002Dialog(Node& parent) {
   PuzzleCompleteTrigger& trigger = pages.Add<PuzzleCompleteTrigger>();
   dialog.completeTrigger = trigger;
   for (Node* page : {&MakePhonePage(pages, trigger), &MakeNotePage(pages)}) {
-    dialog.puzzleItems.emplace_back(page->Get<FadeGroup>());
+    dialog.puzzleItems.emplace_back(page->Need<FadeGroup>());
   }
   dialog.completeImage = Seal(pages, {400, 400});
   On(kit::CloseButton(sheet), dialog, &Puzzle002Dialog::Close);
