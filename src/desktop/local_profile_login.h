@@ -23,7 +23,7 @@ class LocalProfileSheet final : public Dialog<> {
 
   Ref<InputField> nameField;
   Ref<AnimatedButton> signInBtn;
-  Ref<AnimatedButton> closeBtn;
+  Wired<AnimatedButton> closeBtn;
   Ref<Text> problem;  // Shown when the name is empty.
   std::function<void(std::optional<std::string> name)> onAnswer;
 

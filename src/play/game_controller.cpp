@@ -192,7 +192,7 @@ void GameController::ExecutePuzzle() {
   GameArea* pair = gameArea;
   if (!pair || !pair->downContainer || !puzzleModePrefab || !levelInfo) return;
   isPuzzleMode = true;
-  auto* puzzle = Instantiate(puzzleModePrefab, *pair->downContainer).Get<PuzzleMode>();
+  auto* puzzle = Instantiate(puzzleModePrefab, *pair->downContainer).Need<PuzzleMode>();
   if (!puzzle) {
     isPuzzleMode = false;
     return;

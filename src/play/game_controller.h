@@ -47,14 +47,14 @@ class GameController : public BaseController {
   static constexpr const char* AdsUnavailable = "Ads is not available, try again later.";
 
   // Set by the scene.
-  Ref<Node> canvas;
-  Ref<GameArea> gameArea;
-  Ref<BottomBar> bottomBar;
-  Ref<HintButton> hintButton;
-  Ref<Text> hintCoinText;
+  Wired<Node> canvas;
+  Wired<GameArea> gameArea;
+  Wired<BottomBar> bottomBar;
+  Wired<HintButton> hintButton;
+  Wired<Text> hintCoinText;
   Template hintTipPrefab, reduceTimerPrefab, blockModePrefab, puzzleModePrefab;
   std::vector<Template> synopses;
-  Ref<Node> coinGroupButton;
+  Wired<Node> coinGroupButton;
   Ref<Node> freeHintButton;
 
   // The play.

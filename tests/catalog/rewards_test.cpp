@@ -57,11 +57,11 @@ Node& BareSpinItem(Node& parent) {
   Node& cell = parent.AddChild("cell").Sized({100, 100});
   SpinRewardItem& item = cell.Add<SpinRewardItem>();
   item.itemBg = cell.Add<Image>();
-  for (Ref<Image>* image : {&item.itemImage, &item.heart, &item.heartInfinity, &item.shinningImg,
-                            &item.highlightImg, &item.selectImg, &item.questionMarkImage}) {
+  for (Wired<Image>* image : {&item.itemImage, &item.heart, &item.heartInfinity, &item.shinningImg,
+                              &item.highlightImg, &item.selectImg, &item.questionMarkImage}) {
     *image = cell.AddChild("image").Add<Image>();
   }
-  for (Ref<Text>* text : {&item.itemText, &item.heartNum, &item.heartTimeText}) {
+  for (Wired<Text>* text : {&item.itemText, &item.heartNum, &item.heartTimeText}) {
     *text = cell.AddChild("text").Add<Text>("", 40);
   }
   return cell;
@@ -82,7 +82,7 @@ Node& BareSpinDialog(Node& parent) {
 Node& BareEnergyDialog(Node& parent) {
   EnergyDialog& dialog = BareDialog<EnergyDialog>(parent, "EnergyDialog");
   Node& panel = *dialog.panel;
-  for (Ref<Text>* text :
+  for (Wired<Text>* text :
        {&dialog.energyText, &dialog.fillCountText, &dialog.fillCostText, &dialog.fillFreeText,
         &dialog.videoTxt, &dialog.tipText, &dialog.descText, &dialog.countDownText}) {
     *text = panel.AddChild("text").Add<Text>("", 40);

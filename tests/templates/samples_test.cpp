@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/wiring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
@@ -73,8 +74,10 @@ TEST_P(Samples, EveryOneOpensAndStaysOnTheScreen) {
       EXPECT_NE(Dialog<>::Top(), nullptr) << "no dialog opened";
     }
     ASSERT_NO_THROW(player.Shot(folder / "shot.png"));
-    // Every part that the templates and rules wired was there.
+    // Every part that the templates and rules wired was there, and every part that a template
+    // must set was set, whether or not anything read it yet.
     for (const std::string& line : Stage::Current().unwired) ADD_FAILURE() << line;
+    for (const std::string& line : UnsetParts(Stage::Current().Root())) ADD_FAILURE() << line;
 
     // Readable words: fitting a text into its box never takes it below the smallest size, and
     // its lines stay within the box.

@@ -22,9 +22,9 @@ class AddCoinsAnimation final : public Component {
 
   Template coinImagePrefab;
   Template heartImagePrefab;
-  Ref<Node> coinAnimContainer;
-  Ref<Node> coinGroupImage;
-  Ref<Node> heartGroupImage;
+  Wired<Node> coinAnimContainer;
+  Wired<Node> coinGroupImage;
+  Wired<Node> heartGroupImage;
 
   // `from` is a world position. With `caclCoinNum` the icons are counted from the amount, else
   // one flies for each coin or heart.
@@ -45,8 +45,8 @@ class AddHeartsAnimation final : public Component {
   static constexpr const char* TemplatePath = "Dialogs/AddHeartsAnimation";
 
   Template heartImagePrefab;
-  Ref<Node> heartAnimContainer;
-  Ref<Node> hearGroupImage;
+  Wired<Node> heartAnimContainer;
+  Wired<Node> hearGroupImage;
 
   static void AddHearts(int hearts, Vec2 from, bool caclCoinNum);
   static void AddHearts(int hearts, Vec2 from, int coinMultiplier);
@@ -62,10 +62,10 @@ class AddHintsAnimation final : public Component {
  public:
   static constexpr const char* TemplatePath = "Dialogs/AddHintsAnimation";
 
-  Ref<Image> bgImg;
-  Ref<Node> hintGroup;
-  Ref<FadeGroup> hintCanvas;
-  Ref<Text> hintCount;
+  Wired<Image> bgImg;
+  Wired<Node> hintGroup;
+  Wired<FadeGroup> hintCanvas;
+  Wired<Text> hintCount;
 
   static void AddHints(int count);
 };

@@ -17,7 +17,7 @@ class CoinGroup final : public Component {
  public:
   static constexpr float AnimationDuration = 0.5f;
 
-  Ref<Text> text;
+  Wired<Text> text;
   bool onClickEnabled = false;
   float countDownTime = 0;
   double lastTime = 0;
@@ -40,15 +40,15 @@ class EnergyGroup final : public Component {
  public:
   static constexpr const char* EnergyTimeColor = "#fffcc3";
 
-  Ref<Text> energyCount;
-  Ref<Text> energyTime;
-  Ref<Text> energyCountAnim;
-  Ref<Image> infinteLiveBgImage;
+  Wired<Text> energyCount;
+  Wired<Text> energyTime;
+  Wired<Text> energyCountAnim;
+  Wired<Image> infinteLiveBgImage;
   Sprite infinteLivesBg;
   Sprite normalLives;
-  Ref<Node> infinteLiveImage;
-  Ref<Image> animationLiveImage;
-  Ref<Node> animationParticle;
+  Wired<Node> infinteLiveImage;
+  Wired<Image> animationLiveImage;
+  Wired<Node> animationParticle;
   float timeCount = 0;
   std::optional<std::string> mTag;
 
@@ -71,9 +71,9 @@ class HeartItem final : public Component {
   static constexpr int SHAKE_COUNT_MAX = 5;
   static constexpr float SHAKE_DURATION = 0.03f;
 
-  Ref<Image> heartImg;
-  Ref<Image> heartBrokenImgLeft;
-  Ref<Image> heartBrokenImgRight;
+  Wired<Image> heartImg;
+  Wired<Image> heartBrokenImgLeft;
+  Wired<Image> heartBrokenImgRight;
   Vec2 originPosition;
   int shakeCount = 0;
 

@@ -27,8 +27,7 @@ namespace {
 
 constexpr float BlinkSeconds = 0.4f;
 
-template <class T>
-void SetShown(const Ref<T>& component, bool on) {
+void SetShown(const Component* component, bool on) {
   if (component) component->Owner().SetActive(on);
 }
 

@@ -23,17 +23,17 @@ struct SpinRewardDialogContext : DialogContext {
 
 class SpinRewardItem final : public Component {
  public:
-  Ref<Image> itemBg;
-  Ref<Image> itemImage;
-  Ref<Image> heart;
-  Ref<Image> heartInfinity;
-  Ref<Image> shinningImg;
-  Ref<Image> highlightImg;
-  Ref<Image> selectImg;
-  Ref<Image> questionMarkImage;
-  Ref<Text> itemText;
-  Ref<Text> heartNum;
-  Ref<Text> heartTimeText;
+  Wired<Image> itemBg;
+  Wired<Image> itemImage;
+  Wired<Image> heart;
+  Wired<Image> heartInfinity;
+  Wired<Image> shinningImg;
+  Wired<Image> highlightImg;
+  Wired<Image> selectImg;
+  Wired<Image> questionMarkImage;
+  Wired<Text> itemText;
+  Wired<Text> heartNum;
+  Wired<Text> heartTimeText;
   Sprite defaultBg;
   Sprite selectedBg;
   SpinRewardItemValue itemValue;
@@ -58,12 +58,12 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   static constexpr int MostRuns = 2;
   static constexpr int GiftReminderMinutes = 10;
 
-  Ref<Node> dialogContainer;
-  Ref<AnimatedButton> spinButton;
-  Ref<AnimatedButton> spinOK;
-  Ref<Image> loadingImage;
-  Ref<Image> videoIconImage;
-  Ref<Node> contentTransform;
+  Wired<Node> dialogContainer;
+  Wired<AnimatedButton> spinButton;
+  Wired<AnimatedButton> spinOK;
+  Wired<Image> loadingImage;
+  Wired<Image> videoIconImage;
+  Wired<Node> contentTransform;
   Template itemPrefab;
 
   std::vector<SpinRewardItemValue> itemValues;
@@ -112,8 +112,8 @@ class RewardDialog final : public Dialog<RewardDialogContext> {
   static constexpr const char* Name = "RewardDialog";
   static constexpr float CloseDelay = 1;
 
-  Ref<Text> coinText;
-  Ref<Node> coinsIconTransform;
+  Wired<Text> coinText;
+  Wired<Node> coinsIconTransform;
   bool isClosing = false;
   bool owing = false;  // the coins are shown and not yet handed to the fly-in
 
@@ -144,7 +144,7 @@ class GiftRemindDialog final : public Dialog<GiftRemindDialogContext> {
  public:
   static constexpr const char* Name = "GiftRemindDialog";
 
-  Ref<Text> messageText;
+  Wired<Text> messageText;
 
   void Show() override;
 };
@@ -161,8 +161,8 @@ class ChapterRewardDialog final : public Dialog<ChapterRewardDialogContext> {
   static constexpr const char* Name = "ChapterRewardDialog";
   static constexpr int RewardHints = 2;
 
-  Ref<Node> hearts;
-  Ref<Node> hints;
+  Wired<Node> hearts;
+  Wired<Node> hints;
 
   void Show() override;
   void OnRewardBtnClick();

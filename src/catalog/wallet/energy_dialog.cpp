@@ -30,11 +30,10 @@ constexpr const char* FreeLiveKey = "is_claim_free_live";
 constexpr const char* UnlimitedText = "You have unlimited lives";
 constexpr const char* FullText = "LIVES ARE FULL";
 
-void SetShown(const Ref<Node>& node, bool on) {
+void SetShown(Node* node, bool on) {
   if (node) node->SetActive(on);
 }
-template <class T>
-void SetShown(const Ref<T>& component, bool on) {
+void SetShown(const Component* component, bool on) {
   if (component) component->Owner().SetActive(on);
 }
 

@@ -21,22 +21,22 @@ class EnergyDialog final : public Dialog<> {
   static constexpr int videoRewardHeart = 1;
   static constexpr float FullPanelShrink = 300;
 
-  Ref<Text> energyText;
-  Ref<Text> fillCountText;
-  Ref<Text> fillCostText;
-  Ref<Image> fillCoinsImg;
-  Ref<Text> fillFreeText;
-  Ref<Text> videoTxt;
-  Ref<Text> tipText;
-  Ref<AnimatedButton> coinButton;
-  Ref<AnimatedButton> videoButton;
-  Ref<AnimatedButton> closeButton;
-  Ref<RewardedAdButton> adButton;
-  Ref<Node> normalPanel;
-  Ref<Node> normalPanelBg;
-  Ref<Node> unlimitePanel;
-  Ref<Text> descText;
-  Ref<Text> countDownText;
+  Wired<Text> energyText;
+  Wired<Text> fillCountText;
+  Wired<Text> fillCostText;
+  Wired<Image> fillCoinsImg;
+  Wired<Text> fillFreeText;
+  Wired<Text> videoTxt;
+  Wired<Text> tipText;
+  Wired<AnimatedButton> coinButton;
+  Wired<AnimatedButton> videoButton;
+  Wired<AnimatedButton> closeButton;
+  Wired<RewardedAdButton> adButton;
+  Wired<Node> normalPanel;
+  Wired<Node> normalPanelBg;
+  Wired<Node> unlimitePanel;
+  Wired<Text> descText;
+  Wired<Text> countDownText;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
   bool isFirstTimeFillUp = false;
@@ -61,9 +61,9 @@ class EnergyDialog final : public Dialog<> {
 // One row of the lives offer: hearts for a price, the first of them free once.
 class LiveItem final : public Component {
  public:
-  Ref<Node> heartImg;
-  Ref<Text> liveTxt;
-  Ref<Text> priceTxt;
+  Wired<Node> heartImg;
+  Wired<Text> liveTxt;
+  Wired<Text> priceTxt;
   int live = 0;
   int price = 0;
   Action removeFreeCallback;
@@ -79,7 +79,7 @@ class BuyLiveDialog final : public Dialog<> {
   static constexpr int priceConfig[] = {0, 300, 750, 1500};
   static constexpr float RemoveSeconds = 0.5f;
 
-  Ref<GridLayout> layoutGroup;
+  Wired<GridLayout> layoutGroup;
   std::vector<Ref<LiveItem>> liveItems;
 
   static void ShowDialog();
@@ -92,7 +92,7 @@ class BuyLiveDialog final : public Dialog<> {
 // "NEXT IN 04:59" while a heart is on its way; empty when the hearts are full.
 class EnergyCountDown final : public Component {
  public:
-  Ref<Text> text;
+  Ref<Text> text;  // Its own text unless set.
 
  protected:
   void OnStart() override;

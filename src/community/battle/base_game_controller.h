@@ -20,10 +20,10 @@ class BaseGameController : public BaseController {
   static constexpr int MaxReportedWrongTaps = 9;
 
   // Set by the scene.
-  Ref<GameArea> gameArea;
-  Ref<BottomBar> bottomBar;
-  Ref<HintButton> hintButton;
-  Ref<Node> canvas;
+  Wired<GameArea> gameArea;
+  Wired<BottomBar> bottomBar;
+  Wired<HintButton> hintButton;
+  Wired<Node> canvas;
   Template reduceTimerPrefab;
   Template hintTipPrefab;
 

@@ -17,8 +17,8 @@ class OnlineBatterRobot;
 // One segment of the frame.
 class BattleFrameItem final : public Component {
  public:
-  Ref<Node> selfRect;
-  Ref<Node> mark;  // The end mark between this segment and the next.
+  Wired<Node> selfRect;
+  Wired<Node> mark;  // The end mark between this segment and the next.
   int total = 0;
   bool isInit = false;
 
@@ -34,7 +34,7 @@ class BattleUserItem final : public Component {
  public:
   static constexpr float MoveSeconds = 0.5f;
 
-  Ref<Node> selfRect;
+  Wired<Node> selfRect;
   // A competitor's looks; nothing sets them.
   Ref<Image> header, ranking;
   Ref<Text> rankingText;
@@ -50,9 +50,9 @@ class BattlePerformer final : public BattleFrame {
  public:
   static constexpr float MoveSeconds = 0.5f;
 
-  Ref<HorizontalLayout> horizontalLayoutGroup;
+  Wired<HorizontalLayout> horizontalLayoutGroup;
   std::vector<Ref<BattleFrameItem>> frameItemList;
-  Ref<BattleUserItem> userSelf;
+  Wired<BattleUserItem> userSelf;
   std::vector<Ref<BattleUserItem>> robots;
   std::vector<int> diffCountList;
 

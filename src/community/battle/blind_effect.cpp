@@ -36,7 +36,7 @@ void BlindEffect::Initialize() {
     Node& slat = Instantiate(cellPrefab, *holder);
     slat.Sized({cellSize, diagonal});
     slat.At({(i + 0.5f) * cellSize - cellSize * static_cast<float>(count) * 0.5f, 0});
-    cellList.emplace_back(slat.Get<Image>());
+    cellList.emplace_back(slat.Need<Image>());
   }
   holder->rotation = {0, 0, rotation};
 }

@@ -18,8 +18,8 @@ class BlindEffect final : public Component {
   static constexpr float SlatStagger = 0.02f;
   static constexpr float EdgeOn = 90;
 
-  Ref<Node> selfRect;
-  Ref<Node> container;
+  Wired<Node> selfRect;
+  Wired<Node> container;
   float cellSize = 200;
   float rotation = 0;
   Template cellPrefab;

@@ -24,9 +24,9 @@ class PhotoBattleController : public BaseGameController {
   static constexpr int HintCoins = 100;
 
   // Set by the scene.
-  Ref<Node> coinGroupButton;
+  Wired<Node> coinGroupButton;
   Ref<Node> freeHintButton;
-  Ref<Text> hintCoinText;
+  Wired<Text> hintCoinText;
 
   std::shared_ptr<LevelResConfig> levelResConfig;
   int matchCount = 0;

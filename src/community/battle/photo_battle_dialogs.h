@@ -19,10 +19,10 @@ class PhotoBattleWinDialog final : public Dialog<PhotoBattleWinContext> {
  public:
   static constexpr const char* TemplateName = "PhotoBattleWinDialog";
 
-  Ref<AnimatedButton> nextBtn, homeBtn, shareBtn;
-  Ref<Canvas> starGroup;  // The star effect's own layer, kept just above the dialog.
-  Ref<Node> coinGroupButton, energyGroupButton;
-  Ref<Canvas> canvas;
+  Wired<AnimatedButton> nextBtn, homeBtn, shareBtn;
+  Wired<Canvas> starGroup;  // The star effect's own layer, kept just above the dialog.
+  Wired<Node> coinGroupButton, energyGroupButton;
+  Wired<Canvas> canvas;
 
   static void ShowDialog(const std::string& levelId);
 
@@ -42,7 +42,7 @@ class PhotoBattleFailDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "PhotoBattleFailDialog";
 
-  Ref<AnimatedButton> backBtn, retryBtn;
+  Wired<AnimatedButton> backBtn, retryBtn;
   bool isClickRetry = false;
 
   static void ShowDialog();
@@ -59,7 +59,7 @@ class ChallengeWinDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "ChallengeWinDialog";
 
-  Ref<AnimatedButton> backBtn, closeBtn;
+  Wired<AnimatedButton> backBtn, closeBtn;
 
   static void ShowDialog();
 

@@ -112,8 +112,8 @@ void PhotoGameArea::NextLevel(const std::shared_ptr<LevelResConfig>& levelConfig
     old->BlockClick(true);
   }
 
-  PhotoPictureArea* newUp = Instantiate(picAreaPrefab, *old1.Parent()).Get<PhotoPictureArea>();
-  PhotoPictureArea* newDown = Instantiate(picAreaPrefab, *old2.Parent()).Get<PhotoPictureArea>();
+  PhotoPictureArea* newUp = Instantiate(picAreaPrefab, *old1.Parent()).Need<PhotoPictureArea>();
+  PhotoPictureArea* newDown = Instantiate(picAreaPrefab, *old2.Parent()).Need<PhotoPictureArea>();
   if (!newUp || !newDown) return;
   upPicArea = newUp;
   downPicArea = newDown;

@@ -29,7 +29,7 @@ class PhotoPictureArea final : public PictureArea {
 
 class PhotoGameArea final : public GameArea {
  public:
-  Ref<PhotoPictureArea> upPicArea, downPicArea;
+  Wired<PhotoPictureArea> upPicArea, downPicArea;
   Template picAreaPrefab;
   std::vector<PictureAnswer> upAnswers, downAnswers;
 

@@ -107,7 +107,7 @@ bool AnswerBuild::GetAnswerId(int& id) {
 
 void AnswerBuild::BuildItem(Vec2 anchoredPosition) {
   if (!correct || !container) return;
-  AnswerEditor* marker = Instantiate(correct, *container).Get<AnswerEditor>();
+  AnswerEditor* marker = Instantiate(correct, *container).Need<AnswerEditor>();
   if (!marker) return;
   int id = 0;
   if (!GetAnswerId(id)) id = ++answerId;

@@ -17,8 +17,8 @@ class UpperLimitDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "UpperLimitDialog";
 
-  Ref<AnimatedButton> closeBtn;
-  Ref<AnimatedButton> okBtn;
+  Wired<AnimatedButton> closeBtn;
+  Wired<AnimatedButton> okBtn;
 
   static void ShowDialog();
   static bool IsShowing();
@@ -35,9 +35,9 @@ class AffirmSendDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "AffirmSendDialog";
 
-  Ref<AnimatedButton> sendBtn;
-  Ref<AnimatedButton> closeBtn;
-  Ref<AnimatedButton> cancelBtn;
+  Wired<AnimatedButton> sendBtn;
+  Wired<AnimatedButton> closeBtn;
+  Wired<AnimatedButton> cancelBtn;
 
   static void ShowDialog(Action onCompleted);
   void OnSendClick();
@@ -60,13 +60,13 @@ class UploadResultDialog final : public Dialog<UploadResultDialogContext> {
  public:
   static constexpr const char* TemplateName = "UploadResultDialog";
 
-  Ref<AnimatedButton> btnPlay;
-  Ref<AnimatedButton> btnShare;
-  Ref<AnimatedButton> btnRetry;
-  Ref<Text> txtLevelId;
-  Ref<Text> txtMessage;
-  Ref<Node> successGroup;  // What only a success shows.
-  Ref<Node> failureGroup;  // What only a failure shows.
+  Wired<AnimatedButton> btnPlay;
+  Wired<AnimatedButton> btnShare;
+  Wired<AnimatedButton> btnRetry;
+  Wired<Text> txtLevelId;
+  Wired<Text> txtMessage;
+  Wired<Node> successGroup;  // What only a success shows.
+  Wired<Node> failureGroup;  // What only a failure shows.
 
   static void ShowResult(std::optional<std::string> levelId, std::optional<std::string> error,
                          Action onRetry);

@@ -22,13 +22,13 @@ class PhotoEditorController final : public BaseController {
   static constexpr const char* ReceiverName = "PhotoEditorController";
   static constexpr const char* NothingMarked = "Please mark the differences before saving levels";
 
-  Ref<PhotoEditorGameArea> photoEditorGameArea;
-  Ref<AnswerBuild> answerBuild;  // Its marker count drives the send button.
-  Ref<AnimatedButton> sendBtn;
+  Wired<PhotoEditorGameArea> photoEditorGameArea;
+  Wired<AnswerBuild> answerBuild;  // Its marker count drives the send button.
+  Wired<AnimatedButton> sendBtn;
   Sprite sendEnableSprite;
   Sprite sendStartSprite;
-  Ref<Text> stepNum;
-  Ref<Text> stepInfo;
+  Wired<Text> stepNum;
+  Wired<Text> stepInfo;
   std::array<std::string, 2> stepNums;
   std::array<std::string, 2> stepInfos;
 

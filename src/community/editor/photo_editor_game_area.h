@@ -30,12 +30,12 @@ class PhotoEditorGameArea final : public Component {
   static constexpr const char* HostSilent =
       "The photos could not be prepared for sending. Please try again.";
 
-  Ref<RawImage> upPictureArea;
-  Ref<RawImage> downPictureArea;
-  Ref<AnswerBuild> upAnswerBuild;
-  Ref<AnswerBuild> downAnswerBuild;
-  Ref<AnimatedButton> upContainerButton;
-  Ref<AnimatedButton> downContainerButton;
+  Wired<RawImage> upPictureArea;
+  Wired<RawImage> downPictureArea;
+  Wired<AnswerBuild> upAnswerBuild;
+  Wired<AnswerBuild> downAnswerBuild;
+  Wired<AnimatedButton> upContainerButton;
+  Wired<AnimatedButton> downContainerButton;
   std::vector<Ref<AnimatedButton>> buttons;
 
   Ref<RawImage> selectPicture;

@@ -31,15 +31,15 @@ class BasePhotoList : public Component {
   static constexpr int PagesAhead = 3;  // Entries left below the last placed cell.
 
   // Set by the template.
-  Ref<Node> nullHint;
-  Ref<Node> scrollContent;
+  Wired<Node> nullHint;
+  Wired<Node> scrollContent;
   std::string containerTemplate;
   std::string cellTemplate;
-  Ref<ScrollView> scrollRect;
+  Wired<ScrollView> scrollRect;
   // Gives the columns, the cell size and the spacing; the list places the slots itself.
-  Ref<GridLayout> gridLayoutGroup;
-  Ref<Node> loading;
-  Ref<AnimatedButton> retryBtn;
+  Wired<GridLayout> gridLayoutGroup;
+  Wired<Node> loading;
+  Wired<AnimatedButton> retryBtn;
 
   std::vector<Ref<PhotoFeedCellContainer>> cellContainers;
   std::vector<Ref<PhotoFeedCell>> cellReusePool;

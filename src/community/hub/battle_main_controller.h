@@ -17,14 +17,14 @@ class UserInfoBar;
 
 class BattleMainController final : public BaseController {
  public:
-  Ref<Node> photoListBar;
-  Ref<Node> userListBar;
-  Ref<BasePhotoList> photoLevelList;
-  Ref<BasePhotoList> historyList;
-  Ref<BasePhotoList> postsList;
-  Ref<BaseFeedTopBar> photoTopBar;
-  Ref<BaseFeedTopBar> userTopBar;
-  Ref<UserInfoBar> userInfoBar;
+  Wired<Node> photoListBar;
+  Wired<Node> userListBar;
+  Wired<BasePhotoList> photoLevelList;
+  Wired<BasePhotoList> historyList;
+  Wired<BasePhotoList> postsList;
+  Wired<BaseFeedTopBar> photoTopBar;
+  Wired<BaseFeedTopBar> userTopBar;
+  Wired<UserInfoBar> userInfoBar;
   // The level sync tool, made only for an uploader.
   std::unique_ptr<SyncPictureAnswer> syncPictureAnswer;
 

@@ -11,13 +11,13 @@ class BasePhotoList;
 
 class UserInfoBar final : public Component {
  public:
-  Ref<Node> loading;
-  Ref<Node> nullHint;
-  Ref<AnimatedButton> retry;
-  Ref<AnimatedButton> myLevelBtn;
-  Ref<AnimatedButton> playedBtn;
-  Ref<BasePhotoList> postsList;
-  Ref<BasePhotoList> playedList;
+  Wired<Node> loading;
+  Wired<Node> nullHint;
+  Wired<AnimatedButton> retry;
+  Wired<AnimatedButton> myLevelBtn;
+  Wired<AnimatedButton> playedBtn;
+  Wired<BasePhotoList> postsList;
+  Wired<BasePhotoList> playedList;
   // The tab chosen last.
   ListType listType = ListType::Photo;
   // Whether the tabs look as when the player's own levels are chosen, as the template makes them.

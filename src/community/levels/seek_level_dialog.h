@@ -15,10 +15,10 @@ class SeekLevelDialog final : public Dialog<> {
   static constexpr const char* TypeANumber = "Please type the level's number first.";
   static constexpr const char* NotANumber = "A level's number is made of digits only.";
 
-  Ref<AnimatedButton> enterBtn;
-  Ref<AnimatedButton> closeBtn;
-  Ref<InputField> inputField;
-  Ref<Text> problem;  // Says why PLAY sent nothing.
+  Wired<AnimatedButton> enterBtn;
+  Wired<AnimatedButton> closeBtn;
+  Wired<InputField> inputField;
+  Wired<Text> problem;  // Says why PLAY sent nothing.
 
   static void ShowDialog();
 

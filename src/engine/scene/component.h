@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/scene/wiring.h"
 
 namespace mirelune {
 

@@ -3,10 +3,14 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <memory>
 
 #include "engine/data/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 
 namespace mirelune {
@@ -33,8 +37,89 @@ void ReportMissingNode(const Node& node, std::string_view wanted, std::string_vi
   ReportUnwired(fmt::format("no node \"{}\" {} \"{}\"", wanted, how, node.Path()));
 }
 
-void ReportUnsetField(const std::type_info& wanted) {
-  ReportUnwired(fmt::format("a {} part was read that no template set", TypeName(wanted)));
+namespace {
+
+WiredPart* alive = nullptr;  // The first of the parts now alive, each linked to the next.
+
+std::string PartName(const std::type_info& pointer) {
+  std::string name = TypeName(pointer);
+  if (name.ends_with('*')) name.pop_back();
+  return name;
+}
+
+// Whether `part` lies within the object of `component`, its whole derived object.
+bool Holds(const Component& component, const void* part) {
+  const void* start = dynamic_cast<const void*>(&component);
+  const auto* from = static_cast<const unsigned char*>(start);
+  const auto* at = static_cast<const unsigned char*>(part);
+  return at >= from && at < from + malloc_usable_size(const_cast<void*>(start));
+}
+
+// The component whose part it is, among those on the stage, or none.
+const Component* Holder(const Node& root, const void* part) {
+  for (const std::unique_ptr<Component>& component : root.Components()) {
+    if (Holds(*component, part)) return component.get();
+  }
+  for (int child = 0; child < root.ChildCount(); ++child) {
+    if (const Component* found = Holder(root.Child(child), part)) return found;
+  }
+  return nullptr;
+}
+
+std::string Where(const Node& root, const void* part) {
+  const Component* holder = Holder(root, part);
+  if (!holder) return "";
+  return fmt::format(" of the {} on \"{}\"", TypeName(typeid(*holder)), holder->Owner().Path());
+}
+
+}  // namespace
+
+void ReportUnsetField(const void* part, const std::type_info& pointer) {
+  ReportUnwired(fmt::format("a {} part{} was read that no template set", PartName(pointer),
+                            Where(Stage::Current().Root(), part)));
+}
+
+WiredPart::WiredPart(const std::type_info& pointer, bool set) : set(set), pointer(&pointer) {
+  Enlist();
+}
+
+WiredPart::WiredPart(const WiredPart& other) : set(other.set), pointer(other.pointer) { Enlist(); }
+
+WiredPart& WiredPart::operator=(const WiredPart& other) {
+  set = other.set;
+  pointer = other.pointer;
+  return *this;
+}
+
+WiredPart::~WiredPart() {
+  if (previous) previous->next = next;
+  if (next) next->previous = previous;
+  if (alive == this) alive = next;
+}
+
+void WiredPart::Enlist() {
+  next = alive;
+  if (next) next->previous = this;
+  alive = this;
+}
+
+std::vector<const WiredPart*> WiredPart::Unset() {
+  std::vector<const WiredPart*> found;
+  for (const WiredPart* part = alive; part; part = part->next) {
+    if (!part->set) found.push_back(part);
+  }
+  return found;
+}
+
+std::vector<std::string> UnsetParts(const Node& root) {
+  std::vector<std::string> lines;
+  for (const WiredPart* part : WiredPart::Unset()) {
+    const std::string where = Where(root, part);
+    if (where.empty()) continue;  // Not a part of anything on the stage.
+    lines.push_back(
+        fmt::format("Unwired: a {} part{} was never set", PartName(part->PointerType()), where));
+  }
+  return lines;
 }
 
 }  // namespace mirelune

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -18,20 +19,58 @@ std::string TypeName(const std::type_info& type);
 void ReportUnwired(std::string what);
 void ReportMissingComponent(const Node& node, const std::type_info& wanted, std::string_view how);
 void ReportMissingNode(const Node& node, std::string_view wanted, std::string_view how);
-void ReportUnsetField(const std::type_info& wanted);
+// Given the type of a pointer to the part.
+void ReportUnsetField(const void* part, const std::type_info& pointer);
+
+// What every `Wired` part shares: its type, whether a template set it, and its place among the
+// parts now alive, so that a part that nothing set can be found before anything reads it.
+class WiredPart {
+ public:
+  // Whether a template set it, to anything or to none.
+  bool IsWired() const { return set; }
+  // The type of a pointer to the part.
+  const std::type_info& PointerType() const { return *pointer; }
+  // Each part now alive that nothing set, in no order.
+  static std::vector<const WiredPart*> Unset();
+
+ protected:
+  explicit WiredPart(const std::type_info& pointer, bool set);
+  WiredPart(const WiredPart& other);
+  WiredPart& operator=(const WiredPart& other);
+  ~WiredPart();
+
+  void Check() const {
+    if (set || reported) return;
+    reported = true;
+    ReportUnsetField(this, *pointer);
+  }
+
+  bool set = false;
+
+ private:
+  void Enlist();
+
+  const std::type_info* pointer;
+  mutable bool reported = false;
+  WiredPart* previous = nullptr;
+  WiredPart* next = nullptr;
+};
 
 // A part that the template sets. It reads as a `Ref` does, and one whose target was destroyed
-// reads as empty; but reading a part that nothing ever set is reported, once. A template that has
-// no such part on purpose sets it to `nullptr`.
+// reads as empty; but reading a part that nothing ever set is reported, once, and so is a part
+// that a screen holds unset once it is built (see `UnsetParts`). A template that has no such part
+// on purpose sets it to `nullptr`.
 template <class T>
-class Wired {
+class Wired : public WiredPart {
  public:
-  Wired() = default;
-  Wired(std::nullptr_t) : set(true) {}
-  Wired(T& object) : ref(object), set(true) {}
-  Wired(T* object) : ref(object), set(true) {}
+  // A pointer's type, since T may be only declared here.
+  Wired() : WiredPart(typeid(T*), false) {}
+  Wired(std::nullptr_t) : WiredPart(typeid(T*), true) {}
+  Wired(T& object) : WiredPart(typeid(T*), true), ref(object) {}
+  Wired(T* object) : WiredPart(typeid(T*), true), ref(object) {}
   template <class U>
-  requires std::convertible_to<U*, T*> Wired(const Ref<U>& other) : ref(other), set(true) {}
+  requires std::convertible_to<U*, T*> Wired(const Ref<U>& other)
+      : WiredPart(typeid(T*), true), ref(other) {}
 
   T* Get() const {
     Check();
@@ -44,19 +83,13 @@ class Wired {
     return ref.operator->();
   }
   operator Ref<T>() const { return Get(); }
-  // Whether a template set it, to anything or to none.
-  bool IsWired() const { return set; }
 
  private:
-  void Check() const {
-    if (set || reported) return;
-    reported = true;
-    ReportUnsetField(typeid(T));
-  }
-
   Ref<T> ref;
-  bool set = false;
-  mutable bool reported = false;
 };
+
+// Each part that nothing set and that lies within a component below `root`, described as
+// "Unwired: ..." lines name it, with its component's type and node.
+std::vector<std::string> UnsetParts(const Node& root);
 
 }  // namespace mirelune

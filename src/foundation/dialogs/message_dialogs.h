@@ -18,7 +18,7 @@ class ErrorMsgDialog final : public Dialog<ErrorMsgDialogContext> {
  public:
   static constexpr const char* TemplateName = "ErrorMsgDialog";
 
-  Ref<Text> txtMessage;
+  Wired<Text> txtMessage;
 
   static void ShowMsg(const std::string& message);
   void Show() override;
@@ -33,9 +33,9 @@ class GeneralDialog final : public Dialog<GeneralDialogContext> {
  public:
   static constexpr const char* TemplateName = "GeneralDialog";
 
-  Ref<Text> title;
-  Ref<AnimatedButton> okBtn;
-  Ref<AnimatedButton> closeBtn;
+  Wired<Text> title;
+  Wired<AnimatedButton> okBtn;
+  Wired<AnimatedButton> closeBtn;
 
   static void ShowDialog(const std::string& title);
   void Show() override;

@@ -29,8 +29,8 @@ void TipController::Show(const std::string& message) {
   Node* made = InstantiateAt(tipTemplate, tipContainer ? *tipContainer : Owner());
   tip = made;
   if (!made) return;
-  if (Text* text = made->GetInChildren<Text>()) text->text = message;
-  FadeGroup* group = made->GetInChildren<FadeGroup>();
+  if (Text* text = made->NeedInChildren<Text>()) text->text = message;
+  FadeGroup* group = made->NeedInChildren<FadeGroup>();
   if (!group) return;
   group->alpha = 0;
   Sequence& show = NewSequence(*this);

@@ -57,7 +57,7 @@ void TransitionHelper::Change(const std::string& sceneName, bool forLevel) {
   Scenes::Current().Prepare(sceneName);
 
   Node* made = InstantiateAt(forLevel ? levelOverlay : plainOverlay, Stage::Current().Persistent());
-  Ref<BaseTransition> overlay = made ? made->Get<BaseTransition>() : nullptr;
+  Ref<BaseTransition> overlay = made ? made->Need<BaseTransition>() : nullptr;
   if (made && !overlay) {
     Log("The overlay of a scene change holds no transition");
     made->Destroy();

@@ -16,7 +16,7 @@ class Text;
 // An overlay of a scene change: its fade group covers the whole screen.
 class BaseTransition : public Component {
  public:
-  Ref<FadeGroup> fadeGroup;
+  Wired<FadeGroup> fadeGroup;
 };
 
 // The overlay that names the level being entered, with a strip running along its bar.
@@ -27,11 +27,11 @@ class LevelTransition final : public BaseTransition {
   static constexpr float GoneX = 1100;
   static constexpr float GoneSeconds = 0.7f;
 
-  Ref<Node> progressBar;  // The frame of the strip; holds a fade group.
-  Ref<Node> progress;     // The strip.
-  Ref<Text> title, subTitle, missionTitle;
-  Ref<Image> missionIcon;
-  Ref<Node> missionGroup;
+  Wired<Node> progressBar;  // The frame of the strip; holds a fade group.
+  Wired<Node> progress;     // The strip.
+  Wired<Text> title, subTitle, missionTitle;
+  Wired<Image> missionIcon;
+  Wired<Node> missionGroup;
   float speed = 500;  // UI units a second of game time.
   float progressBarWidth = 0, progressWidth = 0;
   float progressPosX = 0, progressAnimWidth = 0;

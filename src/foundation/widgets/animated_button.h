@@ -25,7 +25,7 @@ class AnimatedButton : public Component, public PressHandler, public ClickHandle
   bool hasAnim = true;
   Sprite clickSprite;  // Shown while pressed; none keeps the sprite.
   Sprite commonSprite;
-  Ref<Image> btnImg;
+  Ref<Image> btnImg;  // The face that the press darkens; its own picture unless set.
   Event<> onClick;
   bool blockInput = false;
   bool isDown = false;

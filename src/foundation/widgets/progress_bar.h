@@ -16,7 +16,7 @@ struct ProgressPlusData {
 
 class ProgressBar final : public Component {
  public:
-  Ref<Node> progressImg;
+  Wired<Node> progressImg;
   float progressMinSize = 0;
   float progressMaxSize = 0;
 

@@ -19,9 +19,9 @@ class FeedbackDialog final : public Dialog<FeedbackDialogContext> {
  public:
   static constexpr const char* ThankYou = "Thank you for your feedback!";
 
-  Ref<InputField> nameInputField;
-  Ref<InputField> wordInputField;
-  Ref<Text> missing;  // Shown when SEND finds no words.
+  Wired<InputField> nameInputField;
+  Wired<InputField> wordInputField;
+  Wired<Text> missing;  // Shown when SEND finds no words.
 
   using Dialog<>::Show;
   void Show() override;

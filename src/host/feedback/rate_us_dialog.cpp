@@ -78,7 +78,7 @@ void RateUsDialog::Grow() {
 
 void RateUsDialog::SetStar(int index, bool lit) {
   if (AnimatedButton* star = stars[index]) {
-    if (Image* image = star->Owner().Get<Image>()) image->sprite = sprites[lit ? 1 : 0];
+    if (Image* image = star->Owner().Need<Image>()) image->sprite = sprites[lit ? 1 : 0];
   }
 }
 

@@ -19,10 +19,10 @@ class RateUsDialog final : public Dialog<> {
   static constexpr float StarPopScale = 1.4f;
   static constexpr float StarPopSeconds = 0.3f;
 
-  Ref<Node> rectContent, rectPanelBg, rectTop, rectStars, rectButtons;
-  Ref<Node> fivePanel, fourPanel;
-  Ref<AnimatedButton> submit, back, close;
-  Ref<Text> rateText;
+  Wired<Node> rectContent, rectPanelBg, rectTop, rectStars, rectButtons;
+  Wired<Node> fivePanel, fourPanel;
+  Wired<AnimatedButton> submit, back, close;
+  Wired<Text> rateText;
   std::array<Ref<AnimatedButton>, 5> stars;
   std::array<Sprite, 2> sprites;  // Unlit, lit.
   int number = 0;

@@ -24,10 +24,10 @@ class GiftCodeRewardDialog final : public Dialog<> {
  public:
   static constexpr float RevealSeconds = 0.5f;
 
-  Ref<Text> titleText, rewardText, tipText;
-  Ref<FadeGroup> rewardContent;
-  Ref<Node> rewardButton;
-  Ref<GiftBoxAnimator> giftBoxAnimator;
+  Wired<Text> titleText, rewardText, tipText;
+  Wired<FadeGroup> rewardContent;
+  Wired<Node> rewardButton;
+  Wired<GiftBoxAnimator> giftBoxAnimator;
   bool IsAvailable = false;
   int reward = 0;
 

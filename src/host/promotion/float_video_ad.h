@@ -34,10 +34,10 @@ class FloatVideoAd final : public Component {
   static constexpr float PopSeconds = 0.35f;
   static constexpr float PopDelay = 0.1f;
 
-  Ref<VideoPlayer> videoPlayer;
-  Ref<RawImage> videoView;
-  Ref<AnimatedButton> callToAction;
-  Ref<Text> callToActionTxt, title;
+  Wired<VideoPlayer> videoPlayer;
+  Wired<RawImage> videoView;
+  Wired<AnimatedButton> callToAction;
+  Wired<Text> callToActionTxt, title;
   std::optional<AdContent> adContent;
   bool isPrepared = false;
   std::optional<std::vector<Node*>> floatVideoAdPositions;

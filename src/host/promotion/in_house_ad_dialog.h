@@ -26,8 +26,8 @@ class InHouseAdDialog final : public Dialog<InHouseAdDialogContext> {
   static constexpr float ShowDelay = 1;
   static constexpr float CloseDelay = 1;
 
-  Ref<Image> largeImg;
-  Ref<AnimatedButton> playBtn;
+  Wired<Image> largeImg;
+  Wired<AnimatedButton> playBtn;
   std::optional<AdContent> adContent;
 
   static void ShowAd(std::shared_ptr<InHouseAdLargeImg> inHouseAdLargeImg);

@@ -9,7 +9,7 @@ namespace mirelune {
 
 class VideoButtonState : public Component {
  public:
-  Ref<Image> loading;
+  Wired<Image> loading;
 
   void ShowLoading(bool isLoading);
   // The button on the same object.
@@ -31,7 +31,7 @@ class RewardedVideoButton final : public VideoButtonState {
 // The video button of the win pages and the lives dialog.
 class RewardedAdButton final : public VideoButtonState {
  public:
-  Ref<Image> videoImage;
+  Wired<Image> videoImage;
 
  private:
   Image* Icon() const override { return videoImage; }

@@ -62,9 +62,9 @@ class ChallengeInitItems final : public Component, public ClickHandler {
   static constexpr int FlashLegs = 3;
 
   // Set by the template.
-  Ref<Image> backGround;
-  Ref<Node> content;
-  Ref<Node> answer;
+  Wired<Image> backGround;
+  Wired<Node> content;
+  Wired<Node> answer;
   Template correctMark, wrongMark;
 
   float scaleValue = 1;

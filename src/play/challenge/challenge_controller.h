@@ -29,13 +29,13 @@ class ChallengeController final : public BaseController {
   static int& challengeType();
 
   // Set by the scene.
-  Ref<Node> canvas;
-  Ref<HintButton> hintButton;
-  Ref<Text> hintCoinText;
-  Ref<ChallengeTimer> challengeTimer;
-  Ref<Text> ScoreText;
-  Ref<Node> levelContainer;
-  Ref<Image> shadow;
+  Wired<Node> canvas;
+  Wired<HintButton> hintButton;
+  Wired<Text> hintCoinText;
+  Wired<ChallengeTimer> challengeTimer;
+  Wired<Text> ScoreText;
+  Wired<Node> levelContainer;
+  Wired<Image> shadow;
   Template hintMarkPrefab;
 
   GameState gameState = GameState::Ready;

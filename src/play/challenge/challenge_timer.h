@@ -15,10 +15,10 @@ class ChallengeTimer final : public Component {
   static constexpr float AddTimeEffectHeight = 3;  // World units above the clock.
 
   // Set by the scene.
-  Ref<Text> title;
-  Ref<Image> clock;
-  Ref<RotationPivot> clockPointerPivot, clockPointerPivotMin;
-  Ref<Text> digitTime;
+  Wired<Text> title;
+  Wired<Image> clock;
+  Wired<RotationPivot> clockPointerPivot, clockPointerPivotMin;
+  Wired<Text> digitTime;
   float timeCountingInterval = 0;
 
   float CHALLENGE_TIME_LIMIT = 20;

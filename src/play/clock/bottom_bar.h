@@ -35,21 +35,21 @@ class BottomBar final : public Component {
   static constexpr Color WarningDigits = Color::Hex(0xC1281B);
 
   // Set by the scene.
-  Ref<Node> list;
+  Wired<Node> list;
   Template listItemPrefab;
-  Ref<Node> clock;
-  Ref<RotationPivot> clockPointerPivot, clockPointerPivotMin;
-  Ref<Text> foundCount, digitTime;
-  Ref<Node> progressMask;
-  Ref<Image> progress;
+  Wired<Node> clock;
+  Wired<RotationPivot> clockPointerPivot, clockPointerPivotMin;
+  Wired<Text> foundCount, digitTime;
+  Wired<Node> progressMask;
+  Wired<Image> progress;
   float progressMaxSize = 0;
-  Ref<Image> warningBg;
+  Wired<Image> warningBg;
   std::vector<Sprite> progressImgs;
   Ref<Node> moreTime;
-  Ref<Node> scrollViewContent;
-  Ref<RectMask> viewportMask;
+  Wired<Node> scrollViewContent;
+  Wired<RectMask> viewportMask;
   float listSpacing = 0;
-  Ref<BattleFrame> battleFrame;  // Only on the screen of a run of levels.
+  Wired<BattleFrame> battleFrame;  // Only on the screen of a run of levels.
 
   // State.
   float TIME_TOTAL = 120;
@@ -117,8 +117,8 @@ class DifferencesListItem final : public Component {
   static constexpr float DefaultDelay = 1.35f;
   static constexpr float RevealSeconds = 0.5f;
 
-  Ref<Image> bgImg;
-  Ref<Image> starImg;
+  Wired<Image> bgImg;
+  Wired<Image> starImg;
   Sprite starSprite;
   float imgTargetScale = 1;
 
@@ -131,8 +131,8 @@ class DifferencesListItem final : public Component {
 // "-10s" rising from the clock after a miss.
 class HintReduceTimerAnim final : public Component {
  public:
-  Ref<Image> clock, clockPoint;
-  Ref<Text> reduceText;
+  Wired<Image> clock, clockPoint;
+  Wired<Text> reduceText;
 
  private:
   void OnStart() override;
@@ -141,8 +141,8 @@ class HintReduceTimerAnim final : public Component {
 // "+60s" falling into the clock when time is added.
 class AddTimeAnim final : public Component {
  public:
-  Ref<Image> clock;
-  Ref<Text> addTimeText;
+  Wired<Image> clock;
+  Wired<Text> addTimeText;
 
   static AddTimeAnim* Show(Node& parent, float extraTime, Action onComplete);
   void ShowInit(Vec2 pos, float scale);

@@ -10,12 +10,12 @@ namespace mirelune {
 
 class HintButton final : public Component {
  public:
-  Ref<Node> hintImage;
-  Ref<Image> light;
-  Ref<Node> freeHint;
-  Ref<Text> freeHintText;
-  Ref<Node> videoImage;
-  Ref<Node> coinContainer;
+  Wired<Node> hintImage;
+  Wired<Image> light;
+  Wired<Node> freeHint;
+  Wired<Text> freeHintText;
+  Wired<Node> videoImage;
+  Wired<Node> coinContainer;
   int lastFreeHintCount = -1;
   bool isCoinGroupShow = true;
 

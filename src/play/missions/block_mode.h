@@ -17,10 +17,10 @@ class BlockItem final : public Component, public ClickHandler {
   static constexpr float Lifetime = 5;
   static constexpr float HitAlpha = 0.1f;
 
-  Ref<Text> countDownTxt;
-  Ref<FadeGroup> canvasGroup;
+  Wired<Text> countDownTxt;
+  Wired<FadeGroup> canvasGroup;
   std::vector<Vec2> localPostions;
-  Ref<Image> image;
+  Wired<Image> image;
   float duration = Lifetime;
   int idx = 0;
   bool isCrush = false;
@@ -39,8 +39,8 @@ class BlockItem final : public Component, public ClickHandler {
 
 class BlockMode final : public SpecialEventPerformer {
  public:
-  Ref<BlockItem> blockItem;
-  Ref<Node> arm, hand;
+  Wired<BlockItem> blockItem;
+  Wired<Node> arm, hand;
   std::vector<Sprite> blockSprite, blockCrushSprite;
   int blockIdx = 0;
 

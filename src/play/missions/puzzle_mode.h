@@ -20,10 +20,10 @@ class PuzzleItem final : public Component {
  public:
   static constexpr float HomeTolerance = 5;
 
-  Ref<Image> itemImage;
-  Ref<Node> frame;
-  Ref<Node> selectFrame;
-  Ref<AnimatedButton> button;
+  Wired<Image> itemImage;
+  Wired<Node> frame;
+  Wired<Node> selectFrame;
+  Wired<AnimatedButton> button;
   Vec2 originPos, newPos;
   Ref<PuzzleHolder> puzzleHolder;
   bool isMatched = false;
@@ -46,12 +46,12 @@ class PuzzleMode final : public Component {
 
   // Set by the template.
   Template holderPrefab, itemPrefab, stripPrefab;
-  Ref<Image> maskImage;
-  Ref<Image> image;
-  Ref<Node> holderArea, itemArea;
+  Wired<Image> maskImage;
+  Wired<Image> image;
+  Wired<Node> holderArea, itemArea;
   int columns = 4, rows = 3;
   int randomCount = 4;
-  Ref<Node> container;
+  Wired<Node> container;
   float cellSize = 200;
   float rotation = 0;
 

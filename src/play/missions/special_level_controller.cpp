@@ -208,7 +208,7 @@ namespace {
 template <class T>
 T* MakePerformer(const Template& build, Node* canvas) {
   if (!build || !canvas) return nullptr;
-  return Instantiate(build, *canvas).Get<T>();
+  return Instantiate(build, *canvas).Need<T>();
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void SpecialLevelController::TurnEffect(Action nextStep, Action onComplete) {
 
 void SpecialLevelController::ExecuteNight(PictureArea*) {
   if (!scanAreaPrefab || !upContainer) return;
-  scanArea = Instantiate(scanAreaPrefab, *upContainer).Get<ScanArea>();
+  scanArea = Instantiate(scanAreaPrefab, *upContainer).Need<ScanArea>();
   if (ScanArea* scan = scanArea) scan->Setup();
 }
 

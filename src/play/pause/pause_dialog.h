@@ -24,8 +24,8 @@ class PauseDialog final : public Dialog<PauseDialogContext> {
   static constexpr const char* QuietSoundKey = "is_quiet_sound";
   static constexpr const char* QuietMusicKey = "is_quiet_music";
 
-  Ref<AnimatedButton> btnSound, btnMusic, btnContinue, btnHome, btnLevelList, btnFeedback;
-  Ref<Image> btnSoundImage, btnMusicImage;
+  Wired<AnimatedButton> btnSound, btnMusic, btnContinue, btnHome, btnLevelList, btnFeedback;
+  Wired<Image> btnSoundImage, btnMusicImage;
   Sprite btnSoundSprite, btnSoundCloseSprite, btnMusicSprite, btnMusicCloseSprite;
   bool isQuietBGM = false;
   bool resumeTimer = true;

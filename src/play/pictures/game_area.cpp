@@ -134,7 +134,7 @@ void GameArea::ShowHandGuide(Vec2 anchoredPosition) {
   if (!handGuidePrefab || !upArea || !downArea) return;
   Node& up = Instantiate(handGuidePrefab, upArea->Owner());
   up.At(anchoredPosition);
-  if (auto* guide = up.Get<HandGuide>()) guide->SetHandActive(false);
+  if (auto* guide = up.Need<HandGuide>()) guide->SetHandActive(false);
   Node& down = Instantiate(handGuidePrefab, downArea->Owner());
   down.At(anchoredPosition);
   upHandObject = up;

@@ -18,14 +18,14 @@ class SpecialLevelController;
 
 class GameArea : public Component {
  public:
-  Ref<Node> upContainer, downContainer;
+  Wired<Node> upContainer, downContainer;
   Template handGuidePrefab, pinchGuidePrefab;
-  Ref<SpecialLevelController> specialLevelController;
+  Wired<SpecialLevelController> specialLevelController;
   // Builds a level's picture under its container from the level's template.
   std::function<PictureArea*(Node& container, const PictureTemplate& source, bool findSame)>
       pictureBuilder;
 
-  Ref<PictureArea> upArea, downArea;
+  Wired<PictureArea> upArea, downArea;
   std::shared_ptr<GameSession> gameSession;
 
   // The first level's guide.

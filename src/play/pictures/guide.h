@@ -10,7 +10,7 @@ namespace mirelune {
 
 class HandGuide final : public Component {
  public:
-  Ref<Node> handObject;
+  Wired<Node> handObject;
 
   void SetHandActive(bool active);
 };

@@ -17,10 +17,10 @@ class HomeController final : public BaseController {
   static constexpr int DailyRewardCoins = 300;
   static constexpr float ControlFadeSeconds = 0.5f;
 
-  Ref<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
-  Ref<AnimatedButton> settingsButton, playButton, onlineButton, challengeButton;
-  Ref<EnergyGroup> energyGroup;
-  Ref<CoinGroup> coinGroup;
+  Wired<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
+  Wired<AnimatedButton> settingsButton, playButton, onlineButton, challengeButton;
+  Wired<EnergyGroup> energyGroup;
+  Wired<CoinGroup> coinGroup;
   bool isChallengeBtnVisible = true;
 
   void OnPlayButtonClicked();

@@ -13,8 +13,8 @@ class HomePlayBtnAnim final : public Component {
  public:
   static constexpr float ProgressEndX = 342;
 
-  Ref<Image> light;
-  Ref<Node> progress;
+  Wired<Image> light;
+  Wired<Node> progress;
 
  protected:
   void OnStart() override;

@@ -9,7 +9,7 @@ class AnimatedButton;
 
 class NotificationGuideGiftDialog final : public Dialog<> {
  public:
-  Ref<AnimatedButton> btnOK;
+  Wired<AnimatedButton> btnOK;
 
   void OnOKButtonClicked();
 

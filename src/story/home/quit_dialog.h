@@ -9,7 +9,7 @@ class AnimatedButton;
 
 class QuitDialog final : public Dialog<> {
  public:
-  Ref<AnimatedButton> btnQuit, btnBack;
+  Wired<AnimatedButton> btnQuit, btnBack;
   bool isBackClicked = false;
 
   using Dialog<>::Show;

@@ -10,8 +10,8 @@ class AnimatedButton;
 
 class SettingDialog final : public Dialog<> {
  public:
-  Ref<AnimatedButton> btnClose, btnSound, btnMusic;
-  Ref<AnimatedButton> btnFeedBack, btnRateUs, btnShare;
+  Wired<AnimatedButton> btnClose, btnSound, btnMusic;
+  Wired<AnimatedButton> btnFeedBack, btnRateUs, btnShare;
   // The pictures of each switch when on and when off.
   Ref<Node> soundOn, soundOff, musicOn, musicOff;
 

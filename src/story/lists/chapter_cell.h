@@ -20,22 +20,22 @@ class ChapterCell final : public Component {
  public:
   static constexpr float ShackleRise = 28;
 
-  Ref<Image> frameImage;
-  Ref<Image> coverImage;
-  Ref<Text> chapterText;
-  Ref<AnimatedButton> cellButton;
-  Ref<FadeGroup> lockedMask;
-  Ref<Image> lockPart2;  // The padlock's shackle.
-  Ref<Particles> particleUnlock;
+  Wired<Image> frameImage;
+  Wired<Image> coverImage;
+  Wired<Text> chapterText;
+  Wired<AnimatedButton> cellButton;
+  Wired<FadeGroup> lockedMask;
+  Wired<Image> lockPart2;  // The padlock's shackle.
+  Wired<Particles> particleUnlock;
 
   // Score mode: the stars collected and the grade.
-  Ref<Node> proGroup, classGroup;
-  Ref<Text> proTxt;
-  Ref<Image> classImg, proImg, answerImg;
+  Wired<Node> proGroup, classGroup;
+  Wired<Text> proTxt;
+  Wired<Image> classImg, proImg, answerImg;
   std::vector<Sprite> classSprites;   // By grade: "S", then "A".
   std::vector<Sprite> proSprites;     // Incomplete, then complete.
   std::vector<Sprite> answerSprites;  // Incomplete, then complete.
-  Ref<Node> progressBar;              // Never shown.
+  Wired<Node> progressBar;            // Never shown.
 
   const ChapterInfo* chapterInfo = nullptr;
 

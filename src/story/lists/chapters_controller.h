@@ -18,11 +18,11 @@ class ChaptersController final : public BaseController {
  public:
   static constexpr float UnlockDelay = 1;  // Seconds before a new chapter's padlock opens.
 
-  Ref<Node> contentTransform;
+  Wired<Node> contentTransform;
   Sprite highlightedFrame;
-  Template cellTemplate;                           // Makes one ChapterCell.
-  Ref<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
-  std::vector<Ref<ChapterCell>> cells;             // Chapter 1 first.
+  Template cellTemplate;                             // Makes one ChapterCell.
+  Wired<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
+  std::vector<Ref<ChapterCell>> cells;               // Chapter 1 first.
 
   void LoadCells();
   void OnBackClicked();

@@ -16,13 +16,13 @@ class Text;
 
 class LevelCell final : public Component {
  public:
-  Ref<Node> iconObj;
-  Ref<Image> icon;
-  Ref<Text> levelText;
-  Ref<AnimatedButton> cellButton;
-  Ref<Node> lockedMask;
+  Wired<Node> iconObj;
+  Wired<Image> icon;
+  Wired<Text> levelText;
+  Wired<AnimatedButton> cellButton;
+  Wired<Node> lockedMask;
   Sprite unCollectSprite;
-  Ref<Node> starGroup;
+  Wired<Node> starGroup;
   std::vector<Ref<Image>> stars;
 
   int chapter = 0;

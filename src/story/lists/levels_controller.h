@@ -23,19 +23,19 @@ class LevelsController final : public BaseController {
  public:
   static constexpr float ListTopWithoutBar = -225;  // The list's top edge, below the title.
 
-  Ref<Node> contentTransform;
+  Wired<Node> contentTransform;
   Template cellTemplate;  // Makes one LevelCell.
-  Ref<Text> titleText;
+  Wired<Text> titleText;
   std::vector<Ref<LevelCell>> cells;  // In slot order.
   int chapter = 0;
   const ChapterInfo* chapterInfo = nullptr;
-  Ref<EnergyGroup> energyGroup;
-  Ref<CoinGroup> coinGroup;
-  Ref<Button> coinGroupBtn, energyGroupBtn;  // The counters, which take taps.
-  Ref<ScrollView> scrollView;
-  Ref<ChapterProgressBar> chapterProgressBar;
-  Ref<Node> truthGroup;
-  Ref<Text> truthTitle;
+  Wired<EnergyGroup> energyGroup;
+  Wired<CoinGroup> coinGroup;
+  Wired<Button> coinGroupBtn, energyGroupBtn;  // The counters, which take taps.
+  Wired<ScrollView> scrollView;
+  Wired<ChapterProgressBar> chapterProgressBar;
+  Wired<Node> truthGroup;
+  Wired<Text> truthTitle;
   bool isClick = false;  // A level is being entered.
 
   void LoadLevelCells();

@@ -12,8 +12,8 @@ class ChapterCell;
 
 class UnlockChapterDialog final : public Dialog<UnlockChapterDialogContext> {
  public:
-  Ref<ChapterCell> chapterCell;
-  Ref<AnimatedButton> btnGo, btnClose;
+  Wired<ChapterCell> chapterCell;
+  Wired<AnimatedButton> btnGo, btnClose;
 
   static void ShowDialog(Action gotoLevelListEvent, Action onCloseEvent);
 

@@ -14,9 +14,9 @@ class Image;
 
 class BookrackDialog final : public CMiniGameDialog, public PressHandler, public DragHandler {
  public:
-  Ref<Node> bookRack;  // Its children are the books, in their solved order in the template.
-  Ref<GridLayout> layout;
-  Ref<Node> selectFrame;
+  Wired<Node> bookRack;  // Its children are the books, in their solved order in the template.
+  Wired<GridLayout> layout;
+  Wired<Node> selectFrame;
   std::vector<Ref<Image>> books;
   Ref<Image> operationBook;
   int sourceIdx = 0;

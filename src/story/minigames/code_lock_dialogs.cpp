@@ -17,7 +17,7 @@ namespace {
 constexpr float FlareSeconds = 0.8f;
 constexpr Shake PrizeShake{.strength = {10, 0}, .vibrato = 10, .randomness = 90, .fadeOut = false};
 
-void SetShown(const Ref<Node>& node, bool on) {
+void SetShown(Node* node, bool on) {
   if (node) node->SetActive(on);
 }
 

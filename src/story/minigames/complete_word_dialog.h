@@ -16,7 +16,7 @@ class CompleteWordCell final : public ChooseOptionSingle {
   static constexpr float RedSeconds = 1;
   static constexpr float FadeSeconds = 0.5f;
 
-  Ref<Image> optionImg;
+  Wired<Image> optionImg;
   Ref<Tween> fadeTween;
 
   void Correct() override;
@@ -28,9 +28,9 @@ class CompleteWordCell final : public ChooseOptionSingle {
 
 class CompleteWordDialog final : public MiniGameDialog {
  public:
-  Ref<Image> answerContent;
+  Wired<Image> answerContent;
   Sprite answerSprite;  // The headline made whole.
-  Ref<ChooseGame> chooseGame;
+  Wired<ChooseGame> chooseGame;
 
   void ReadyPlay() override;
   void Complete() override;

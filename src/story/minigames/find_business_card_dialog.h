@@ -17,11 +17,11 @@ class FindBusinessCardDialog final : public MiniGameDialog {
   static constexpr float FreeShare =
       0.7f;  // The card frees once no more marks than this are covered.
 
-  Ref<Text> tipsTxt;
-  Ref<AnimatedButton> cardBtn;  // Off until the card is free.
-  Ref<Node> card;
-  Ref<Node> cardLight;
-  Ref<Node> root;
+  Wired<Text> tipsTxt;
+  Wired<AnimatedButton> cardBtn;  // Off until the card is free.
+  Wired<Node> card;
+  Wired<Node> cardLight;
+  Wired<Node> root;
   std::vector<Ref<DragChipCell>> cells;
   std::vector<Ref<Node>> triggers;
   std::vector<Rect> triggerBounds;

@@ -31,7 +31,7 @@ class GestureCodeCell final : public Component {
  public:
   static constexpr const char* NamePart = "GestureCodeCell";
 
-  Ref<Image> image;
+  Wired<Image> image;
   Sprite selectSprite;
   Sprite unSelectSprite;
   Action onPointerEnter;
@@ -81,10 +81,10 @@ class GestureCodeDialog : public CMiniGameDialog, public DragHandler {
   const std::vector<GridStep> answers;
 
   Template cellPrefab;
-  Ref<Node> content;
-  Ref<Line> lineRenderer;
-  Ref<Node> hintHand;
-  Ref<Text> tipText;
+  Wired<Node> content;
+  Wired<Line> lineRenderer;
+  Wired<Node> hintHand;
+  Wired<Text> tipText;
 
   int grid = Grid;
   std::array<std::array<GestureNode, Grid>, Grid> nodes{};

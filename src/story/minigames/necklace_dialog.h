@@ -22,8 +22,8 @@ class NecklaceClick final : public Component, public ClickHandler {
 
 class NecklaceDialog final : public CMiniGameDialog {
  public:
-  Ref<Node> necklace;  // Hidden while covered; a tap on it takes it.
-  Ref<Node> gamePanel;
+  Wired<Node> necklace;  // Hidden while covered; a tap on it takes it.
+  Wired<Node> gamePanel;
   std::vector<Ref<NecklaceClick>> necklaceClicks;
 
   void ReadyPlay() override;

@@ -118,7 +118,7 @@ void OpenZipperDialog::ReadyPlay() {
 
 void OpenZipperDialog::Reset() {
   if (!board || !boardParent) return;
-  OpenZipperMap* fresh = Instantiate(board, *boardParent).Get<OpenZipperMap>();
+  OpenZipperMap* fresh = Instantiate(board, *boardParent).Need<OpenZipperMap>();
   if (gameMap) gameMap->Owner().Destroy();
   gameMap = {};
   if (!fresh) return;

@@ -40,7 +40,7 @@ void Puzzle001Dialog::Show() {
   if (!board || !piecePrefab) return;
   const int count = static_cast<int>(pieceSprites.size());
   for (int i = 0; i < count; ++i) {
-    PuzzlePiece* piece = Instantiate(piecePrefab, *board).Get<PuzzlePiece>();
+    PuzzlePiece* piece = Instantiate(piecePrefab, *board).Need<PuzzlePiece>();
     if (!piece) continue;
     piece->Setup(pieceSprites[count - 1 - i], 90 * Rng().Range(0, 4),
                  Guard([this] { OnPieceCorrect(); }));

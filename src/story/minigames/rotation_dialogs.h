@@ -18,8 +18,8 @@ class GearItem final : public Component, public PressHandler {
  public:
   static constexpr float Tolerance = 5;
 
-  Ref<Node> gear;
-  Ref<Node> target;
+  Wired<Node> gear;
+  Wired<Node> target;
   std::vector<Ref<GearItem>> connectGear;
   std::function<void(GearItem&)> beginDrag;
   float startAngle = 0;
@@ -57,10 +57,10 @@ class GearLockerGame final : public Component, public DragHandler {
 
 class GearLockerDialog : public CMiniGameDialog {
  public:
-  Ref<GearLockerGame> gearLockerGame;
-  Ref<Node> chest;
-  Ref<Node> ticket;
-  Ref<Node> clueImg;
+  Wired<GearLockerGame> gearLockerGame;
+  Wired<Node> chest;
+  Wired<Node> ticket;
+  Wired<Node> clueImg;
 
   void ReadyPlay() override;
   void OpenChest();
@@ -90,7 +90,7 @@ class HiddenBoxCell final : public Component, public ClickHandler {
 class HiddenBoxDialog : public CMiniGameDialog {
  public:
   std::vector<Ref<HiddenBoxCell>> cells;
-  Ref<Node> openBtn;
+  Wired<Node> openBtn;
 
   void ReadyPlay() override;
   void CellClickEvent(HiddenBoxCell& cell);
@@ -106,7 +106,7 @@ class WaterPipeCell final : public Component, public ClickHandler {
   bool isUseless = false;
   bool isRight = false;
   int matchAngle = 0;
-  Ref<Node> seed;
+  Wired<Node> seed;
   int rotation = 0;
   bool isAnimating = false;
   Action checkFinish;
@@ -135,9 +135,9 @@ class WaterPipeMap final : public Component {
 
 class WaterPipeDialog : public CMiniGameDialog {
  public:
-  Ref<WaterPipeMap> waterPipeMap;
-  Ref<Node> box;
-  Ref<Node> clothes;
+  Wired<WaterPipeMap> waterPipeMap;
+  Wired<Node> box;
+  Wired<Node> clothes;
 
   void ReadyPlay() override;
   void OpenBox();

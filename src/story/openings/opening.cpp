@@ -67,7 +67,7 @@ bool Opening::Show(Node& parent, int chapter, int level, Action onComplete) {
   const Template* found =
       Templates::Current().Find(fmt::format(fmt::runtime(TemplatePath), info->StoryId));
   if (!found) return false;
-  Opening* opening = Instantiate(*found, parent).Get<Opening>();
+  Opening* opening = Instantiate(*found, parent).Need<Opening>();
   if (!opening) return false;
   return opening->Show(*info, level, std::move(onComplete));
 }

@@ -29,8 +29,8 @@ class OpeningCharacter final : public Component {
 
   float initPosX = 0;
   float movePosX = 0;  // Off the screen.
-  Ref<Image> image;
-  Ref<Node> rectTransform;
+  Wired<Image> image;
+  Wired<Node> rectTransform;
   Action onComplete;
   bool isPlayingOutAnim = false;
 
@@ -54,12 +54,12 @@ class Opening final : public Component {
   static constexpr float DialogSizeDelay = 0.1f;
   static constexpr float ReadSeconds = 10;
 
-  Ref<Image> sceneImg;
-  Ref<Node> titleRectT;
-  Ref<Text> title;
+  Wired<Image> sceneImg;
+  Wired<Node> titleRectT;
+  Wired<Text> title;
   std::vector<Ref<OpeningCharacter>> characters;  // In showing order.
-  Ref<Node> dialog;
-  Ref<Text> dialogTxt;
+  Wired<Node> dialog;
+  Wired<Text> dialogTxt;
   Template telescope;  // May be empty.
 
   float titleInitPosY = 0;

@@ -11,7 +11,7 @@ namespace mirelune::story {
 void OpeningTelescope::Show(const Template& source, Action onComplete) {
   if (!source) return;
   OpeningTelescope* made =
-      Instantiate(source, Stage::Current().SceneRoot()).Get<OpeningTelescope>();
+      Instantiate(source, Stage::Current().SceneRoot()).Need<OpeningTelescope>();
   if (made) made->PlayAnim(std::move(onComplete));
 }
 

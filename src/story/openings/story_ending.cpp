@@ -11,7 +11,7 @@ bool StoryEnding::Show(int chapter, Action completion) {
   const Template* found =
       Templates::Current().Find(fmt::format(fmt::runtime(TemplatePath), chapter));
   if (!found) return false;
-  StoryEnding* ending = Instantiate(*found, Stage::Current().SceneRoot()).Get<StoryEnding>();
+  StoryEnding* ending = Instantiate(*found, Stage::Current().SceneRoot()).Need<StoryEnding>();
   if (!ending) return false;
   ending->Completion = std::move(completion);
   return true;

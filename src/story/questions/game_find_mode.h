@@ -18,10 +18,10 @@ class GameFindMode final : public GameBaseMode {
   static constexpr float StartDelay = 0.5f;
 
   // Set by the template.
-  Ref<Text> timeText;
-  Ref<Text> topText;
-  Ref<Node> pictureContainer;
-  Ref<Image> clock;
+  Wired<Text> timeText;
+  Wired<Text> topText;
+  Wired<Node> pictureContainer;
+  Wired<Image> clock;
   Sprite clockInit, clockStart;
 
   // The play.

@@ -21,10 +21,10 @@ class GameMemoryMode final : public GameBaseMode {
   static constexpr float SwitchSeconds = 4;
 
   // Set by the template.
-  Ref<Text> timeText;
-  Ref<Text> topText;
-  Ref<Node> upContainer;
-  Ref<Image> clock;
+  Wired<Text> timeText;
+  Wired<Text> topText;
+  Wired<Node> upContainer;
+  Wired<Image> clock;
   Sprite clockInit, clockStart;
 
   // The play.

@@ -205,7 +205,7 @@ void NewModeAnswerDialog::Show() {
   Dialog<>::Show();
   if (Node* container = answerContainer; container && dialogContext.AnswerTemplate) {
     Node& copy = Instantiate(*dialogContext.AnswerTemplate, *container);
-    answerController = copy.GetInChildren<AnswerController>();
+    answerController = copy.NeedInChildren<AnswerController>();
   }
   startIndex = 0;
   SetAnswerText();

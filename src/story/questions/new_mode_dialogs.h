@@ -37,11 +37,11 @@ class NewModeResultDialog final : public Dialog<NewModeResultDialogContext> {
   static constexpr float TallScreenPanelScale = 0.9f;
 
   // Set by the template.
-  Ref<AnimatedButton> topRetryBtn, retryBtn, largeRetryBtn, continueBtn, answerBtn, cancleBtn;
-  Ref<Text> titleText;
-  Ref<Text> messageText;
-  Ref<Image> messageContainer;
-  Ref<Image> panelImage;
+  Wired<AnimatedButton> topRetryBtn, retryBtn, largeRetryBtn, continueBtn, answerBtn, cancleBtn;
+  Wired<Text> titleText;
+  Wired<Text> messageText;
+  Wired<Image> messageContainer;
+  Wired<Image> panelImage;
   Sprite correctPanelSprite, wrongPanelSprite;
   float btnDelay = 0.6f;
 
@@ -101,10 +101,10 @@ class NewModeAnswerDialog final : public Dialog<NewModeAnswerDialogContext> {
   static constexpr float BackgroundAlpha = 0.6f;
 
   // Set by the template.
-  Ref<Node> answerContainer;
-  Ref<Node> answerButton, answerButton_2;
-  Ref<AnimatedButton> nextBtn;
-  Ref<Text> answerText;
+  Wired<Node> answerContainer;
+  Wired<Node> answerButton, answerButton_2;
+  Wired<AnimatedButton> nextBtn;
+  Wired<Text> answerText;
 
   Ref<AnswerController> answerController;
   int startIndex = 0;
@@ -136,9 +136,9 @@ class NewModeReminderDialog final : public Dialog<NewModeReminderDialogContext> 
   static constexpr float MaskSeconds = 1;
 
   // Set by the template.
-  Ref<Text> titleText;
-  Ref<RawImage> rawImage;
-  Ref<Image> hiddenLevelMask;
+  Wired<Text> titleText;
+  Wired<RawImage> rawImage;
+  Wired<Image> hiddenLevelMask;
 
   Ref<Tween> tweener;
 

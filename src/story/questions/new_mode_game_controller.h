@@ -40,11 +40,11 @@ class NewModeGameController final : public BaseController {
   float TIME_TOTAL = 0;
   float TIME_DECREASE_ON_WRONG = 0;
   // Set by the scene.
-  Ref<Node> canvas;
-  Ref<Node> gameAreaTransform;
+  Wired<Node> canvas;
+  Wired<Node> gameAreaTransform;
   Template hintTipPrefab;
   Template reduceTimerPrefab;
-  Ref<Image> warningBg;
+  Wired<Image> warningBg;
   std::vector<GameModePair> gameModePrefabs;
   Template winAnimPrefab;
 

@@ -14,7 +14,7 @@ class WinAnimPanel final : public Component {
   static constexpr float FrameSeconds = 0.1f;
 
   // Set by the template.
-  Ref<Node> proivt;  // What the controller slides in and out.
+  Wired<Node> proivt;  // What the controller slides in and out.
   std::vector<Ref<Image>> mans;
   std::vector<Sprite> mansSprite;  // The three pictures each figure cycles through.
 
@@ -33,8 +33,8 @@ class NewModeCorrectAnim final : public Component {
   static constexpr float LightOutSeconds = 0.1f;
 
   // Set by the template.
-  Ref<Image> circleImg;  // Filled radially.
-  Ref<Image> light;
+  Wired<Image> circleImg;  // Filled radially.
+  Wired<Image> light;
   float speed = 1;
 
   bool isStart = false;
@@ -55,8 +55,8 @@ class ReadyGoAnim final : public Component {
   static constexpr float PopSeconds = 0.35f;
 
   // Set by the template.
-  Ref<Node> ready;
-  Ref<Node> go;
+  Wired<Node> ready;
+  Wired<Node> go;
 
  private:
   void OnStart() override;

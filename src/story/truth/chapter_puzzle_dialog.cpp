@@ -96,7 +96,7 @@ void ChapterPuzzleDialog::MarkClueCollected(const std::shared_ptr<Clue>& clue, i
   cell->Owner().SetActive(true);
   Image* picture = nullptr;
   if (Node* place = cell->clueParent; place && imagePrefab) {
-    picture = Instantiate(imagePrefab, *place).Get<Image>();
+    picture = Instantiate(imagePrefab, *place).Need<Image>();
   }
   const Vec2 box{CLUE_IMG_SIZE, CLUE_IMG_SIZE};
   if (isCollected) {

@@ -21,10 +21,10 @@ class ChapterPuzzleContent;
 // One answer option: its mark when chosen, its frame and badge when it is the right one.
 class ChapterPuzzleOption final : public Component {
  public:
-  Ref<AnimatedButton> optionBtn;
-  Ref<Image> mark;
-  Ref<Image> frame;
-  Ref<Image> answer;
+  Wired<AnimatedButton> optionBtn;
+  Wired<Image> mark;
+  Wired<Image> frame;
+  Wired<Image> answer;
 
   void ShowMark();
   void ShowAnswer();
@@ -42,13 +42,13 @@ class ChapterPuzzleDialog final : public Dialog<ChapterPuzzleDialogContext> {
 
   std::vector<Ref<ChapterPuzzleContent>> puzzleContents;
   std::vector<Ref<ChapterPuzzleOption>> optionBtns;
-  Ref<AnimatedButton> closeBtn;
-  Ref<Text> titleText;
-  Ref<Text> guideText;
+  Wired<AnimatedButton> closeBtn;
+  Wired<Text> titleText;
+  Wired<Text> guideText;
   std::vector<Ref<WinDialogNewClue>> clues;
   Template imagePrefab;
-  Ref<FadeGroup> nextCanvasGroup;
-  Ref<AnimatedButton> nextCanvasGroupBtn;
+  Wired<FadeGroup> nextCanvasGroup;
+  Wired<AnimatedButton> nextCanvasGroupBtn;
 
   const ChapterInfo* chapterInfo = nullptr;
   std::vector<std::shared_ptr<Clue>> clueList;

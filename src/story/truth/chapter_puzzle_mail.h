@@ -17,10 +17,10 @@ class ChapterPuzzleMail final : public ChapterPuzzleContent {
  public:
   static constexpr const char* answer = "5173";
 
-  Ref<Node> mailGroup, selectedGroup, answerGroup;
-  Ref<Text> answerTemp;               // The whole typed text.
+  Wired<Node> mailGroup, selectedGroup, answerGroup;
+  Wired<Text> answerTemp;             // The whole typed text.
   std::vector<Ref<Text>> answerList;  // The code cells, one character each.
-  Ref<MiniKeyword> keyword;
+  Wired<MiniKeyword> keyword;
 
   void Init(Action onFinish, bool isSelectedAnswer, bool isShowAnswer) override;
   void ReadyPlay() override;

@@ -21,11 +21,11 @@ class ChapterPuzzlePhone final : public ChapterPuzzleContent {
   static constexpr float HintTravel = 15;
   static constexpr float HintSeconds = 1;
 
-  Ref<Node> messageGroup, passwordGroup;
-  Ref<InputField> context;  // Shows the typed digits.
-  Ref<Node> sliderDown;     // The hint that bobs on the lock screen.
-  Ref<MiniKeyword> keyword;
-  Ref<Node> selected, answer;
+  Wired<Node> messageGroup, passwordGroup;
+  Wired<InputField> context;  // Shows the typed digits.
+  Wired<Node> sliderDown;     // The hint that bobs on the lock screen.
+  Wired<MiniKeyword> keyword;
+  Wired<Node> selected, answer;
 
   void Init(Action onFinish, bool isSelectedAnswer, bool isShowAnswer) override;
   void ReadyPlay() override;

@@ -20,8 +20,8 @@ class FindAnswerDialog final : public Dialog<FindAnswerDialogContext> {
  public:
   static constexpr const char* TemplateName = "FindAnswerDialog";
 
-  Ref<Text> title;
-  Ref<Text> question;
+  Wired<Text> title;
+  Wired<Text> question;
   const ChapterInfo* chapterInfo = nullptr;
 
   static void ShowDialog(int chapter, const Action& onClose);

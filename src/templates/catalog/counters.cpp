@@ -62,8 +62,8 @@ EnergyGroup& HeartCounter(Node& parent) {
   Node& pill = *value.Owner().Parent();
   EnergyGroup& group = pill.Add<EnergyGroup>();
   group.energyCount = value;
-  group.infinteLiveBgImage = pill.Get<Image>();
-  group.infinteLivesBg = group.normalLives = pill.Get<Image>()->sprite;
+  group.infinteLiveBgImage = pill.Need<Image>();
+  group.infinteLivesBg = group.normalLives = group.infinteLiveBgImage->sprite;
   // Light on the dark pill, as the coin counter's number is.
   Text& infinity = kit::Label(pill, "infinteLiveImage", "\u221e",
                               {InfinitySize, kit::Ground::Night, CounterWidth});
@@ -72,6 +72,10 @@ EnergyGroup& HeartCounter(Node& parent) {
   Text& time = kit::Label(pill, "energyTime", "", {kit::type::Small, kit::Ground::Night});
   time.Owner().Fill(110, 8, 24, 8);
   group.energyTime = time;
+  // The counter plays no heart animation of its own.
+  group.energyCountAnim = nullptr;
+  group.animationLiveImage = nullptr;
+  group.animationParticle = nullptr;
   pill.Add<mirelune::Button>().onClick.Add(group, [&group] { group.OnClick(); });
   return group;
 }

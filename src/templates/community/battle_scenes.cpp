@@ -119,6 +119,7 @@ Node& MakeBattleScene(Node& parent, bool timedRun) {
   area.upArea = area.upPicArea.Get();
   area.downArea = area.downPicArea.Get();
   area.picAreaPrefab = MakePhotoPicture;
+  area.specialLevelController = nullptr;  // A community level has no mission of its own.
   controller.gameArea = area;
 
   controller.hintTipPrefab = MakeHintTip;

@@ -111,6 +111,7 @@ Node& MakeFeedPage(Node& screen, BattleMainController& hub) {
   Node& page = screen.AddChild("photoListBar").Fill();
   Node& bar = Bar(page);
   auto& top = bar.Add<FeedsTopBar>();
+  top.profilePicture = nullptr;  // The feeds bar shows no avatar.
   AnimatedButton& back = BarButton(bar, "OnBackClick", "Kit/icon_back", kit::Violet, anchor::Left);
   back.onClick.Add(top, &FeedsTopBar::OnBackClick);
   AnimatedButton& user =

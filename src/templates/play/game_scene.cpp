@@ -97,6 +97,7 @@ BottomBar& MakeBottomBar(Node& screen) {
   bar.pivot = anchor::Bottom;
   bar.Sized({1040, BottomBarHeight - 24});
   BottomBar& clock = bar.Add<BottomBar>();
+  clock.battleFrame = nullptr;  // A run of levels puts its own frame here.
 
   Node& face =
       kit::Picture(bar, "clock", "Play/clock", {90, 104}).Owner().Pin(anchor::TopLeft, {62, -56});

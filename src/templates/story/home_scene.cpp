@@ -165,8 +165,8 @@ Node& MakeHomeScene(Node& parent) {
   coins.Owner().Pin(anchor::Left, {330, 0}).pivot = anchor::Left;
   hearts.Owner().Add<FadeGroup>();
   coins.Owner().Add<FadeGroup>();
-  home.coinGroupButton = coins.Owner().Get<Button>();
-  home.energyGroupButton = hearts.Owner().Get<Button>();
+  home.coinGroupButton = coins.Owner().Need<Button>();
+  home.energyGroupButton = hearts.Owner().Need<Button>();
   home.energyGroup = hearts;
   home.coinGroup = coins;
 

@@ -90,6 +90,7 @@ Node& MakeChapterCell(Node& parent) {
   sparks.gravity = {0, -600};
   sparks.Owner().At({0, 40});
   cell.particleUnlock = sparks;
+  cell.progressBar = nullptr;  // No bar: the cell hides it in every mode.
   cell.cellButton->onClick.Add(cell, &ChapterCell::OnClick);
   return root;
 }

@@ -84,8 +84,8 @@ Node& MakeChaptersScene(Node& parent) {
   Node& screen = kit::Screen(parent);
   auto& chapters = screen.Add<ChaptersController>();
   TopBar bar = MakeTopBar(screen, chapters, "THE CASEBOOK");
-  chapters.coinGroupButton = bar.coins.Owner().Get<Button>();
-  chapters.energyGroupButton = bar.hearts.Owner().Get<Button>();
+  chapters.coinGroupButton = bar.coins.Owner().Need<Button>();
+  chapters.energyGroupButton = bar.hearts.Owner().Need<Button>();
 
   Node* content = nullptr;
   List(screen, content, ListTop + 70, ChapterGap, 1);
@@ -100,8 +100,8 @@ Node& MakeLevelsScene(Node& parent) {
   auto& levels = screen.Add<LevelsController>();
   TopBar bar = MakeTopBar(screen, levels, "CHAPTER");
   levels.titleText = bar.title;
-  levels.coinGroupBtn = bar.coins.Owner().Get<Button>();
-  levels.energyGroupBtn = bar.hearts.Owner().Get<Button>();
+  levels.coinGroupBtn = bar.coins.Owner().Need<Button>();
+  levels.energyGroupBtn = bar.hearts.Owner().Need<Button>();
   levels.energyGroup = bar.hearts;
   levels.coinGroup = bar.coins;
   bar.coins.onClickEnabled = true;

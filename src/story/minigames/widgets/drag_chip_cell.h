@@ -14,7 +14,7 @@ class DragChipCell : public Component, public DragHandler {
  public:
   static constexpr float HitAlpha = 0.1f;  // Touches pass through fainter pixels.
 
-  Ref<Image> image;
+  Wired<Image> image;
   Vec2 startDragOffset;
   Action onEndDrag;
 

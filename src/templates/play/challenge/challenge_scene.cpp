@@ -177,6 +177,12 @@ void MakeTopBar(Node& screen, ChallengeController& controller) {
       MakeHintButton(screen, controller, [&controller] { controller.OnHintClick(); });
   controller.hintCoinText = cost;
   controller.hintButton = button;
+  // The challenge's hint is unlocked by its own offer: no badge of free hints and no video mark,
+  // and its price always shows.
+  button.freeHint = nullptr;
+  button.freeHintText = nullptr;
+  button.videoImage = nullptr;
+  button.coinContainer = nullptr;
 }
 
 Node& MakeChallengeScene(Node& parent) {

@@ -18,6 +18,7 @@ Node& MakeColorGradationDialog(Node& parent) {
   Node& content = easel.AddChild("content").Sized(GridSize);
   ColorGradationMap& map = easel.Add<ColorGradationMap>();
   map.content = content;
+  map.layout = nullptr;  // The map places its cells itself.
   map.cellTemplate = [](Node& grid) -> ColorGradationCell& {
     Node& tile = grid.AddChild("ColorGradationCell");
     Image& face = tile.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));

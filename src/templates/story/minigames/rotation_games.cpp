@@ -184,11 +184,13 @@ Node& MakeWaterPipeDialog(Node& parent) {
   Node& pump = kit::Picture(board, "pump", "Locks/pump", {100, 100}).Owner().At({-edge + 6, rowY});
   WaterPipeCell& source = pump.Add<WaterPipeCell>();
   source.isSource = true;
+  source.seed = nullptr;  // The pump and the outlet do not turn.
   map.cells.emplace_back(source);
   Node& outlet =
       kit::Picture(board, "outlet", "Locks/laundry_box", {100, 100}).Owner().At({edge - 6, -rowY});
   WaterPipeCell& sink = outlet.Add<WaterPipeCell>();
   sink.isSource = true;
+  sink.seed = nullptr;
   map.cells.emplace_back(sink);
 
   Node& box = kit::Picture(stage, "box", "Locks/box_open", {620, 460}).Owner();
