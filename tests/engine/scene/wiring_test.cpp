@@ -9,6 +9,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// A rule with three parts for its template to set.
+class Caption final : public Component {
+ public:
+  Wired<Text> title;
+  Wired<Image> frame;
+  Wired<Node> badge;
+};
+
 class Wiring : public EngineTest {
  protected:
   // A small template's top: a panel with a titled header.
@@ -80,6 +88,24 @@ TEST_F(Wiring, APartNeverSetIsReportedWhenRead) {
   kept = Wired<Image>(panel.Add<Image>());
   EXPECT_NE(kept.Get(), nullptr);
   EXPECT_EQ(Reported().size(), 1u);
+}
+
+// A part that a built screen still holds unset is found before anything reads it, named by its
+// component and node; parts set to something or to none are not, nor parts of what is not on the
+// stage.
+TEST_F(Wiring, APartLeftUnsetIsFoundOnTheStage) {
+  Node& panel = Panel();
+  Caption& caption = panel.Add<Caption>();
+  caption.title = panel.Need<Text>("title");
+  caption.badge = nullptr;
+  Caption loose;
+
+  EXPECT_THAT(
+      UnsetParts(Stage::Current().Root()),
+      ElementsAre(R"(Unwired: a Image part of the Caption on "/Canvas/panel" was never set)"));
+  caption.frame = panel.Need<Image>();
+  EXPECT_THAT(UnsetParts(Stage::Current().Root()), IsEmpty());
+  EXPECT_THAT(Reported(), IsEmpty());
 }
 
 }  // namespace
