@@ -252,16 +252,20 @@ std::optional<int> CornerLeftOut(const SDL_Vertex* triangle, const SDL_FRect& bo
   return std::nullopt;
 }
 
-// Whether the command draws one opaque rectangle over all of a target of this size, so that
-// nothing drawn before it shows.
-bool Covers(const Command& command, Vec2 target) {
+// Whether the command draws one opaque rectangle over all of `area`, so that nothing drawn before
+// it shows there.
+bool Covers(const Command& command, const SDL_FRect& area) {
   if (command.kind != Command::Kind::Batch || command.blend != SDL_BLENDMODE_NONE ||
       command.vertices.size() != 6) {
     return false;
   }
+  const auto holds = [&](const SDL_FRect& box) {
+    return box.x <= area.x && box.y <= area.y && box.x + box.w >= area.x + area.w &&
+           box.y + box.h >= area.y + area.h;
+  };
   if (command.clip &&
-      (command.clip->x > 0 || command.clip->y > 0 || command.clip->x + command.clip->w < target.x ||
-       command.clip->y + command.clip->h < target.y)) {
+      !holds(SDL_FRect{static_cast<float>(command.clip->x), static_cast<float>(command.clip->y),
+                       static_cast<float>(command.clip->w), static_cast<float>(command.clip->h)})) {
     return false;
   }
   const auto [left, right] = std::ranges::minmax(
@@ -270,11 +274,26 @@ bool Covers(const Command& command, Vec2 target) {
       command.vertices, {}, [](const SDL_Vertex& vertex) { return vertex.position.y; });
   const SDL_FRect box{left.position.x, top.position.y, right.position.x - left.position.x,
                       bottom.position.y - top.position.y};
-  if (box.x > 0 || box.y > 0 || box.x + box.w < target.x || box.y + box.h < target.y) return false;
+  if (!holds(box)) return false;
   // Two halves of the box, cut along the same diagonal.
   const std::optional<int> first = CornerLeftOut(command.vertices.data(), box);
   const std::optional<int> second = CornerLeftOut(command.vertices.data() + 3, box);
   return first && second && *first == (*second ^ 3);
+}
+
+// The last command outside any layer that covers `area`: what comes before it is hidden there.
+std::optional<std::size_t> LastCovering(std::span<const Command> run, const SDL_Rect& area) {
+  const SDL_FRect within{static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.w), static_cast<float>(area.h)};
+  std::optional<std::size_t> last;
+  int depth = 0;
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    depth += run[i].kind == Command::Kind::PushLayer  ? 1
+             : run[i].kind == Command::Kind::PopLayer ? -1
+                                                      : 0;
+    if (depth == 0 && Covers(run[i], within)) last = i;
+  }
+  return last;
 }
 
 }  // namespace
@@ -387,11 +406,10 @@ struct Renderer::Device {
   bool RunFrame(bool presenting) {
     Flush();
     Commands frame = std::exchange(commands, {});
-    for (std::size_t i = frame.size(); i-- > 0;) {
-      if (Covers(frame[i], targetSize)) {
-        frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(i));
-        break;
-      }
+    if (const std::optional<std::size_t> hidden = LastCovering(
+            frame,
+            SDL_Rect{0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)})) {
+      frame.erase(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(*hidden));
     }
 
     const std::optional<Areas> changed =
@@ -423,13 +441,18 @@ struct Renderer::Device {
 
     SDL_SetRenderTarget(sdl, nullptr);
     if (inPart) {
+      // In each part, what lies under an opaque rectangle over all of it is left out.
+      const std::span<const Command> rest = std::span(frame).subspan(cached.size());
       for (const SDL_Rect& area : *changed) {
         ClipAfresh(area);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderFillRect(sdl, &area);
-        DrawStart();
-        Run(std::span(frame).subspan(cached.size()), nullptr, targetSize, area);
+        const std::optional<std::size_t> hidden = LastCovering(rest, area);
+        if (!hidden) {
+          SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+          SDL_RenderFillRect(sdl, &area);
+          DrawStart();
+        }
+        Run(rest.subspan(hidden.value_or(0)), nullptr, targetSize, area);
       }
     } else {
       Clear(255);

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/line.h"
 #include "engine/ui/particles.h"
@@ -273,6 +275,22 @@ TEST_F(Drawing, OnlyAFrameThatChangedIsShown) {
   Block(*canvas, {0, 0}, {1080, 1920}, Blue);
   Node& mover = Block(*canvas, {0, -600}, {100, 100}, Green);
   Text& label = canvas->AddChild("label").Sized({600, 200}).At({0, 400}).Add<Text>("STILL", 80);
+  Image& frame = canvas->AddChild("video")
+                     .Sized({200, 200})
+                     .At({300, 0})
+                     .Add<Image>(Painted(8, [](int x, int) { return x < 4 ? Red : Green; }));
+  Node& dialog = canvas->AddChild("dialog");
+  dialog.Add<FadeGroup>();
+  Block(dialog, {0, 200}, {300, 100}, White);
+  const auto windowEvent = [&](SDL_WindowEventID id) {
+    return [&, id] {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = id;
+      SDL_PushEvent(&event);
+      screen.PumpEvents(engine->input);
+    };
+  };
   const auto shows = [&] {
     clock.Advance(FrameSeconds);
     return engine->Frame(true);
@@ -290,6 +308,15 @@ TEST_F(Drawing, OnlyAFrameThatChangedIsShown) {
       {"a text", [&] { label.text = "MOVED"; }},
       {"a hidden node", [&] { mover.SetActive(false); }},
       {"a window that has lost its picture", [] { Renderer::Current().Invalidate(); }},
+      {"a video's next frame, drawn over the last one's pixels",
+       [&] {
+         for (Uint8& byte : frame.sprite.texture->Edit().pixels) byte = 255 - byte;
+       }},
+      {"a dialog's fade", [&] { dialog.Get<FadeGroup>()->alpha = 0.5f; }},
+      {"a window uncovered", windowEvent(SDL_WINDOWEVENT_EXPOSED)},
+      {"a window shown", windowEvent(SDL_WINDOWEVENT_SHOWN)},
+      {"a window restored", windowEvent(SDL_WINDOWEVENT_RESTORED)},
+      {"a window resized", windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
   };
   for (const auto& [what, make] : changes) {
     make();
@@ -306,7 +333,8 @@ TEST_F(Drawing, OnlyAFrameThatChangedIsShown) {
 // Where the window keeps its picture, a frame draws again only where it changed, and looks to the
 // pixel as if it had been drawn whole.
 TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
-  canvas->AddChild("backdrop").Sized({1080, 1920}).Add<Image>(Painted(16, [](int x, int y) {
+  // Short of the screen's foot, so that what changes there is covered by nothing opaque.
+  canvas->AddChild("backdrop").Sized({1080, 1600}).Add<Image>(Painted(16, [](int x, int y) {
     return Color{x / 16.f, y / 16.f, 0.5f, 1};
   }));
   Node& pulse = Block(*canvas, {300, 700}, {150, 150}, Green);
@@ -358,6 +386,17 @@ TEST_F(Drawing, OnlyWhatIsWhollyCoveredIsHidden) {
   EXPECT_TRUE(SameColor(PixelAt(Shot(), {-440, 860}), Green));
   veil.Owner().Sized({1080, 1900});
   EXPECT_TRUE(SameColor(PixelAt(Shot(), {0, 955}), Blue)) << "a layer a little short";
+
+  // Within a mask as large as the screen, a layer over all of it hides nothing outside the mask.
+  Node& round = canvas->AddChild("round").Sized({1080, 1920});
+  round.Add<Image>(Painted(64, [](int x, int y) {
+    return Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(32, 32)) < 32 ? White : Color::Clear();
+  }));
+  round.Add<ShapeMask>();
+  Block(round, {0, 0}, {3000, 3000}, Red);
+  const Bitmap masked = Shot();
+  EXPECT_TRUE(SameColor(PixelAt(masked, {0, -500}), Red)) << "inside the mask";
+  EXPECT_TRUE(SameColor(PixelAt(masked, {-500, -900}), White)) << "beside the mask";
 }
 
 // How much ink lies in each third of the row at a height of the canvas, from the left.
