@@ -145,17 +145,20 @@ void LevelManager::ReadNewModeLevels() {
   }
 }
 
-// A clue that needs no mini-game counts as analysed from the first start on.
+// A clue that needs no mini-game counts as analysed from the first start on. The record is written
+// once for all of them, since each write waits for the disk.
 void LevelManager::SaveCluesWithoutPuzzle() {
-  const auto save = [](const std::vector<std::shared_ptr<Clue>>& clues) {
+  std::vector<const Clue*> analysed;
+  const auto take = [&analysed](const std::vector<std::shared_ptr<Clue>>& clues) {
     for (const auto& clue : clues) {
       if (!clue->NeedsNoPuzzle() || ClueRecodeManager::IsClueAnalysed(*clue)) continue;
       clue->SetAnalyse(true);
-      ClueRecodeManager::Ensure().SaveClueRecode(*clue);
+      analysed.push_back(clue.get());
     }
   };
-  for (const auto& [id, level] : levelInfos) save(level.Clues);
-  for (const auto& [id, level] : newModeLevelInfos) save(level.Clues);
+  for (const auto& [id, level] : levelInfos) take(level.Clues);
+  for (const auto& [id, level] : newModeLevelInfos) take(level.Clues);
+  if (!analysed.empty()) ClueRecodeManager::Ensure().SaveClueRecodes(analysed);
 }
 
 void LevelManager::ReadPointers() {

@@ -117,6 +117,11 @@ void ClueRecodeManager::SaveClueRecode(const Clue& clue) {
   Write();
 }
 
+void ClueRecodeManager::SaveClueRecodes(const std::vector<const Clue*>& clues) {
+  for (const Clue* clue : clues) Put(ClueRecode, clue->RecordKey(), *clue);
+  Write();
+}
+
 void ClueRecodeManager::SaveAnswerRecode(int chapterId, int answer) {
   Put(AnswerRecode, chapterId, answer);
   Write();

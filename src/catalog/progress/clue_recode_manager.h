@@ -39,6 +39,8 @@ class ClueRecodeManager final : public ComponentSingleton<ClueRecodeManager> {
   static bool GetAnswer(int chapterId, int& answer);
 
   void SaveClueRecode(const Clue& clue);
+  // Records them all with one write of the file.
+  void SaveClueRecodes(const std::vector<const Clue*>& clues);
   void SaveAnswerRecode(int chapterId, int answer);
   void SaveShowAnswerRecode(int chapterId);
 

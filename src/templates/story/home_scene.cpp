@@ -136,12 +136,15 @@ void TapSized(Component& counter) {
 }  // namespace
 
 // The kit's pictures count as well: what is not listed is decoded in the middle of the first frame.
+// The sheet and its ribbon are those of the dialogs that home opens over itself at once, the day's
+// reward among them.
 std::vector<std::string> HomeScenePictures() {
   return {"HomeBackdrop",       "Home/lightning",    "Home/title",       "Characters/wren",
           "Home/light",         "Home/shine",        "Home/sparkle",     "Home/icon_exit",
           "Home/icon_settings", "Kit/night",         "Kit/pill",         "Kit/heart",
           "Kit/coin",           "Kit/button_violet", "Kit/button_green", "Kit/button_gold",
-          "Kit/stopwatch",      "Kit/hint",          "Kit/icon_plus"};
+          "Kit/stopwatch",      "Kit/hint",          "Kit/icon_plus",    "Kit/sheet",
+          "Kit/ribbon"};
 }
 
 Node& MakeHomeScene(Node& parent) {
