@@ -380,6 +380,24 @@ TEST_F(LevelJourney, LeavingThePauseDuringTheOpeningWaitsForTheOpeningToEnd) {
   EXPECT_LT(bar.GetTimeLeft(), bar.TIME_TOTAL);
 }
 
+// The back key pressed twice to leave the pause reaches the pause alone: the second press, while
+// it slides away, opens no new pause that the first one's resume would leave with a running clock.
+TEST_F(LevelJourney, BackPressedTwiceToLeaveThePauseLeavesPlayRunning) {
+  Enter(1, 2);
+  player.Wait(GameController::EntryDelay + 0.5);
+  player.Back();
+  player.Wait(1);
+  ASSERT_EQ(player.TopDialog(), "PauseDialog");
+  player.Back();
+  player.Back();
+  player.Wait(1);
+  EXPECT_EQ(player.TopDialog(), "");
+  const float left = Controller()->bottomBar->GetTimeLeft();
+  player.Wait(3);
+  EXPECT_EQ(Controller()->gameState, GameState::Ready);
+  EXPECT_LT(Controller()->bottomBar->GetTimeLeft(), left - 2);
+}
+
 TEST_F(LevelJourney, EveryMissionKindCanBeWon) {
   struct Case {
     int chapter, level;

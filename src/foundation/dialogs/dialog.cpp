@@ -19,6 +19,8 @@ namespace {
 // are dropped when they reach the top.
 struct DialogStack {
   std::vector<Ref<Dialog<>>> dialogs;
+  // Dialogs that have started to close and are still on the screen.
+  std::vector<Ref<Dialog<>>> leaving;
 
   void DropDeadTop() {
     while (!dialogs.empty() && !dialogs.back()) dialogs.pop_back();
@@ -93,6 +95,7 @@ void Dialog<>::Close(Action onComplete) {
     dialogs.resize(i);
     break;
   }
+  Stack().leaving.emplace_back(*this);
   SoundManager::ClickSound();
   // A cover over the whole dialog takes the taps, so nothing in it answers while it leaves.
   Owner().AddChild("ClosingCover").Fill().Add<HitArea>();
@@ -126,6 +129,12 @@ bool Dialog<>::TryCloseDialog() {
                    Ref<Dialog<>>(top));
   }
   return true;
+}
+
+bool Dialog<>::IsAnyLeaving() {
+  std::vector<Ref<Dialog<>>>& leaving = Stack().leaving;
+  std::erase_if(leaving, [](const Ref<Dialog<>>& dialog) { return !dialog; });
+  return !leaving.empty();
 }
 
 bool Dialog<>::GamePausedByDialog() {

@@ -65,6 +65,9 @@ class Dialog<void> : public Component {
 
   // The back key: the top live dialog handles it or is closed. False when no dialog is open.
   static bool TryCloseDialog();
+  // Whether a dialog is still sliding away. It takes no taps meanwhile, and the screen beneath
+  // takes no back key: the key that closed it, pressed twice, leaves the screen as it was.
+  static bool IsAnyLeaving();
   static bool GamePausedByDialog();
   // Whether the stack holds any entry, live or not.
   static bool HasDialogShowing();

@@ -10,7 +10,8 @@ void BaseController::OnCreate() { ScreenHelper::HighlyAdapted(*this); }
 
 void BaseController::OnUpdate() {
   if (!Input::Current().BackPressed()) return;
-  if (!Dialog<>::TryCloseDialog()) HandleBackEvent();
+  if (Dialog<>::TryCloseDialog() || Dialog<>::IsAnyLeaving()) return;
+  HandleBackEvent();
 }
 
 }  // namespace mirelune
