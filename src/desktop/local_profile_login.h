@@ -24,7 +24,7 @@ class LocalProfileSheet final : public Dialog<> {
   Ref<InputField> nameField;
   Ref<AnimatedButton> signInBtn;
   Wired<AnimatedButton> closeBtn;
-  Ref<Text> problem;  // Shown when the name is empty.
+  Wired<Text> problem;  // Shown when the name is empty.
   std::function<void(std::optional<std::string> name)> onAnswer;
 
  protected:

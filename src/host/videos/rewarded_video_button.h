@@ -22,7 +22,7 @@ class VideoButtonState : public Component {
 // The video button of the time-out and challenge dialogs.
 class RewardedVideoButton final : public VideoButtonState {
  public:
-  Ref<Image> videoImg;
+  Wired<Image> videoImg;
 
  private:
   Image* Icon() const override { return videoImg; }
