@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/scene/stage.h"
+#include "engine/scene/wiring.h"
 #include "support/monkey.h"
 #include "support/scratch_folder.h"
 
@@ -39,9 +41,12 @@ TEST(Monkey, FromEveryScreenTheHomeScreenStaysInReach) {
     Monkey monkey(player, seed * 1000 + i, options.screen);
     monkey.Play(static_cast<int>(perScreen));
     events += monkey.Events();
+    // Whatever the taps opened found every part it is wired with, and holds none unset.
+    for (const std::string& line : UnsetParts(Stage::Current().Root())) ADD_FAILURE() << line;
     ASSERT_TRUE(monkey.MakeForHome())
         << monkey.Recent() << player.Scene() << " " << player.Tree()["dialogs"].ToString();
   }
+  for (const std::string& line : Stage::Current().unwired) ADD_FAILURE() << line;
   RecordProperty("events", events);
 }
 
