@@ -58,6 +58,7 @@ Node& MakeGrayPerformer(Node& parent) {
   Node& arm = Arm(performer, "arm", {-330, -520}, -30);
   kit::Picture(arm, "brush", "Play/paint_brush", {160, 160}).Owner().Pin(anchor::Top, {0, 40});
   component.leftArm = arm;
+  component.rightArm = nullptr;  // One brush.
   component.animationSeq = Splash(performer, {kit::Art("Play/paint_0"), kit::Art("Play/paint_1")});
   return performer;
 }

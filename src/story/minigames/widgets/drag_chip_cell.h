@@ -14,7 +14,7 @@ class DragChipCell : public Component, public DragHandler {
  public:
   static constexpr float HitAlpha = 0.1f;  // Touches pass through fainter pixels.
 
-  Wired<Image> image;
+  Ref<Image> image;  // Its own picture, taken when it is set up.
   Vec2 startDragOffset;
   Action onEndDrag;
 
