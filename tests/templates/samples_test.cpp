@@ -156,5 +156,21 @@ TEST(UnknownNames, AreRefusedAndLeaveTheGameWhereItWas) {
   EXPECT_EQ(Dialog<>::Top(), top);
 }
 
+// Every piece that rules build as they go (an effect, a prank, a cell) sets each part that it must,
+// built alone on the first screen.
+TEST(Pieces, EveryOneSetsEachOfItsParts) {
+  ScratchFolder folder;
+  Player player({.options = {.data = folder.Path()}, .scale = 0.25f});
+  player.Wait(Settling);
+  for (const std::string& name : Templates::Current().NamesUnder("Prefabs/")) {
+    SCOPED_TRACE(name);
+    Node& place = Stage::Current().SceneRoot().AddChild("place").Fill();
+    Instantiate(*Templates::Current().Find("Prefabs/" + name), place);
+    player.Wait(0.1);  // What wires itself does so as it starts.
+    for (const std::string& line : UnsetParts(place)) ADD_FAILURE() << line;
+    place.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace mirelune
