@@ -39,7 +39,9 @@ void ReportMissingNode(const Node& node, std::string_view wanted, std::string_vi
 
 namespace {
 
-WiredPart* alive = nullptr;  // The first of the parts now alive, each linked to the next.
+// The first of the parts now alive, each linked to the next; the stage and its parts live on one
+// thread.
+thread_local WiredPart* alive = nullptr;
 
 std::string PartName(const std::type_info& pointer) {
   std::string name = TypeName(pointer);
