@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,24 +60,36 @@ bool IsOpaque(const Bitmap& bitmap) {
   return true;
 }
 
+// The picture's pixels with their colours multiplied by their alpha, and in grey when asked, into
+// `to`. An opaque pixel keeps its colours, which the rounding gives back unchanged; one loop for
+// every pixel lets the compiler take many at a time.
+template <bool Grey>
+void Premultiply(const Uint8* from, Uint8* to, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; i += Bitmap::Channels) {
+    const unsigned alpha = from[i + 3];
+    unsigned red = from[i], green = from[i + 1], blue = from[i + 2];
+    if constexpr (Grey) red = green = blue = (77 * red + 150 * green + 29 * blue) >> 8;
+    to[i] = static_cast<Uint8>((red * alpha + 127) / 255);
+    to[i + 1] = static_cast<Uint8>((green * alpha + 127) / 255);
+    to[i + 2] = static_cast<Uint8>((blue * alpha + 127) / 255);
+    to[i + 3] = static_cast<Uint8>(alpha);
+  }
+}
+
 // Premultiplies the alpha, so that edges filter without a dark fringe. An opaque picture in its
 // own colours goes up as it is.
 void Fill(Upload& upload, SDL_Renderer* renderer, const Bitmap& given, bool grey) {
   upload.opaque = IsOpaque(given);
-  Bitmap changed;
+  const std::size_t bytes = given.pixels.size();
+  std::unique_ptr<Uint8[]> changed;
   if (grey || !upload.opaque) {
-    changed = given;
-    for (std::size_t i = 0; i < changed.pixels.size(); i += 4) {
-      Uint8* p = &changed.pixels[i];
-      if (grey) p[0] = p[1] = p[2] = (77 * p[0] + 150 * p[1] + 29 * p[2]) >> 8;
-      if (p[3] == 255) continue;
-      for (int c = 0; c < 3; ++c) p[c] = (p[c] * p[3] + 127) / 255;
-    }
+    changed.reset(new Uint8[bytes]);
+    (grey ? Premultiply<true> : Premultiply<false>)(given.pixels.data(), changed.get(), bytes);
   }
-  const Bitmap& bitmap = changed.Empty() ? given : changed;
   upload.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         bitmap.width, bitmap.height));
-  SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+                                         given.width, given.height));
+  SDL_UpdateTexture(upload.texture.get(), nullptr, changed ? changed.get() : given.pixels.data(),
+                    given.width * Bitmap::Channels);
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
