@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "catalog/wallet/wallet_manager.h"
@@ -128,15 +129,7 @@ class BattleJourney : public testing::Test {
     return -1;
   }
 
-  // Steps until `done` holds, for at most ten real seconds.
-  template <class Done>
-  void ArriveWhen(Done done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      player.Wait(Player::FrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  void ArriveWhen(const std::function<bool()>& done) { player.WaitUntil(done); }
 
   static int DifferencesOf(const std::string& id) {
     return static_cast<int>(Get("/level/details?id=" + id)["data"]["ext"].Size());

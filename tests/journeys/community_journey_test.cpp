@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "community/hub/base_photo_list.h"
@@ -42,14 +43,9 @@ class CommunityJourney : public testing::Test {
     player.Settle();
   }
 
-  // Steps until `done` holds, for at most ten real seconds, however busy the machine.
-  template <class Done>
-  void ArriveWhen(Done done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      player.Wait(Player::FrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+  // Steps until `done` holds, for at most ten real seconds, then lets what it started arrive.
+  void ArriveWhen(const std::function<bool()>& done) {
+    player.WaitUntil(done);
     Arrive();
   }
 

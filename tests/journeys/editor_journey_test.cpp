@@ -111,13 +111,7 @@ class EditorJourney : public testing::Test {
     return Stage::Current().SceneRoot().GetInChildren<T>();
   }
   // Steps frames on real time too, for the server's answers, until `done` holds.
-  void Until(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 3000 && !done(); ++frame) {
-      player->Wait(Player::FrameSeconds);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(done());
-  }
+  void Until(const std::function<bool()>& done) { ASSERT_TRUE(player->WaitUntil(done, 30)); }
   // A point of a node's rectangle, from its middle, as a tap's screen position.
   static Vec2 Tapped(const Node& node, Vec2 fromMiddle) {
     const Vec2 local = fromMiddle - (node.pivot - anchor::Center) * node.Size();

@@ -48,6 +48,18 @@ class ScoreJourney : public testing::Test, protected ScoreScreen {
     ASSERT_EQ(Controller()->gameState, GameState::Ready);
   }
 
+  // The scratch card's sample, and its eraser.
+  EraserTexture* ShowScratchCard() {
+    player.Show("ScratchCard");
+    player.Wait(1);
+    return Stage::Current().Root().GetInChildren<EraserTexture>();
+  }
+  // A point of the card's foil, in fractions of it from its bottom left, as a tap's position.
+  static Vec2 OnFoil(const EraserTexture& eraser, float x, float y) {
+    const Rect foil = eraser.image->Owner().ScreenRect();
+    return {foil.min.x + x * foil.Width(), ScreenHeight - (foil.min.y + y * foil.Height())};
+  }
+
   void Find(int count) {
     std::vector<PictureAnswer*> answers = Area().answers;
     for (int i = 0; i < count && i < static_cast<int>(answers.size()); ++i) {
@@ -246,14 +258,9 @@ TEST_F(ScoreJourney, TheResultPageTellsOfTheNextSlotsMission) {
 }
 
 TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
-  player.Show("ScratchCard");
-  player.Wait(1);
-  EraserTexture* eraser = Stage::Current().Root().GetInChildren<EraserTexture>();
+  EraserTexture* eraser = ShowScratchCard();
   ASSERT_NE(eraser, nullptr);
-  const Rect foil = eraser->image->Owner().ScreenRect();
-  const auto at = [&](float x, float y) {
-    return Vec2(foil.min.x + x * foil.Width(), ScreenHeight - (foil.min.y + y * foil.Height()));
-  };
+  const auto at = [&](float x, float y) { return OnFoil(*eraser, x, y); };
   // A touch beside the card clears nothing.
   player.Tap(at(-0.2f, 0.5f));
   EXPECT_EQ(eraser->texRender.CountCleared(), 0);
@@ -284,14 +291,9 @@ TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
 }
 
 TEST_F(ScoreJourney, AStrokeBegunOnAClearedSpotGoesOnClearing) {
-  player.Show("ScratchCard");
-  player.Wait(1);
-  EraserTexture* eraser = Stage::Current().Root().GetInChildren<EraserTexture>();
+  EraserTexture* eraser = ShowScratchCard();
   ASSERT_NE(eraser, nullptr);
-  const Rect foil = eraser->image->Owner().ScreenRect();
-  const auto at = [&](float x, float y) {
-    return Vec2(foil.min.x + x * foil.Width(), ScreenHeight - (foil.min.y + y * foil.Height()));
-  };
+  const auto at = [&](float x, float y) { return OnFoil(*eraser, x, y); };
   player.Down(0, at(0.5f, 0.5f));
   player.Up(0);
   const int first = eraser->texRender.CountCleared();

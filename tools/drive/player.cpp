@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "desktop/desktop_host.h"
 #include "desktop/photo_picker.h"
@@ -146,6 +147,16 @@ bool Player::Settle(double realSeconds) {
     Step();
   } while (IsBusy() && RealNow() < until);
   return !IsBusy();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& done, double realSeconds) {
+  const double until = RealNow() + realSeconds;
+  while (!done()) {
+    if (RealNow() >= until) return false;
+    Wait(FrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 Vec2 Player::ToScreen(Vec2 fromTopLeft) const {

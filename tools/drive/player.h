@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ class Player {
   // Steps frames until no transfer, load, scene change or message is under way; false when that
   // takes longer than `realSeconds`.
   bool Settle(double realSeconds = 10);
+  // Steps frames, letting real time pass between them for the server's answers, until `done`
+  // holds; false when that takes longer than `realSeconds`.
+  bool WaitUntil(const std::function<bool()>& done, double realSeconds = 10);
 
   void Tap(Vec2 at);
   // A node by its path ("Home/Canvas/OnQuit"), the end of its path, or a button's name. Among

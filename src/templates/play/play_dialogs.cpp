@@ -271,14 +271,10 @@ void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell) {
   next.SetActive(false);
   dialog.iconGroup = next;
 
-  GiftOfferParts gift = MakeGiftOffer(sheet);
+  const GiftOfferParts gift = MakeGiftOffer(sheet);
   On(gift.button, dialog, &WinDialog::OnRewardVideoClicked);
-  dialog.rewardGroup = gift.group;
-  dialog.adButton = gift.video;
-  dialog.adRewardCoinText = gift.coins;
+  TakeGiftOffer(dialog, gift);
   dialog.coinContainer = gift.coinContainer;
-  dialog.spinContainer = gift.spinContainer;
-  dialog.flashShadow = gift.flashShadow;
 
   Node& truth = sheet.AddChild("endingEntryBtn").Sized({760, 150}).Hidden();
   dialog.endingEntryBtn = truth.Add<FadeGroup>();

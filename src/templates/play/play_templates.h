@@ -80,6 +80,16 @@ struct GiftOfferParts {
 };
 GiftOfferParts MakeGiftOffer(Node& sheet);
 
+// Hands a result page the gift's parts that every page reads.
+template <class Page>
+void TakeGiftOffer(Page& page, const GiftOfferParts& gift) {
+  page.rewardGroup = gift.group;
+  page.adButton = gift.video;
+  page.adRewardCoinText = gift.coins;
+  page.spinContainer = gift.spinContainer;
+  page.flashShadow = gift.flashShadow;
+}
+
 // The level-complete page's parts that the score mode's page shares, in the sheet's column: the
 // clue board of cells `clueCell` wide, the notice of the next level's mission, the gift for a
 // video and the truth puzzle's entry.

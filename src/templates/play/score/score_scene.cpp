@@ -365,13 +365,9 @@ Node& MakeDoneGameDialog(Node& parent) {
   dialog.guideCountTxt->Owner().Fill(96, 0, 0, 0);
   dialog.chapterProgressBar = ChapterBar(sheet, 560, false);
 
-  GiftOfferParts gift = MakeGiftOffer(sheet);
+  const GiftOfferParts gift = MakeGiftOffer(sheet);
   On(gift.button, dialog, &DoneGameDialog::OnRewardVideoClicked);
-  dialog.rewardGroup = gift.group;
-  dialog.adButton = gift.video;
-  dialog.adRewardCoinText = gift.coins;
-  dialog.spinContainer = gift.spinContainer;
-  dialog.flashShadow = gift.flashShadow;
+  TakeGiftOffer(dialog, gift);
 
   Node& buttons = kit::Row(sheet, "buttons", 24);
   AnimatedButton& back = kit::IconButton(buttons, "OnBackClick", "Kit/icon_list", kit::Violet);
