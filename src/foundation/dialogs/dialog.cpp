@@ -134,7 +134,8 @@ bool Dialog<>::TryCloseDialog() {
 bool Dialog<>::IsAnyLeaving() {
   std::vector<Ref<Dialog<>>>& leaving = Stack().leaving;
   std::erase_if(leaving, [](const Ref<Dialog<>>& dialog) { return !dialog; });
-  return !leaving.empty();
+  return std::ranges::any_of(leaving,
+                             [](const Ref<Dialog<>>& dialog) { return dialog->Owner().IsShown(); });
 }
 
 bool Dialog<>::GamePausedByDialog() {
