@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "catalog/levels/chapter_info.h"
 #include "catalog/levels/level_manager.h"
 #include "drive/player.h"
+#include "engine/draw/renderer.h"
 #include "engine/scene/stage.h"
 #include "floor.h"
 #include "foundation/scenes/scene_navigator.h"
@@ -114,7 +116,7 @@ class Display {
 };
 
 // A program in the display's window that tells, on standard error, when it has drawn its first
-// frame. What else it says is read and dropped.
+// frame. What else it says is kept, to be looked for.
 class Launched {
  public:
   Launched(const Display& display, std::vector<std::string> arguments, std::string marker)
@@ -139,6 +141,8 @@ class Launched {
           continue;
         }
         if (!drawnAt && line.find(this->marker) != std::string::npos) drawnAt = NowMs();
+        const std::scoped_lock lock(saying);
+        said += line + '\n';
         line.clear();
       }
       close(from);
@@ -164,9 +168,16 @@ class Launched {
 
   std::string Pid() const { return std::to_string(child->Id()); }
   int Id() const { return child->Id(); }
+  // Whether a line of standard error so far holds `text`.
+  bool Said(const std::string& text) {
+    const std::scoped_lock lock(saying);
+    return said.find(text) != std::string::npos;
+  }
 
  private:
   std::string marker;
+  std::mutex saying;
+  std::string said;
   double start = 0;
   std::atomic<double> drawnAt = 0;
   std::optional<ChildProcess> child;
@@ -180,9 +191,73 @@ struct WindowFigures {
   Figure firstStart{"first start to the first home frame", {}, 1.5};
   Figure memory{"peak memory, the game's less the floor's", {}, 120, "MiB"};
   Figure minimised{"minimised, share of one core", {}, 1, "%"};
+  Figure paused{"a paused level, share of one core", {}, 5, "%"};
   std::vector<double> gameMiB, floorMiB, gameMs, floorMs;
   std::optional<double> firstStartMs;
 };
+
+// The processor time that a process uses over five seconds, as a share of one core.
+double ShareOfACore(int pid) {
+  const double before = CpuSeconds(pid);
+  const double from = NowMs();
+  std::this_thread::sleep_for(5s);
+  return (CpuSeconds(pid) - before) / ((NowMs() - from) / 1000) * 100;
+}
+
+// The game's window on the display; empty when none shows.
+std::string GameWindow(const Display& display) {
+  const std::string found = display.X("search --onlyvisible --name '^Mirelune$'");
+  return found.substr(0, found.find('\n'));
+}
+
+// The size of the game's window, in pixels.
+Vec2 WindowSize(const Display& display, const std::string& window) {
+  const std::string shape = display.X("getwindowgeometry --shell " + window);
+  const auto number = [&](const std::string& key) {
+    const std::size_t at = shape.find(key + "=");
+    return at == std::string::npos ? 0 : std::stoi(shape.substr(at + key.size() + 1));
+  };
+  const Vec2 size(number("WIDTH"), number("HEIGHT"));
+  if (size.x < 1 || size.y < 1) throw std::runtime_error("The game's window was not found");
+  return size;
+}
+
+// Where a player clicks, on the phone's screen, to pause the first level from a fresh start, as
+// the game lays it out: the day's reward's button, PLAY, the opening's skip and the pause button.
+std::vector<Vec2> PlanThePause() {
+  ScratchFolder elsewhere;
+  Player player({.options = {.data = elsewhere.Path()}, .scale = 0.1f});
+  std::vector<Vec2> clicks;
+  player.Wait(3);
+  for (const char* button : {"Close", "playButton", "OnSkip", "OnPauseClick"}) {
+    clicks.push_back(player.CentreOf(button));
+    player.Tap(clicks.back());
+    player.Wait(4);
+  }
+  if (player.TopDialog() != "PauseDialog") throw std::runtime_error("The level did not pause");
+  return clicks;
+}
+
+// A fresh start clicked through to the first level, paused there: the level behind the shade,
+// where the hint button and the first difference's ring pulse, and the dialog over it.
+double PausedShare(const Display& display, const std::string& bin,
+                   const std::vector<Vec2>& clicks) {
+  ScratchFolder folder;
+  Launched game(display, {bin + "/mirelune", "--data", folder.Path()}, "The home screen is drawn.");
+  if (!game.WaitUntilDrawn()) throw std::runtime_error("The game never drew its home screen");
+  const std::string window = GameWindow(display);
+  const Vec2 size = WindowSize(display, window), screen{1080, 1920};
+  const float zoom = std::min(size.x / screen.x, size.y / screen.y);
+  for (const Vec2 click : clicks) {
+    std::this_thread::sleep_for(4s);
+    const Vec2 in = (size - screen * zoom) / 2 + click * zoom;
+    display.X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
+                          std::lround(in.y)));
+  }
+  std::this_thread::sleep_for(3s);
+  if (!game.Said("home,btn,play")) throw std::runtime_error("The game's PLAY was not clicked");
+  return ShareOfACore(game.Id());
+}
 
 WindowFigures MeasureWindows(int rounds) {
   WindowFigures figures;
@@ -198,15 +273,7 @@ WindowFigures MeasureWindows(int rounds) {
     Launched first(display, game, gameSays);
     figures.firstStartMs = first.WaitUntilDrawn();
     if (!figures.firstStartMs) throw std::runtime_error("The game never drew its home screen");
-    const std::string found = display.X("search --onlyvisible --name '^Mirelune$'");
-    const std::string shape =
-        display.X("getwindowgeometry --shell " + found.substr(0, found.find('\n')));
-    const auto number = [&](const std::string& key) {
-      const std::size_t at = shape.find(key + "=");
-      return at == std::string::npos ? 0 : std::stoi(shape.substr(at + key.size() + 1));
-    };
-    size = Vec2(number("WIDTH"), number("HEIGHT"));
-    if (size.x < 1 || size.y < 1) throw std::runtime_error("The game's window was not found");
+    size = WindowSize(display, GameWindow(display));
   }
 
   for (int round = 0; round < rounds; ++round) {
@@ -228,21 +295,14 @@ WindowFigures MeasureWindows(int rounds) {
     std::this_thread::sleep_for(3s);
 
     // Without a window manager nothing iconifies a window; one that does unmaps it.
-    const std::string window = [&] {
-      const std::string found = display.X("search --onlyvisible --name '^Mirelune$'");
-      return found.substr(0, found.find('\n'));
-    }();
+    const std::string window = GameWindow(display);
     display.X("windowminimize --sync " + window);
     std::this_thread::sleep_for(500ms);
     if (!display.X("search --onlyvisible --name '^Mirelune$'").empty()) {
       display.X("windowunmap --sync " + window);
     }
     std::this_thread::sleep_for(1s);
-    const double before = CpuSeconds(home.Id());
-    const double from = NowMs();
-    std::this_thread::sleep_for(5s);
-    const double used = CpuSeconds(home.Id()) - before;
-    const double share = used / ((NowMs() - from) / 1000) * 100;
+    const double share = ShareOfACore(home.Id());
     const double gameKiB = StatusKiB(home.Pid(), "VmHWM");
 
     figures.launch.ratios.push_back(*drawn / floorMs);
@@ -254,6 +314,11 @@ WindowFigures MeasureWindows(int rounds) {
     figures.floorMiB.push_back(floorKiB / 1024);
   }
   figures.firstStart.ratios.push_back(*figures.firstStartMs / Median(figures.floorMs));
+
+  const std::vector<Vec2> clicks = PlanThePause();
+  for (int round = 0; round < rounds; ++round) {
+    figures.paused.ratios.push_back(PausedShare(display, bin, clicks));
+  }
   return figures;
 }
 
@@ -284,6 +349,17 @@ class OffScreen {
     }
     if (gameMs) *gameMs = Median(game);
     return ratios;
+  }
+
+  // The game's median frame drawn whole, as every frame is when all of the screen moves: a level
+  // at rest draws nothing new.
+  double WholeFrameMs() {
+    std::vector<double> spans;
+    for (int frame = 0; frame < RoundFrames; ++frame) {
+      Renderer::Current().Invalidate();
+      spans.push_back(player.Draw(1).medianMs);
+    }
+    return Median(spans);
   }
 
   GameController* Controller() {
@@ -399,9 +475,11 @@ int main(int argc, char** argv) {
         frames.push_back(
             {fmt::format("a frame of a {} level ({}-{})", KindName(kind), c.chapter, c.level),
              game.AgainstFloor(&ms), 1.5});
-        entering.ratios.push_back(worst / ms);
+        const double whole = game.WholeFrameMs();
+        entering.ratios.push_back(worst / whole);
         notes.push_back(
-            fmt::format("{} {:.2f} ms, entering's worst {:.2f} ms", KindName(kind), ms, worst));
+            fmt::format("{} {:.2f} ms, drawn whole {:.2f} ms, entering's worst {:.2f} ms",
+                        KindName(kind), ms, whole, worst));
         if (kind == MissionType::Normal) {
           game.FindAll();
           player.Wait(3);
@@ -454,6 +532,7 @@ int main(int argc, char** argv) {
     fmt::print("  {:<44} game {:.0f} MiB, floor {:.0f} MiB (medians)\n", "",
                Median(windows.gameMiB), Median(windows.floorMiB));
     Print(windows.minimised);
+    Print(windows.paused);
     fmt::print("\nOff screen at {}x{}, {} frames a round:\n", ScreenSize.x, ScreenSize.y,
                RoundFrames);
     for (const Figure& figure : frames) Print(figure);
