@@ -113,8 +113,8 @@ struct Command {
   bool operator==(const Command& other) const {
     return kind == other.kind && upload == other.upload && blend == other.blend &&
            SameClip(clip, other.clip) && vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(),
-                       vertices.size() * sizeof(SDL_Vertex)) == 0;
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
+                                            vertices.size() * sizeof(SDL_Vertex)) == 0);
   }
 };
 
