@@ -8,8 +8,10 @@ namespace mirelune {
 class Fonts {
  public:
   struct Glyph {
-    Sprite sprite;  // White; empty for a blank.
-    Rect box;       // From the pen's place on the baseline.
+    // White; empty for a blank. Letters share a few pictures, so that a text, and most texts of
+    // a screen, draw in one batch.
+    Sprite sprite;
+    Rect box;  // From the pen's place on the baseline.
   };
 
   Fonts();

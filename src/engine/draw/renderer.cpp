@@ -36,13 +36,11 @@ SDL_BlendMode Over() { return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MIN
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped to zero and above
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
 
-// Whether every pixel is opaque. Two pixels are read at a time and their alphas kept together,
-// since the largest pictures, the opaque ones, are read whole.
-bool IsOpaque(const Bitmap& bitmap) {
+// Whether every pixel of `size` bytes is opaque. Two pixels are read at a time and their alphas
+// kept together, since the largest pictures, the opaque ones, are read whole.
+bool IsOpaque(const std::uint8_t* bytes, std::size_t size) {
   constexpr std::uint64_t BothAlphas = 0xff000000ff000000;
   constexpr std::size_t Chunk = 4096;
-  const std::uint8_t* bytes = bitmap.pixels.data();
-  const std::size_t size = bitmap.pixels.size();
   std::size_t at = 0;
   while (at + sizeof(std::uint64_t) <= size) {
     std::uint64_t alphas = BothAlphas;
@@ -76,20 +74,37 @@ void Premultiply(const Uint8* from, Uint8* to, std::size_t bytes) {
   }
 }
 
-// Premultiplies the alpha, so that edges filter without a dark fringe. An opaque picture in its
-// own colours goes up as it is.
-void Fill(Upload& upload, SDL_Renderer* renderer, const Bitmap& given, bool grey) {
-  upload.opaque = IsOpaque(given);
-  const std::size_t bytes = given.pixels.size();
+// Sends the rows from `top` to `bottom` of the picture to the texture, with the alpha
+// premultiplied, so that edges filter without a dark fringe; opaque rows in their own colours go
+// up as they are. Gives whether those rows are opaque.
+bool SendRows(SDL_Texture* texture, const Bitmap& given, bool grey, int top, int bottom) {
+  const std::size_t row = std::size_t{Bitmap::Channels} * given.width;
+  const Uint8* from = given.pixels.data() + row * top;
+  const std::size_t bytes = row * (bottom - top);
+  const bool opaque = IsOpaque(from, bytes);
   std::unique_ptr<Uint8[]> changed;
-  if (grey || !upload.opaque) {
+  if (grey || !opaque) {
     changed.reset(new Uint8[bytes]);
-    (grey ? Premultiply<true> : Premultiply<false>)(given.pixels.data(), changed.get(), bytes);
+    (grey ? Premultiply<true> : Premultiply<false>)(from, changed.get(), bytes);
   }
+  const SDL_Rect rows{0, top, given.width, bottom - top};
+  SDL_UpdateTexture(texture, &rows, changed ? changed.get() : from, static_cast<int>(row));
+  return opaque;
+}
+
+void Fill(Upload& upload, SDL_Renderer* renderer, const Bitmap& given, bool grey) {
   upload.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          given.width, given.height));
-  SDL_UpdateTexture(upload.texture.get(), nullptr, changed ? changed.get() : given.pixels.data(),
-                    given.width * Bitmap::Channels);
+  upload.opaque = SendRows(upload.texture.get(), given, grey, 0, given.height);
+}
+
+// Sends the rows of the picture that changed since it was last sent.
+void Refill(Upload& upload, const Bitmap& given, bool grey, int top, int bottom) {
+  top = std::clamp(top, 0, given.height);
+  bottom = std::clamp(bottom, top, given.height);
+  if (top == bottom) return;
+  const bool opaque = SendRows(upload.texture.get(), given, grey, top, bottom);
+  upload.opaque = upload.opaque && opaque;
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
@@ -634,7 +649,11 @@ void Renderer::DrawFan(Texture* texture, std::span<const Vertex> fan, Color colo
   std::shared_ptr<Upload> upload = texture ? texture->uploads[grey] : nullptr;
   if (texture && !upload) {
     upload = texture->uploads[grey] = std::make_shared<Upload>(Upload{.device = device});
+    texture->changedRows[grey].reset();
     Fill(*upload, device->sdl, texture->Pixels(), grey);
+  } else if (upload && texture->changedRows[grey]) {
+    const Texture::Rows rows = *std::exchange(texture->changedRows[grey], std::nullopt);
+    Refill(*upload, texture->Pixels(), grey, rows.top, rows.bottom);
   }
   const bool covers = color.a >= 1 && (!upload || upload->opaque);
   const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : Over();

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/draw/fonts.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/line.h"
 #include "engine/ui/particles.h"
@@ -569,6 +570,67 @@ TEST_F(Drawing, ControlsThatOtherProgramsLeaveInANameShowAsNothing) {
   Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("\u0085\u0091\x7F\u009F", 120);
   EXPECT_EQ(InkByThird(Shot(), 0)[1], 0);
   EXPECT_EQ(text.Extent().Width(), 0);
+}
+
+// A letter's pixels as they stand on its picture, within its region.
+std::vector<std::uint8_t> PixelsOf(const Sprite& sprite) {
+  const Bitmap& page = sprite.texture->Pixels();
+  const Rect& region = sprite.region;
+  std::vector<std::uint8_t> pixels;
+  for (int y = page.height - static_cast<int>(region.max.y);
+       y < page.height - static_cast<int>(region.min.y); ++y) {
+    const std::uint8_t* row = page.At(static_cast<int>(region.min.x), y);
+    pixels.insert(pixels.end(), row, row + Bitmap::Channels * static_cast<int>(region.Width()));
+  }
+  return pixels;
+}
+
+// The letters of a text, at every size and outline, share a picture, so that a text draws in one
+// batch; a full picture gives way to a new one, and no letter placed before loses its pixels.
+TEST_F(Drawing, LettersShareAPictureAndKeepTheirPixelsAsMoreAreAdded) {
+  Fonts& fonts = PerRun<Fonts>();
+  const Sprite first = fonts.Draw(U'A', 61, 0).sprite;
+  for (const auto& [letter, pixels, outline] :
+       {std::tuple{U'B', 61, 0}, {U'A', 61, 3}, {U'\u00e9', 33, 0}}) {
+    EXPECT_EQ(fonts.Draw(letter, pixels, outline).sprite.texture.get(), first.texture.get())
+        << static_cast<int>(letter) << " at " << pixels;
+  }
+
+  std::vector<std::pair<Sprite, std::vector<std::uint8_t>>> placed;
+  for (int pixels = 20; placed.empty() || placed.back().first.texture == first.texture;
+       pixels += 7) {
+    ASSERT_LT(pixels, 512) << "a second picture is opened";
+    for (const char32_t letter : std::u32string_view(U"QgW\u00c5j")) {
+      const Sprite sprite = fonts.Draw(letter, pixels, pixels % 3).sprite;
+      placed.emplace_back(sprite, PixelsOf(sprite));
+    }
+  }
+  int inked = 0;
+  for (const auto& [sprite, pixels] : placed) {
+    EXPECT_EQ(PixelsOf(sprite), pixels) << "a letter overdrawn by a later one";
+    inked += std::ranges::any_of(pixels, [](std::uint8_t byte) { return byte > 128; });
+  }
+  EXPECT_EQ(inked, static_cast<int>(placed.size()));
+}
+
+// A letter added to a picture that is on the graphics card already is sent there too, in colour
+// and in grey, while the letters drawn before stay as they were.
+TEST_F(Drawing, LettersAddedAfterAPictureIsDrawnShowToo) {
+  Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("I", 117);
+  text.alignment = anchor::Left;
+  Text& grey = canvas->AddChild("grey").Sized({1080, 200}).At({0, 400}).Add<Text>("I", 117);
+  grey.alignment = anchor::Left;
+  grey.grey = true;
+  std::array<int, 3> ink = InkByThird(Shot(), 0);
+  ASSERT_GT(ink[0], 0);
+  ASSERT_EQ(ink[2], 0);
+  text.text = grey.text = "I\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416\u0416";
+  const Bitmap shot = Shot();
+  for (const float row : {0.f, 400.f}) {
+    ink = InkByThird(shot, row);
+    EXPECT_GT(ink[0], 0) << row;
+    EXPECT_GT(ink[2], 0) << "the new letters, at " << row;
+  }
 }
 
 }  // namespace
