@@ -20,6 +20,8 @@ struct Upload {
   std::shared_ptr<void> device;  // The renderer must outlive its textures.
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
   bool opaque = false;
+  int width = 0;
+  int height = 0;
 };
 
 namespace {
@@ -95,6 +97,8 @@ bool SendRows(SDL_Texture* texture, const Bitmap& given, bool grey, int top, int
 void Fill(Upload& upload, SDL_Renderer* renderer, const Bitmap& given, bool grey) {
   upload.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          given.width, given.height));
+  upload.width = given.width;
+  upload.height = given.height;
   upload.opaque = SendRows(upload.texture.get(), given, grey, 0, given.height);
 }
 
@@ -235,6 +239,42 @@ std::optional<Areas> Changed(const Commands& now, const Commands& before) {
     }
   }
   return changed;
+}
+
+// How far a vertex may stand from where the screen shows it, in the window's pixels and in its
+// texture's, for a frame to look as the one shown; a colour may differ by one step of 255.
+constexpr float UnseenShift = 0.25f;
+
+// Whether `now` would look as `shown` does: the same commands, each vertex within UnseenShift of
+// its place, its texel and its colour.
+bool LooksTheSame(const Commands& now, const Commands& shown) {
+  if (now.size() != shown.size()) return false;
+  const auto near = [](float a, float b, float scale) {
+    return std::abs(a - b) * scale <= UnseenShift;
+  };
+  const auto step = [](Uint8 a, Uint8 b) { return std::abs(int{a} - int{b}) <= 1; };
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const Command& a = now[i];
+    const Command& b = shown[i];
+    if (a.kind != b.kind || a.upload != b.upload || a.blend != b.blend ||
+        !SameClip(a.clip, b.clip) || a.vertices.size() != b.vertices.size()) {
+      return false;
+    }
+    const float width = a.upload ? static_cast<float>(a.upload->width) : 0;
+    const float height = a.upload ? static_cast<float>(a.upload->height) : 0;
+    for (std::size_t k = 0; k < a.vertices.size(); ++k) {
+      const SDL_Vertex& p = a.vertices[k];
+      const SDL_Vertex& q = b.vertices[k];
+      if (!near(p.position.x, q.position.x, 1) || !near(p.position.y, q.position.y, 1) ||
+          !near(p.tex_coord.x, q.tex_coord.x, width) ||
+          !near(p.tex_coord.y, q.tex_coord.y, height) || !step(p.color.r, q.color.r) ||
+          !step(p.color.g, q.color.g) || !step(p.color.b, q.color.b) ||
+          !step(p.color.a, q.color.a)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // Asks EGL to keep the window's picture through a present, so that the next frame can redraw
@@ -444,7 +484,17 @@ struct Renderer::Device {
         drawnSize == targetSize ? Changed(frame, lastFrame) : std::nullopt;
     if (changed && changed->empty() && (holdsLast || (presenting && shown))) {
       lastFrame = std::move(frame);
+      lastGathered = lastFrame;
       return presenting && !shown;
+    }
+    // While something moves, a frame that would look as the one on the screen is not drawn. The
+    // next frame is measured against the one on the screen still, so that a change that grows is
+    // shown once it could be seen, and a frame that stays as the last one is drawn as it is: what
+    // comes to rest is shown exactly.
+    const bool moving = frame != lastGathered;
+    lastGathered = frame;
+    if (presenting && moving && changed && (holdsLast || shown) && LooksTheSame(frame, lastFrame)) {
+      return !shown;
     }
 
     const std::size_t shared = SharedStart(frame, lastFrame);
@@ -562,6 +612,8 @@ struct Renderer::Device {
   // The window's last frame; whether the window holds it to be drawn over, and whether it is
   // what the screen shows.
   Commands lastFrame;
+  // The frame gathered last, drawn or not.
+  Commands lastGathered;
   Vec2 drawnSize;
   bool holdsLast = false;
   bool shown = false;
@@ -589,6 +641,7 @@ Renderer::~Renderer() {
   device->Flush();
   device->commands.clear();
   device->lastFrame.clear();
+  device->lastGathered.clear();
   device->cached.clear();
   device->cache.reset();
 }

@@ -331,6 +331,43 @@ TEST_F(Drawing, OnlyAFrameThatChangedIsShown) {
   EXPECT_FALSE(shows()) << "after the tween";
 }
 
+// While something moves by less than can be seen, the screen keeps the frame it shows; the change
+// is measured against that frame, so that it is shown once it adds up, and where the movement
+// stops, the frame it stops on is shown as it is.
+TEST_F(Drawing, AMovementTooSmallToSeeIsShownOnceItAddsUp) {
+  Block(*canvas, {0, 0}, {1080, 1920}, Blue);
+  Node& mover = Block(*canvas, {0, -600}, {100, 100}, Green);
+  Image& glow = *Block(*canvas, {0, 600}, {100, 100}, Red).Get<Image>();
+  glow.color.a = 0.5f;
+  const float windowPixel = static_cast<float>(screen.Pixels().x) / Shot().width;
+  const auto shows = [&] {
+    clock.Advance(FrameSeconds);
+    return engine->Frame(true);
+  };
+  const auto nudge = [&](float windowPixels) {
+    mover.At(mover.anchoredPosition + Vec2(windowPixels * windowPixel, 0));
+  };
+  EXPECT_TRUE(shows());
+  EXPECT_FALSE(shows());
+
+  const std::pair<const char*, std::function<bool()>> steps[] = {
+      {"a tenth of a pixel", [&] { return nudge(0.1f), shows(); }},
+      {"two tenths, from the frame shown", [&] { return nudge(0.1f), shows(); }},
+      {"three tenths", [&] { return nudge(0.1f), shows(); }},
+      {"nothing moves", shows},
+      {"a tenth again", [&] { return nudge(0.1f), shows(); }},
+      {"it rests there", shows},
+      {"and stays", shows},
+      {"a colour a step away", [&] { return glow.color.a = 0.5f + 1 / 255.f, shows(); }},
+      {"two steps from the frame shown", [&] { return glow.color.a = 0.5f + 2 / 255.f, shows(); }},
+      {"and stays", shows},
+  };
+  const bool shown[] = {false, false, true, false, false, true, false, false, true, false};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(steps[i].second(), shown[i]) << steps[i].first;
+  }
+}
+
 // Where the window keeps its picture, a frame draws again only where it changed, and looks to the
 // pixel as if it had been drawn whole.
 TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
