@@ -107,8 +107,8 @@ TEST_F(RewardedVideo, AReferKeywordIsKeptAtMostAFewHundredLettersLong) {
   const std::string accent = "\xC3\xA9";  // two bytes, one letter
   std::string longest;
   while (longest.size() + accent.size() <= AndroidAdBridge::MaxKeywordBytes) longest += accent;
-  for (const std::string& keyword :
-       {std::string(100'000, 'k'), "x" + longest + accent, longest + accent}) {
+  const std::string overLast = longest + accent;
+  for (const std::string& keyword : {std::string(100'000, 'k'), "x" + overLast, overLast}) {
     Settings().DeleteKey("launcher_keyword");
     host.answers["getUserKeyword"] = keyword;
     Launch(true);

@@ -39,5 +39,6 @@ class SharedLibrary {
 // and is filled from the optional SharedLibrary objects that the entries name, `bound` staying
 // true while every call is found:
 //   Calls calls; bool bound = library.has_value(); CALL_LIST(MIRELUNE_BIND_CALL)
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the call's name is the member's name
 #define MIRELUNE_DECLARE_CALL(library, call) decltype(&::call) call = nullptr;
-#define MIRELUNE_BIND_CALL(library, call) bound = bound && library->Bind(calls.call, #call);
+#define MIRELUNE_BIND_CALL(library, call) bound = bound && (library)->Bind(calls.call, #call);

@@ -23,8 +23,8 @@ std::string TypeName(const std::type_info& type) {
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-void ReportUnwired(std::string what) {
-  std::string line = "Unwired: " + what;
+void ReportUnwired(std::string_view what) {
+  std::string line = fmt::format("Unwired: {}", what);
   Log("{}", line);
   Stage::Current().unwired.push_back(std::move(line));
 }
@@ -41,7 +41,11 @@ namespace {
 
 // The first of the parts now alive, each linked to the next; the stage and its parts live on one
 // thread.
-thread_local WiredPart* alive = nullptr;
+WiredPart*& Alive() {
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): parts come and go
+  thread_local WiredPart* first = nullptr;
+  return first;
+}
 
 std::string PartName(const std::type_info& pointer) {
   std::string name = TypeName(pointer);
@@ -54,6 +58,7 @@ bool Holds(const Component& component, const void* part) {
   const void* start = dynamic_cast<const void*>(&component);
   const auto* from = static_cast<const unsigned char*>(start);
   const auto* at = static_cast<const unsigned char*>(part);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the size of the block is only read
   return at >= from && at < from + malloc_usable_size(const_cast<void*>(start));
 }
 
@@ -88,6 +93,7 @@ WiredPart::WiredPart(const std::type_info& pointer, bool set) : set(set), pointe
 WiredPart::WiredPart(const WiredPart& other) : set(other.set), pointer(other.pointer) { Enlist(); }
 
 WiredPart& WiredPart::operator=(const WiredPart& other) {
+  if (this == &other) return *this;
   set = other.set;
   pointer = other.pointer;
   return *this;
@@ -96,18 +102,18 @@ WiredPart& WiredPart::operator=(const WiredPart& other) {
 WiredPart::~WiredPart() {
   if (previous) previous->next = next;
   if (next) next->previous = previous;
-  if (alive == this) alive = next;
+  if (Alive() == this) Alive() = next;
 }
 
 void WiredPart::Enlist() {
-  next = alive;
+  next = Alive();
   if (next) next->previous = this;
-  alive = this;
+  Alive() = this;
 }
 
 std::vector<const WiredPart*> WiredPart::Unset() {
   std::vector<const WiredPart*> found;
-  for (const WiredPart* part = alive; part; part = part->next) {
+  for (const WiredPart* part = Alive(); part; part = part->next) {
     if (!part->set) found.push_back(part);
   }
   return found;

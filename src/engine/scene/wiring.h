@@ -16,7 +16,7 @@ class Node;
 // The name of a type as the code spells it, without its namespace.
 std::string TypeName(const std::type_info& type);
 
-void ReportUnwired(std::string what);
+void ReportUnwired(std::string_view what);
 void ReportMissingComponent(const Node& node, const std::type_info& wanted, std::string_view how);
 void ReportMissingNode(const Node& node, std::string_view wanted, std::string_view how);
 // Given the type of a pointer to the part.

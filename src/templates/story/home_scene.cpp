@@ -57,7 +57,7 @@ void Lights(Node& backdrop) {
 // The title under its lightning; on the first visit of a run it drops in with a flash, and the
 // buttons that are not the controller's own (the way out, the editor, the search) come in with the
 // controls.
-void Title(Node& backdrop, HomeController& home, std::vector<Node*> buttons) {
+void Title(Node& backdrop, HomeController& home, const std::vector<Node*>& buttons) {
   Node& group = backdrop.AddChild("titleGroup").At(OnBackdrop(TitleAt));
   Image& lightning = kit::Picture(group, "lightning", "Home/lightning");
   lightning.Owner().At({0, 40});
