@@ -22,12 +22,14 @@ struct ServerCalls {
   MIRELUNE_SERVER_CALLS(MIRELUNE_DECLARE_CALL)
 };
 
-// The server's library, from the program's own folder; none, and the reason, when it is not there.
+// The server's library, found from the program's own folder; none, and the reason, when it is not
+// there.
 const ServerCalls* Server(std::string& failure) {
   static std::string reason;
   static const std::optional<ServerCalls> calls = []() -> std::optional<ServerCalls> {
     const std::filesystem::path path =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "libmirelune-server.so";
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+        MIRELUNE_LIBRARIES_FROM_PROGRAM / "libmirelune-server.so";
     const auto module = SharedLibrary::Open(path.c_str());
     ServerCalls calls;
     bool bound = module.has_value();

@@ -64,7 +64,10 @@ void AddGameOptions(CLI::App& cli, LaunchOptions& options) {
                  "A JSON file of remote configuration, gift codes and offers")
       ->type_name("FILE")
       ->check(CLI::Validator(CLI::ExistingFile).description(""));
-  cli.add_option("--link", options.link, "Opens the game as if from this link")->type_name("URL");
+  // A desktop's launcher gives --link an empty place when it opens the game without a link.
+  cli.add_option("--link", options.link, "Opens the game as if from this link")
+      ->type_name("URL")
+      ->expected(0, 1);
   cli.add_option("--notification", options.notification,
                  "Opens the game as if from one of its notifications")
       ->type_name("KIND")

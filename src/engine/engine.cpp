@@ -21,8 +21,10 @@ Engine* running = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-v
 // carved from the heap, whose freed holes the process keeps.
 constexpr int OwnMappingBytes = 1 << 20;
 
+// Where it is installed, or in the build tree, which is laid out the same way.
 std::filesystem::path ContentBesideProgram() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+         MIRELUNE_CONTENT_FROM_PROGRAM;
 }
 
 }  // namespace

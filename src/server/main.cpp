@@ -11,7 +11,8 @@ namespace {
 
 std::string ContentBesideProgram() {
   std::error_code unknown;
-  return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() / "../content";
+  return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() /
+         MIRELUNE_CONTENT_FROM_PROGRAM;
 }
 
 void ServeUntilSignalled(const mirelune::GameServer::Options& options) {

@@ -48,6 +48,14 @@ TEST(GameOptions, DefaultToAPhoneScreenAndTheDesktopsDataFolder) {
   EXPECT_EQ(parsed.options.notification, "");
 }
 
+// As the desktop entry's "--link %u" runs when the game is opened from the menu.
+TEST(GameOptions, TakeALinkOptionWithoutALinkAsNone) {
+  const Parsed parsed = Parse({"--link"});
+  ASSERT_FALSE(parsed.status);
+  EXPECT_EQ(parsed.options.link, "");
+  EXPECT_EQ(Parse({"--link", "--data", "/tmp/x"}).options.data, "/tmp/x");
+}
+
 TEST(GameOptions, EndAtOnceOnHelpOrABadOption) {
   const struct {
     std::vector<std::string> arguments;

@@ -1,6 +1,10 @@
 #include "bake/art_recipe.h"
 
+#include <fmt/core.h>
+
+#include <charconv>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "bake/picture/encode.h"
@@ -21,6 +25,35 @@ Job PictureJob(const std::string& name, std::shared_ptr<const SvgFile> file, con
           }};
 }
 
+// An icon is one square drawing at each of its sizes: NAME/SIZE.png.
+Job IconJob(const std::string& name, std::shared_ptr<const SvgFile> file, const Drawing& drawing,
+            const PropSet& props) {
+  const Element root = file->Root();
+  if (drawing.width != drawing.height) throw Problem(file->Where(root), "an icon is square");
+  std::vector<int> sizes;
+  std::istringstream words(root.attribute("data-sizes").value());
+  for (std::string word; words >> word;) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), size);
+    if (error != std::errc() || end != word.data() + word.size() || size < 1 ||
+        size > drawing.width) {
+      throw Problem(file->Where(root),
+                    "data-sizes are whole numbers of pixels, none larger than the drawing");
+    }
+    sizes.push_back(size);
+  }
+  if (sizes.empty()) throw Problem(file->Where(root), "data-sizes names no size");
+  return {name, Fingerprint({drawing.markup, props.Edition()}),
+          [name, file = std::move(file), drawing, sizes, &props] {
+            Batch batch;
+            for (const int size : sizes) {
+              batch.files[fmt::format("{}/{}.png", name, size)] =
+                  EncodePng(drawing.RenderAt(props, size, size));
+            }
+            return batch;
+          }};
+}
+
 std::string NameOfSprite(const SvgFile& sheet, Element sprite) {
   const Path id = sprite.attribute("id").value();
   if (id.empty() || id.is_absolute() || id.string().find("..") != std::string::npos) {
@@ -34,6 +67,9 @@ std::string NameOfSprite(const SvgFile& sheet, Element sprite) {
 Jobs PlanArt(const Path& source, const Pantry& pantry) {
   const auto file = std::make_shared<const SvgFile>(source);
   const std::string name = pantry.NameOf(source, "art");
+  if (file->Root().attribute("data-sizes")) {
+    return {IconJob(name, file, ComposePicture(*file, pantry.shared), pantry.props)};
+  }
   if (!file->Root().attribute("data-sheet").as_bool()) {
     return {PictureJob(name, file, ComposePicture(*file, pantry.shared), pantry.props)};
   }

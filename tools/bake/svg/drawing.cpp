@@ -6,6 +6,10 @@
 namespace mirelune::bake {
 
 Raster Drawing::Render(const PropSet& propSet, int shrink) const {
+  return RenderAt(propSet, width / shrink, height / shrink);
+}
+
+Raster Drawing::RenderAt(const PropSet& propSet, int rasterWidth, int rasterHeight) const {
   std::string svg = markup;
   for (const auto& [name, user] : props) {
     const auto symbol = propSet.Symbol(name);
@@ -14,7 +18,7 @@ Raster Drawing::Render(const PropSet& propSet, int shrink) const {
   }
   svg += "</svg>";
 
-  Raster raster(width / shrink, height / shrink);
+  Raster raster(rasterWidth, rasterHeight);
   try {
     Paint(raster, svg);
   } catch (const std::runtime_error& error) {

@@ -20,6 +20,8 @@ struct Drawing {
 
   // Throws a Problem for an unknown prop. `shrink` divides both sides.
   Raster Render(const PropSet& propSet, int shrink = 1) const;
+  // The whole drawing scaled to `rasterWidth` by `rasterHeight` pixels.
+  Raster RenderAt(const PropSet& propSet, int rasterWidth, int rasterHeight) const;
 };
 
 }  // namespace mirelune::bake
