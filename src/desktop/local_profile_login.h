@@ -23,8 +23,8 @@ class LocalProfileSheet final : public Dialog<> {
 
   Ref<InputField> nameField;
   Ref<AnimatedButton> signInBtn;
-  Wired<AnimatedButton> closeBtn;
-  Wired<Text> problem;  // Shown when the name is empty.
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
+  Wired<Text> problem{"problem"};  // Shown when the name is empty.
   std::function<void(std::optional<std::string> name)> onAnswer;
 
  protected:

@@ -12,7 +12,7 @@ class VideoCard final : public Component {
   static constexpr float VideoSeconds = 3;
 
   Ref<Text> countdown;
-  Wired<AnimatedButton> closeButton;
+  Wired<AnimatedButton> closeButton{"closeButton"};
   Action onWatched;
   Action onClosedEarly;
 

@@ -81,8 +81,8 @@ void GreyWhenIdle::OnLateUpdate() {
 }
 
 Text* LabelOf(AnimatedButton& button) {
-  Node* label = button.Owner().FindChild("label");
-  return label ? label->Get<Text>() : nullptr;
+  const Node* label = button.Owner().NeedChild("label");
+  return label ? label->Need<Text>() : nullptr;
 }
 
 }  // namespace mirelune::kit

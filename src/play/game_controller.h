@@ -47,14 +47,14 @@ class GameController : public BaseController {
   static constexpr const char* AdsUnavailable = "Ads is not available, try again later.";
 
   // Set by the scene.
-  Wired<Node> canvas;
-  Wired<GameArea> gameArea;
-  Wired<BottomBar> bottomBar;
-  Wired<HintButton> hintButton;
-  Wired<Text> hintCoinText;
+  Wired<Node> canvas{"canvas"};
+  Wired<GameArea> gameArea{"gameArea"};
+  Wired<BottomBar> bottomBar{"bottomBar"};
+  Wired<HintButton> hintButton{"hintButton"};
+  Wired<Text> hintCoinText{"hintCoinText"};
   Template hintTipPrefab, reduceTimerPrefab, blockModePrefab, puzzleModePrefab;
   std::vector<Template> synopses;
-  Wired<Node> coinGroupButton;
+  Wired<Node> coinGroupButton{"coinGroupButton"};
   Ref<Node> freeHintButton;
 
   // The play.

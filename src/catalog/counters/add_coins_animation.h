@@ -22,9 +22,9 @@ class AddCoinsAnimation final : public Component {
 
   Template coinImagePrefab;
   Template heartImagePrefab;
-  Wired<Node> coinAnimContainer;
-  Wired<Node> coinGroupImage;
-  Wired<Node> heartGroupImage;
+  Wired<Node> coinAnimContainer{"coinAnimContainer"};
+  Wired<Node> coinGroupImage{"coinGroupImage"};
+  Wired<Node> heartGroupImage{"heartGroupImage"};
 
   // `from` is a world position. With `caclCoinNum` the icons are counted from the amount, else
   // one flies for each coin or heart.
@@ -45,8 +45,8 @@ class AddHeartsAnimation final : public Component {
   static constexpr const char* TemplatePath = "Dialogs/AddHeartsAnimation";
 
   Template heartImagePrefab;
-  Wired<Node> heartAnimContainer;
-  Wired<Node> hearGroupImage;
+  Wired<Node> heartAnimContainer{"heartAnimContainer"};
+  Wired<Node> hearGroupImage{"hearGroupImage"};
 
   static void AddHearts(int hearts, Vec2 from, bool caclCoinNum);
   static void AddHearts(int hearts, Vec2 from, int coinMultiplier);
@@ -62,10 +62,10 @@ class AddHintsAnimation final : public Component {
  public:
   static constexpr const char* TemplatePath = "Dialogs/AddHintsAnimation";
 
-  Wired<Image> bgImg;
-  Wired<Node> hintGroup;
-  Wired<FadeGroup> hintCanvas;
-  Wired<Text> hintCount;
+  Wired<Image> bgImg{"bgImg"};
+  Wired<Node> hintGroup{"hintGroup"};
+  Wired<FadeGroup> hintCanvas{"hintCanvas"};
+  Wired<Text> hintCount{"hintCount"};
 
   static void AddHints(int count);
 };

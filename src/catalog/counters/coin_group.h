@@ -17,7 +17,7 @@ class CoinGroup final : public Component {
  public:
   static constexpr float AnimationDuration = 0.5f;
 
-  Wired<Text> text;
+  Wired<Text> text{"text"};
   bool onClickEnabled = false;
   float countDownTime = 0;
   double lastTime = 0;
@@ -40,15 +40,15 @@ class EnergyGroup final : public Component {
  public:
   static constexpr const char* EnergyTimeColor = "#fffcc3";
 
-  Wired<Text> energyCount;
-  Wired<Text> energyTime;
-  Wired<Text> energyCountAnim;
-  Wired<Image> infinteLiveBgImage;
+  Wired<Text> energyCount{"energyCount"};
+  Wired<Text> energyTime{"energyTime"};
+  Wired<Text> energyCountAnim{"energyCountAnim"};
+  Wired<Image> infinteLiveBgImage{"infinteLiveBgImage"};
   Sprite infinteLivesBg;
   Sprite normalLives;
-  Wired<Node> infinteLiveImage;
-  Wired<Image> animationLiveImage;
-  Wired<Node> animationParticle;
+  Wired<Node> infinteLiveImage{"infinteLiveImage"};
+  Wired<Image> animationLiveImage{"animationLiveImage"};
+  Wired<Node> animationParticle{"animationParticle"};
   float timeCount = 0;
   std::optional<std::string> mTag;
 
@@ -71,9 +71,9 @@ class HeartItem final : public Component {
   static constexpr int SHAKE_COUNT_MAX = 5;
   static constexpr float SHAKE_DURATION = 0.03f;
 
-  Wired<Image> heartImg;
-  Wired<Image> heartBrokenImgLeft;
-  Wired<Image> heartBrokenImgRight;
+  Wired<Image> heartImg{"heartImg"};
+  Wired<Image> heartBrokenImgLeft{"heartBrokenImgLeft"};
+  Wired<Image> heartBrokenImgRight{"heartBrokenImgRight"};
   Vec2 originPosition;
   int shakeCount = 0;
 

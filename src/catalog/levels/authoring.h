@@ -8,7 +8,7 @@ namespace mirelune {
 // Logs how far its node lies from `target`, then takes itself off.
 class CheckDistance final : public Component {
  public:
-  Wired<Node> target;
+  Wired<Node> target{"target"};
 
   void RenameAll();
 };

@@ -16,9 +16,9 @@ class ProgressClass final : public Component {
  public:
   static constexpr float CollectSeconds = 0.2f;
 
-  Wired<Text> text;
-  Wired<Text> classText;
-  Wired<Image> iconImg;
+  Wired<Text> text{"text"};
+  Wired<Text> classText{"classText"};
+  Wired<Image> iconImg{"iconImg"};
   int classValue = 0;
   bool isCollected = false;
 
@@ -31,8 +31,8 @@ class ChapterProgressBar final : public Component {
  public:
   int chapter = 0;
   bool isAutoSet = false;
-  Wired<Text> totalAnswerTxt;
-  Wired<ProgressBar> progressBar;
+  Wired<Text> totalAnswerTxt{"totalAnswerTxt"};
+  Wired<ProgressBar> progressBar{"progressBar"};
   // At least three: 1 is the standard's marker, 2 the full chapter's.
   std::vector<Ref<ProgressClass>> classTxtes;
 

@@ -23,17 +23,17 @@ struct SpinRewardDialogContext : DialogContext {
 
 class SpinRewardItem final : public Component {
  public:
-  Wired<Image> itemBg;
-  Wired<Image> itemImage;
-  Wired<Image> heart;
-  Wired<Image> heartInfinity;
-  Wired<Image> shinningImg;
-  Wired<Image> highlightImg;
-  Wired<Image> selectImg;
-  Wired<Image> questionMarkImage;
-  Wired<Text> itemText;
-  Wired<Text> heartNum;
-  Wired<Text> heartTimeText;
+  Wired<Image> itemBg{"itemBg"};
+  Wired<Image> itemImage{"itemImage"};
+  Wired<Image> heart{"heart"};
+  Wired<Image> heartInfinity{"heartInfinity"};
+  Wired<Image> shinningImg{"shinningImg"};
+  Wired<Image> highlightImg{"highlightImg"};
+  Wired<Image> selectImg{"selectImg"};
+  Wired<Image> questionMarkImage{"questionMarkImage"};
+  Wired<Text> itemText{"itemText"};
+  Wired<Text> heartNum{"heartNum"};
+  Wired<Text> heartTimeText{"heartTimeText"};
   Sprite defaultBg;
   Sprite selectedBg;
   SpinRewardItemValue itemValue;
@@ -58,12 +58,12 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   static constexpr int MostRuns = 2;
   static constexpr int GiftReminderMinutes = 10;
 
-  Wired<Node> dialogContainer;
-  Wired<AnimatedButton> spinButton;
-  Wired<AnimatedButton> spinOK;
-  Wired<Image> loadingImage;
-  Wired<Image> videoIconImage;
-  Wired<Node> contentTransform;
+  Wired<Node> dialogContainer{"dialogContainer"};
+  Wired<AnimatedButton> spinButton{"spinButton"};
+  Wired<AnimatedButton> spinOK{"spinOK"};
+  Wired<Image> loadingImage{"loadingImage"};
+  Wired<Image> videoIconImage{"videoIconImage"};
+  Wired<Node> contentTransform{"contentTransform"};
   Template itemPrefab;
 
   std::vector<SpinRewardItemValue> itemValues;
@@ -112,8 +112,8 @@ class RewardDialog final : public Dialog<RewardDialogContext> {
   static constexpr const char* Name = "RewardDialog";
   static constexpr float CloseDelay = 1;
 
-  Wired<Text> coinText;
-  Wired<Node> coinsIconTransform;
+  Wired<Text> coinText{"coinText"};
+  Wired<Node> coinsIconTransform{"coinsIconTransform"};
   bool isClosing = false;
   bool owing = false;  // the coins are shown and not yet handed to the fly-in
 
@@ -144,7 +144,7 @@ class GiftRemindDialog final : public Dialog<GiftRemindDialogContext> {
  public:
   static constexpr const char* Name = "GiftRemindDialog";
 
-  Wired<Text> messageText;
+  Wired<Text> messageText{"messageText"};
 
   void Show() override;
 };
@@ -161,8 +161,8 @@ class ChapterRewardDialog final : public Dialog<ChapterRewardDialogContext> {
   static constexpr const char* Name = "ChapterRewardDialog";
   static constexpr int RewardHints = 2;
 
-  Wired<Node> hearts;
-  Wired<Node> hints;
+  Wired<Node> hearts{"hearts"};
+  Wired<Node> hints{"hints"};
 
   void Show() override;
   void OnRewardBtnClick();

@@ -21,22 +21,22 @@ class EnergyDialog final : public Dialog<> {
   static constexpr int videoRewardHeart = 1;
   static constexpr float FullPanelShrink = 300;
 
-  Wired<Text> energyText;
-  Wired<Text> fillCountText;
-  Wired<Text> fillCostText;
-  Wired<Image> fillCoinsImg;
-  Wired<Text> fillFreeText;
-  Wired<Text> videoTxt;
-  Wired<Text> tipText;
-  Wired<AnimatedButton> coinButton;
-  Wired<AnimatedButton> videoButton;
-  Wired<AnimatedButton> closeButton;
-  Wired<RewardedAdButton> adButton;
-  Wired<Node> normalPanel;
-  Wired<Node> normalPanelBg;
-  Wired<Node> unlimitePanel;
-  Wired<Text> descText;
-  Wired<Text> countDownText;
+  Wired<Text> energyText{"energyText"};
+  Wired<Text> fillCountText{"fillCountText"};
+  Wired<Text> fillCostText{"fillCostText"};
+  Wired<Image> fillCoinsImg{"fillCoinsImg"};
+  Wired<Text> fillFreeText{"fillFreeText"};
+  Wired<Text> videoTxt{"videoTxt"};
+  Wired<Text> tipText{"tipText"};
+  Wired<AnimatedButton> coinButton{"coinButton"};
+  Wired<AnimatedButton> videoButton{"videoButton"};
+  Wired<AnimatedButton> closeButton{"closeButton"};
+  Wired<RewardedAdButton> adButton{"adButton"};
+  Wired<Node> normalPanel{"normalPanel"};
+  Wired<Node> normalPanelBg{"normalPanelBg"};
+  Wired<Node> unlimitePanel{"unlimitePanel"};
+  Wired<Text> descText{"descText"};
+  Wired<Text> countDownText{"countDownText"};
   bool isRewarded = false;
   bool isClickVideoBtn = false;
   bool isFirstTimeFillUp = false;
@@ -61,9 +61,9 @@ class EnergyDialog final : public Dialog<> {
 // One row of the lives offer: hearts for a price, the first of them free once.
 class LiveItem final : public Component {
  public:
-  Wired<Node> heartImg;
-  Wired<Text> liveTxt;
-  Wired<Text> priceTxt;
+  Wired<Node> heartImg{"heartImg"};
+  Wired<Text> liveTxt{"liveTxt"};
+  Wired<Text> priceTxt{"priceTxt"};
   int live = 0;
   int price = 0;
   Action removeFreeCallback;
@@ -79,7 +79,7 @@ class BuyLiveDialog final : public Dialog<> {
   static constexpr int priceConfig[] = {0, 300, 750, 1500};
   static constexpr float RemoveSeconds = 0.5f;
 
-  Wired<GridLayout> layoutGroup;
+  Wired<GridLayout> layoutGroup{"layoutGroup"};
   std::vector<Ref<LiveItem>> liveItems;
 
   static void ShowDialog();

@@ -20,10 +20,10 @@ class BaseGameController : public BaseController {
   static constexpr int MaxReportedWrongTaps = 9;
 
   // Set by the scene.
-  Wired<GameArea> gameArea;
-  Wired<BottomBar> bottomBar;
-  Wired<HintButton> hintButton;
-  Wired<Node> canvas;
+  Wired<GameArea> gameArea{"gameArea"};
+  Wired<BottomBar> bottomBar{"bottomBar"};
+  Wired<HintButton> hintButton{"hintButton"};
+  Wired<Node> canvas{"canvas"};
   Template reduceTimerPrefab;
   Template hintTipPrefab;
 

@@ -17,8 +17,8 @@ class OnlineBatterRobot;
 // One segment of the frame.
 class BattleFrameItem final : public Component {
  public:
-  Wired<Node> selfRect;
-  Wired<Node> mark;  // The end mark between this segment and the next.
+  Wired<Node> selfRect{"selfRect"};
+  Wired<Node> mark{"mark"};  // The end mark between this segment and the next.
   int total = 0;
   bool isInit = false;
 
@@ -34,7 +34,7 @@ class BattleUserItem final : public Component {
  public:
   static constexpr float MoveSeconds = 0.5f;
 
-  Wired<Node> selfRect;
+  Wired<Node> selfRect{"selfRect"};
   // A competitor's looks; nothing sets them.
   Ref<Image> header, ranking;
   Ref<Text> rankingText;
@@ -50,9 +50,9 @@ class BattlePerformer final : public BattleFrame {
  public:
   static constexpr float MoveSeconds = 0.5f;
 
-  Wired<HorizontalLayout> horizontalLayoutGroup;
+  Wired<HorizontalLayout> horizontalLayoutGroup{"horizontalLayoutGroup"};
   std::vector<Ref<BattleFrameItem>> frameItemList;
-  Wired<BattleUserItem> userSelf;
+  Wired<BattleUserItem> userSelf{"userSelf"};
   std::vector<Ref<BattleUserItem>> robots;
   std::vector<int> diffCountList;
 

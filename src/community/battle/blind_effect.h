@@ -18,8 +18,8 @@ class BlindEffect final : public Component {
   static constexpr float SlatStagger = 0.02f;
   static constexpr float EdgeOn = 90;
 
-  Wired<Node> selfRect;
-  Wired<Node> container;
+  Wired<Node> selfRect{"selfRect"};
+  Wired<Node> container{"container"};
   float cellSize = 200;
   float rotation = 0;
   Template cellPrefab;

@@ -15,7 +15,7 @@ namespace mirelune {
 class BattleArrowAnim final : public Component {
  public:
   Ref<Node> maskRect;
-  Wired<Image> arrow;
+  Wired<Image> arrow{"arrow"};
   int index = 0;  // The arrow's place in its row.
   float speed = 3;
   int count = 6;

@@ -24,9 +24,9 @@ class PhotoBattleController : public BaseGameController {
   static constexpr int HintCoins = 100;
 
   // Set by the scene.
-  Wired<Node> coinGroupButton;
+  Wired<Node> coinGroupButton{"coinGroupButton"};
   Ref<Node> freeHintButton;
-  Wired<Text> hintCoinText;
+  Wired<Text> hintCoinText{"hintCoinText"};
 
   std::shared_ptr<LevelResConfig> levelResConfig;
   int matchCount = 0;

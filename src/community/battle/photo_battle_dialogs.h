@@ -19,10 +19,10 @@ class PhotoBattleWinDialog final : public Dialog<PhotoBattleWinContext> {
  public:
   static constexpr const char* TemplateName = "PhotoBattleWinDialog";
 
-  Wired<AnimatedButton> nextBtn, homeBtn, shareBtn;
-  Wired<Canvas> starGroup;  // The star effect's own layer, kept just above the dialog.
-  Wired<Node> coinGroupButton, energyGroupButton;
-  Wired<Canvas> canvas;
+  Wired<AnimatedButton> nextBtn{"nextBtn"}, homeBtn{"homeBtn"}, shareBtn{"shareBtn"};
+  Wired<Canvas> starGroup{"starGroup"};  // The star effect's own layer, kept just above the dialog.
+  Wired<Node> coinGroupButton{"coinGroupButton"}, energyGroupButton{"energyGroupButton"};
+  Wired<Canvas> canvas{"canvas"};
 
   static void ShowDialog(const std::string& levelId);
 
@@ -42,7 +42,7 @@ class PhotoBattleFailDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "PhotoBattleFailDialog";
 
-  Wired<AnimatedButton> backBtn, retryBtn;
+  Wired<AnimatedButton> backBtn{"backBtn"}, retryBtn{"retryBtn"};
   bool isClickRetry = false;
 
   static void ShowDialog();
@@ -59,7 +59,7 @@ class ChallengeWinDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "ChallengeWinDialog";
 
-  Wired<AnimatedButton> backBtn, closeBtn;
+  Wired<AnimatedButton> backBtn{"backBtn"}, closeBtn{"closeBtn"};
 
   static void ShowDialog();
 

@@ -29,7 +29,7 @@ class PhotoPictureArea final : public PictureArea {
 
 class PhotoGameArea final : public GameArea {
  public:
-  Wired<PhotoPictureArea> upPicArea, downPicArea;
+  Wired<PhotoPictureArea> upPicArea{"upPicArea"}, downPicArea{"downPicArea"};
   Template picAreaPrefab;
   std::vector<PictureAnswer> upAnswers, downAnswers;
 

@@ -19,16 +19,16 @@ class Text;
 // One marker: its number and its rectangle.
 struct AnswerItem {
   int id = 0;
-  Wired<Node> rect;
+  Ref<Node> rect;
 };
 
 class AnswerEditor final : public Component, public PressHandler, public DragHandler {
  public:
-  Wired<Text> number;
+  Wired<Text> number{"number"};
   int id = 0;
-  Wired<Image> image;
-  Wired<Node> rect;
-  Wired<Node> container;
+  Wired<Image> image{"image"};
+  Wired<Node> rect{"rect"};
+  Wired<Node> container{"container"};
   Vec2 offect;  // From the pointer to the marker while it is dragged.
 
   void Init(int id, Node& container, Vec2 anchoredPosition);
@@ -61,8 +61,8 @@ class AnswerBuild final : public Component, public ClickHandler {
   int buildCout = 0;
   int permission = 0;  // 1 once both photos are in place.
   bool isBuild = true;
-  Wired<Node> rect;
-  Wired<Node> container;
+  Wired<Node> rect{"rect"};
+  Wired<Node> container{"container"};
 
   void OnPointerClick(const PointerEvent& eventData) override;
   void BuildItem(Vec2 anchoredPosition);
@@ -84,7 +84,7 @@ class InteractionController final : public Component {
   static constexpr const char* TemplatePath = "Prefabs/Interaction";
   static constexpr float OpenSeconds = 0.3f;
 
-  Wired<AnimatedButton> close_btn;
+  Wired<AnimatedButton> close_btn{"close_btn"};
 
   static void Show(AnswerEditor& item);
   static void Hide();

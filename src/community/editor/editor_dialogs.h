@@ -17,8 +17,8 @@ class UpperLimitDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "UpperLimitDialog";
 
-  Wired<AnimatedButton> closeBtn;
-  Wired<AnimatedButton> okBtn;
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
+  Wired<AnimatedButton> okBtn{"okBtn"};
 
   static void ShowDialog();
   static bool IsShowing();
@@ -35,9 +35,9 @@ class AffirmSendDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "AffirmSendDialog";
 
-  Wired<AnimatedButton> sendBtn;
-  Wired<AnimatedButton> closeBtn;
-  Wired<AnimatedButton> cancelBtn;
+  Wired<AnimatedButton> sendBtn{"sendBtn"};
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
+  Wired<AnimatedButton> cancelBtn{"cancelBtn"};
 
   static void ShowDialog(Action onCompleted);
   void OnSendClick();
@@ -60,13 +60,13 @@ class UploadResultDialog final : public Dialog<UploadResultDialogContext> {
  public:
   static constexpr const char* TemplateName = "UploadResultDialog";
 
-  Wired<AnimatedButton> btnPlay;
-  Wired<AnimatedButton> btnShare;
-  Wired<AnimatedButton> btnRetry;
-  Wired<Text> txtLevelId;
-  Wired<Text> txtMessage;
-  Wired<Node> successGroup;  // What only a success shows.
-  Wired<Node> failureGroup;  // What only a failure shows.
+  Wired<AnimatedButton> btnPlay{"btnPlay"};
+  Wired<AnimatedButton> btnShare{"btnShare"};
+  Wired<AnimatedButton> btnRetry{"btnRetry"};
+  Wired<Text> txtLevelId{"txtLevelId"};
+  Wired<Text> txtMessage{"txtMessage"};
+  Wired<Node> successGroup{"successGroup"};  // What only a success shows.
+  Wired<Node> failureGroup{"failureGroup"};  // What only a failure shows.
 
   static void ShowResult(std::optional<std::string> levelId, std::optional<std::string> error,
                          Action onRetry);

@@ -57,10 +57,10 @@ class CutPicDialog final : public Dialog<CutPicDialogContext> {
   static constexpr const char* NotAPhoto =
       "That file could not be opened as a photo. Choose a JPEG or PNG picture.";
 
-  Wired<RawImage> rawImage;
-  Wired<AnimatedButton> nextBtn;
-  Wired<Node> viewport;  // Where the preview is shown whole.
-  Wired<Node> cutFrame;  // Outlines the part of the photo that the level takes.
+  Wired<RawImage> rawImage{"rawImage"};
+  Wired<AnimatedButton> nextBtn{"nextBtn"};
+  Wired<Node> viewport{"viewport"};  // Where the preview is shown whole.
+  Wired<Node> cutFrame{"cutFrame"};  // Outlines the part of the photo that the level takes.
 
   static void ShowDialog(const std::string& picUrl,
                          std::function<void(std::shared_ptr<Texture>)> onCompleted);

@@ -22,13 +22,13 @@ class PhotoEditorController final : public BaseController {
   static constexpr const char* ReceiverName = "PhotoEditorController";
   static constexpr const char* NothingMarked = "Please mark the differences before saving levels";
 
-  Wired<PhotoEditorGameArea> photoEditorGameArea;
-  Wired<AnswerBuild> answerBuild;  // Its marker count drives the send button.
-  Wired<AnimatedButton> sendBtn;
+  Wired<PhotoEditorGameArea> photoEditorGameArea{"photoEditorGameArea"};
+  Wired<AnswerBuild> answerBuild{"answerBuild"};  // Its marker count drives the send button.
+  Wired<AnimatedButton> sendBtn{"sendBtn"};
   Sprite sendEnableSprite;
   Sprite sendStartSprite;
-  Wired<Text> stepNum;
-  Wired<Text> stepInfo;
+  Wired<Text> stepNum{"stepNum"};
+  Wired<Text> stepInfo{"stepInfo"};
   std::array<std::string, 2> stepNums;
   std::array<std::string, 2> stepInfos;
 

@@ -30,12 +30,12 @@ class PhotoEditorGameArea final : public Component {
   static constexpr const char* HostSilent =
       "The photos could not be prepared for sending. Please try again.";
 
-  Wired<RawImage> upPictureArea;
-  Wired<RawImage> downPictureArea;
-  Wired<AnswerBuild> upAnswerBuild;
-  Wired<AnswerBuild> downAnswerBuild;
-  Wired<AnimatedButton> upContainerButton;
-  Wired<AnimatedButton> downContainerButton;
+  Wired<RawImage> upPictureArea{"upPictureArea"};
+  Wired<RawImage> downPictureArea{"downPictureArea"};
+  Wired<AnswerBuild> upAnswerBuild{"upAnswerBuild"};
+  Wired<AnswerBuild> downAnswerBuild{"downAnswerBuild"};
+  Wired<AnimatedButton> upContainerButton{"upContainerButton"};
+  Wired<AnimatedButton> downContainerButton{"downContainerButton"};
   std::vector<Ref<AnimatedButton>> buttons;
 
   Ref<RawImage> selectPicture;

@@ -7,8 +7,8 @@ namespace mirelune {
 
 class PicDrag final : public Component, public DragHandler {
  public:
-  Wired<Node> container;  // The frame.
-  Wired<Node> rect;
+  Wired<Node> container{"container"};  // The frame.
+  Wired<Node> rect{"rect"};
   Vec2 offect;  // From the pointer to the picture while it is dragged.
 
   void OnBeginDrag(const PointerEvent& event) override;

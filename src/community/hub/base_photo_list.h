@@ -31,15 +31,15 @@ class BasePhotoList : public Component {
   static constexpr int PagesAhead = 3;  // Entries left below the last placed cell.
 
   // Set by the template.
-  Wired<Node> nullHint;
-  Wired<Node> scrollContent;
+  Wired<Node> nullHint{"nullHint"};
+  Wired<Node> scrollContent{"scrollContent"};
   std::string containerTemplate;
   std::string cellTemplate;
-  Wired<ScrollView> scrollRect;
+  Wired<ScrollView> scrollRect{"scrollRect"};
   // Gives the columns, the cell size and the spacing; the list places the slots itself.
-  Wired<GridLayout> gridLayoutGroup;
-  Wired<Node> loading;
-  Wired<AnimatedButton> retryBtn;
+  Wired<GridLayout> gridLayoutGroup{"gridLayoutGroup"};
+  Wired<Node> loading{"loading"};
+  Wired<AnimatedButton> retryBtn{"retryBtn"};
 
   std::vector<Ref<PhotoFeedCellContainer>> cellContainers;
   std::vector<Ref<PhotoFeedCell>> cellReusePool;

@@ -17,14 +17,14 @@ class UserInfoBar;
 
 class BattleMainController final : public BaseController {
  public:
-  Wired<Node> photoListBar;
-  Wired<Node> userListBar;
-  Wired<BasePhotoList> photoLevelList;
-  Wired<BasePhotoList> historyList;
-  Wired<BasePhotoList> postsList;
-  Wired<BaseFeedTopBar> photoTopBar;
-  Wired<BaseFeedTopBar> userTopBar;
-  Wired<UserInfoBar> userInfoBar;
+  Wired<Node> photoListBar{"photoListBar"};
+  Wired<Node> userListBar{"userListBar"};
+  Wired<BasePhotoList> photoLevelList{"photoLevelList"};
+  Wired<BasePhotoList> historyList{"historyList"};
+  Wired<BasePhotoList> postsList{"postsList"};
+  Wired<BaseFeedTopBar> photoTopBar{"photoTopBar"};
+  Wired<BaseFeedTopBar> userTopBar{"userTopBar"};
+  Wired<UserInfoBar> userInfoBar{"userInfoBar"};
   // The level sync tool, made only for an uploader.
   std::unique_ptr<SyncPictureAnswer> syncPictureAnswer;
 

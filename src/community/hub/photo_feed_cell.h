@@ -21,14 +21,14 @@ class PhotoFeedCell final : public Component {
   static constexpr const char* LikesFormat = "{0} LIKES";
   static constexpr const char* PlayersFormat = "{0} PLAYERS";
 
-  Wired<WebRawImage> previewImage;
-  Wired<WebRawImage> avatarImage;
-  Wired<Text> authorText;
-  Wired<Text> likeText;
-  Wired<Text> playersText;
-  Wired<Node> hotTag;
-  Wired<Image> likeImage;         // On the like button's node.
-  Wired<AnimatedButton> likeBtn;  // The parent of the like image.
+  Wired<WebRawImage> previewImage{"previewImage"};
+  Wired<WebRawImage> avatarImage{"avatarImage"};
+  Wired<Text> authorText{"authorText"};
+  Wired<Text> likeText{"likeText"};
+  Wired<Text> playersText{"playersText"};
+  Wired<Node> hotTag{"hotTag"};
+  Wired<Image> likeImage{"likeImage"};       // On the like button's node.
+  Wired<AnimatedButton> likeBtn{"likeBtn"};  // The parent of the like image.
   Sprite likeSprite;
   Sprite unlikeSprite;
   PhotoFeedModel feedModel;

@@ -11,13 +11,13 @@ class BasePhotoList;
 
 class UserInfoBar final : public Component {
  public:
-  Wired<Node> loading;
-  Wired<Node> nullHint;
-  Wired<AnimatedButton> retry;
-  Wired<AnimatedButton> myLevelBtn;
-  Wired<AnimatedButton> playedBtn;
-  Wired<BasePhotoList> postsList;
-  Wired<BasePhotoList> playedList;
+  Wired<Node> loading{"loading"};
+  Wired<Node> nullHint{"nullHint"};
+  Wired<AnimatedButton> retry{"retry"};
+  Wired<AnimatedButton> myLevelBtn{"myLevelBtn"};
+  Wired<AnimatedButton> playedBtn{"playedBtn"};
+  Wired<BasePhotoList> postsList{"postsList"};
+  Wired<BasePhotoList> playedList{"playedList"};
   // The tab chosen last.
   ListType listType = ListType::Photo;
   // Whether the tabs look as when the player's own levels are chosen, as the template makes them.

@@ -12,7 +12,7 @@ class SearchFailureDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "SearchFailureDialog";
 
-  Wired<AnimatedButton> closeBtn;
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
 
   // Opens the dialog unless it is open already.
   static void ShowDialog();

@@ -15,10 +15,10 @@ class SeekLevelDialog final : public Dialog<> {
   static constexpr const char* TypeANumber = "Please type the level's number first.";
   static constexpr const char* NotANumber = "A level's number is made of digits only.";
 
-  Wired<AnimatedButton> enterBtn;
-  Wired<AnimatedButton> closeBtn;
-  Wired<InputField> inputField;
-  Wired<Text> problem;  // Says why PLAY sent nothing.
+  Wired<AnimatedButton> enterBtn{"enterBtn"};
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
+  Wired<InputField> inputField{"inputField"};
+  Wired<Text> problem{"problem"};  // Says why PLAY sent nothing.
 
   static void ShowDialog();
 

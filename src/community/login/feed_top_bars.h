@@ -24,7 +24,7 @@ class BaseFeedTopBar : public Component {
   static constexpr const char* LoginFailMessage = "Login fail, please try again!";
 
   Action jumpCallBack;
-  Wired<WebImage> profilePicture;
+  Wired<WebImage> profilePicture{"profilePicture"};
   std::optional<UserInfo> userInfo;
 
   virtual void DownloadProfilePicture();
@@ -60,8 +60,8 @@ class UserInfoTopBar final : public BaseFeedTopBar {
  public:
   static constexpr float LogoutSeconds = 1;
 
-  Wired<AnimatedButton> backBtn;
-  Wired<Text> userName;
+  Wired<AnimatedButton> backBtn{"backBtn"};
+  Wired<Text> userName{"userName"};
 
   void LoadUserInfo() override;
   void OnBackClick();

@@ -73,29 +73,35 @@ const Component* Holder(const Node& root, const void* part) {
   return nullptr;
 }
 
-std::string Where(const Node& root, const void* part) {
-  const Component* holder = Holder(root, part);
-  if (!holder) return "";
-  return fmt::format(" of the {} on \"{}\"", TypeName(typeid(*holder)), holder->Owner().Path());
+// The part as a report names it: its field, its type, and the component that holds it.
+std::string Describe(const WiredPart& part, const Component* holder) {
+  const std::string field =
+      fmt::format("the {} part \"{}\"", PartName(part.PointerType()), part.Field());
+  if (!holder) return field + ", which no component on the stage holds,";
+  return fmt::format("{} of the {} on \"{}\"", field, TypeName(typeid(*holder)),
+                     holder->Owner().Path());
 }
 
 }  // namespace
 
-void ReportUnsetField(const void* part, const std::type_info& pointer) {
-  ReportUnwired(fmt::format("a {} part{} was read that no template set", PartName(pointer),
-                            Where(Stage::Current().Root(), part)));
+void ReportUnsetField(const WiredPart& part) {
+  const Node& stage = Stage::Current().Root();
+  ReportUnwired(fmt::format("{} was read while unset", Describe(part, Holder(stage, &part))));
 }
 
-WiredPart::WiredPart(const std::type_info& pointer, bool set) : set(set), pointer(&pointer) {
+WiredPart::WiredPart(const char* field, const std::type_info& pointer)
+    : field(field), pointer(&pointer) {
   Enlist();
 }
 
-WiredPart::WiredPart(const WiredPart& other) : set(other.set), pointer(other.pointer) { Enlist(); }
+WiredPart::WiredPart(const WiredPart& other)
+    : field(other.field), pointer(other.pointer), set(other.set) {
+  Enlist();
+}
 
 WiredPart& WiredPart::operator=(const WiredPart& other) {
   if (this == &other) return *this;
-  set = other.set;
-  pointer = other.pointer;
+  Mark(other.set);
   return *this;
 }
 
@@ -122,10 +128,10 @@ std::vector<const WiredPart*> WiredPart::Unset() {
 std::vector<std::string> UnsetParts(const Node& root) {
   std::vector<std::string> lines;
   for (const WiredPart* part : WiredPart::Unset()) {
-    const std::string where = Where(root, part);
-    if (where.empty()) continue;  // Not a part of anything on the stage.
-    lines.push_back(
-        fmt::format("Unwired: a {} part{} was never set", PartName(part->PointerType()), where));
+    // A part of another screen on the stage is that screen's to answer for.
+    const Component* holder = Holder(Stage::Current().Root(), part);
+    if (holder && !holder->Owner().IsWithin(root)) continue;
+    lines.push_back(fmt::format("Unwired: {} was never set", Describe(*part, holder)));
   }
   return lines;
 }

@@ -33,9 +33,9 @@ class LevelTransitionDialog final : public Dialog<LevelTransitionContext> {
  public:
   static constexpr const char* TemplateName = "LevelTransitionDialog";
 
-  Wired<Node> progressBar;  // The frame of the strip; holds a fade group.
-  Wired<Node> progress;     // The strip.
-  Wired<Text> title;
+  Wired<Node> progressBar{"progressBar"};  // The frame of the strip; holds a fade group.
+  Wired<Node> progress{"progress"};        // The strip.
+  Wired<Text> title{"title"};
   float speed = 500;  // UI units a second of game time.
   float progressBarWidth = 0, progressWidth = 0;
   float progressPosX = 0, progressAnimWidth = 0;

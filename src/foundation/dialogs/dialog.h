@@ -33,9 +33,9 @@ class Dialog<void> : public Component {
   static constexpr float SlideDownSeconds = 0.36f;
   static constexpr float SlideMargin = 200;
 
-  Wired<Image> background;  // The full-screen dimming picture.
-  Wired<Node> panel;        // The window that slides.
-  float panelScale = 1;     // The panel's own scale; a layout that fits it to the screen keeps it.
+  Wired<Image> background{"background"};  // The full-screen dimming picture.
+  Wired<Node> panel{"panel"};             // The window that slides.
+  float panelScale = 1;  // The panel's own scale; a layout that fits it to the screen keeps it.
   bool IsWithAnim = true;
   Ref<DialogLinkButton> dialogLinkButton;
   float moveHeight = 0;  // The slide distance, worked out on first need and kept.
@@ -107,7 +107,7 @@ class Dialog : public Dialog<> {
 class DialogLinkButton final : public Component {
  public:
   Ref<Image> btnBg;
-  Wired<Button> button;
+  Wired<Button> button{"button"};
   Sprite normalSprite;
   Sprite pressedSprite;  // Set by the template when the button has a pressed picture.
   bool isAvailable = false;

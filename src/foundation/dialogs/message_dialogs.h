@@ -18,7 +18,7 @@ class ErrorMsgDialog final : public Dialog<ErrorMsgDialogContext> {
  public:
   static constexpr const char* TemplateName = "ErrorMsgDialog";
 
-  Wired<Text> txtMessage;
+  Wired<Text> txtMessage{"txtMessage"};
 
   static void ShowMsg(const std::string& message);
   void Show() override;
@@ -33,9 +33,9 @@ class GeneralDialog final : public Dialog<GeneralDialogContext> {
  public:
   static constexpr const char* TemplateName = "GeneralDialog";
 
-  Wired<Text> title;
-  Wired<AnimatedButton> okBtn;
-  Wired<AnimatedButton> closeBtn;
+  Wired<Text> title{"title"};
+  Wired<AnimatedButton> okBtn{"okBtn"};
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
 
   static void ShowDialog(const std::string& title);
   void Show() override;

@@ -15,7 +15,7 @@ class TipController final : public Component {
   static constexpr float StaySeconds = 1;
   static constexpr float FadeOutSeconds = 0.5f;
 
-  Wired<Node> tipContainer;
+  Wired<Node> tipContainer{"tipContainer"};
   // The template of one tip: a fade group with a text among its children.
   std::string tipTemplate = "Prefabs/Tutorial/Tip";
 

@@ -18,10 +18,10 @@ class TutorialPanel final : public Component {
   static constexpr int PanelOrder = 111;
   static constexpr int ShieldOrder = 110;
 
-  Wired<Node> hand;
-  Wired<Image> mask;        // The cut-out over the target.
-  Wired<Image> background;  // The dimming layer.
-  Wired<Button> clickBtn;   // Takes the tap meant for the target.
+  Wired<Node> hand{"hand"};
+  Wired<Image> mask{"mask"};              // The cut-out over the target.
+  Wired<Image> background{"background"};  // The dimming layer.
+  Wired<Button> clickBtn{"clickBtn"};     // Takes the tap meant for the target.
   bool OnClickHide = false;
   bool isSetClickHand = false;
 

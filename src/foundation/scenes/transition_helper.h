@@ -16,7 +16,7 @@ class Text;
 // An overlay of a scene change: its fade group covers the whole screen.
 class BaseTransition : public Component {
  public:
-  Wired<FadeGroup> fadeGroup;
+  Wired<FadeGroup> fadeGroup{"fadeGroup"};
 };
 
 // The overlay that names the level being entered, with a strip running along its bar.
@@ -27,11 +27,11 @@ class LevelTransition final : public BaseTransition {
   static constexpr float GoneX = 1100;
   static constexpr float GoneSeconds = 0.7f;
 
-  Wired<Node> progressBar;  // The frame of the strip; holds a fade group.
-  Wired<Node> progress;     // The strip.
-  Wired<Text> title, subTitle, missionTitle;
-  Wired<Image> missionIcon;
-  Wired<Node> missionGroup;
+  Wired<Node> progressBar{"progressBar"};  // The frame of the strip; holds a fade group.
+  Wired<Node> progress{"progress"};        // The strip.
+  Wired<Text> title{"title"}, subTitle{"subTitle"}, missionTitle{"missionTitle"};
+  Wired<Image> missionIcon{"missionIcon"};
+  Wired<Node> missionGroup{"missionGroup"};
   float speed = 500;  // UI units a second of game time.
   float progressBarWidth = 0, progressWidth = 0;
   float progressPosX = 0, progressAnimWidth = 0;

@@ -16,7 +16,7 @@ struct ProgressPlusData {
 
 class ProgressBar final : public Component {
  public:
-  Wired<Node> progressImg;
+  Wired<Node> progressImg{"progressImg"};
   float progressMinSize = 0;
   float progressMaxSize = 0;
 

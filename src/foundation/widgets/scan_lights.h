@@ -16,8 +16,8 @@ class BaseScanLight : public Component {
   float time = 0.6f;             // Seconds of one sweep.
   float interval = 2;            // Seconds of rest.
   bool isFirstInterval = false;  // Rest before the sweep rather than after.
-  Wired<Node> maskRect;
-  Wired<Node> scanRect;
+  Wired<Node> maskRect{"maskRect"};
+  Wired<Node> scanRect{"scanRect"};
   float originY = 0;
 
  protected:

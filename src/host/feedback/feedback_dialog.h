@@ -19,9 +19,9 @@ class FeedbackDialog final : public Dialog<FeedbackDialogContext> {
  public:
   static constexpr const char* ThankYou = "Thank you for your feedback!";
 
-  Wired<InputField> nameInputField;
-  Wired<InputField> wordInputField;
-  Wired<Text> missing;  // Shown when SEND finds no words.
+  Wired<InputField> nameInputField{"nameInputField"};
+  Wired<InputField> wordInputField{"wordInputField"};
+  Wired<Text> missing{"missing"};  // Shown when SEND finds no words.
 
   using Dialog<>::Show;
   void Show() override;

@@ -19,10 +19,11 @@ class RateUsDialog final : public Dialog<> {
   static constexpr float StarPopScale = 1.4f;
   static constexpr float StarPopSeconds = 0.3f;
 
-  Wired<Node> rectContent, rectPanelBg, rectTop, rectStars, rectButtons;
-  Wired<Node> fivePanel, fourPanel;
-  Wired<AnimatedButton> submit, back, close;
-  Wired<Text> rateText;
+  Wired<Node> rectContent{"rectContent"}, rectPanelBg{"rectPanelBg"}, rectTop{"rectTop"},
+      rectStars{"rectStars"}, rectButtons{"rectButtons"};
+  Wired<Node> fivePanel{"fivePanel"}, fourPanel{"fourPanel"};
+  Wired<AnimatedButton> submit{"submit"}, back{"back"}, close{"close"};
+  Wired<Text> rateText{"rateText"};
   std::array<Ref<AnimatedButton>, 5> stars;
   std::array<Sprite, 2> sprites;  // Unlit, lit.
   int number = 0;

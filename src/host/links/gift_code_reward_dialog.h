@@ -24,10 +24,10 @@ class GiftCodeRewardDialog final : public Dialog<> {
  public:
   static constexpr float RevealSeconds = 0.5f;
 
-  Wired<Text> titleText, rewardText, tipText;
-  Wired<FadeGroup> rewardContent;
-  Wired<Node> rewardButton;
-  Wired<GiftBoxAnimator> giftBoxAnimator;
+  Wired<Text> titleText{"titleText"}, rewardText{"rewardText"}, tipText{"tipText"};
+  Wired<FadeGroup> rewardContent{"rewardContent"};
+  Wired<Node> rewardButton{"rewardButton"};
+  Wired<GiftBoxAnimator> giftBoxAnimator{"giftBoxAnimator"};
   bool IsAvailable = false;
   int reward = 0;
 

@@ -34,10 +34,10 @@ class FloatVideoAd final : public Component {
   static constexpr float PopSeconds = 0.35f;
   static constexpr float PopDelay = 0.1f;
 
-  Wired<VideoPlayer> videoPlayer;
-  Wired<RawImage> videoView;
-  Wired<AnimatedButton> callToAction;
-  Wired<Text> callToActionTxt, title;
+  Wired<VideoPlayer> videoPlayer{"videoPlayer"};
+  Wired<RawImage> videoView{"videoView"};
+  Wired<AnimatedButton> callToAction{"callToAction"};
+  Wired<Text> callToActionTxt{"callToActionTxt"}, title{"title"};
   std::optional<AdContent> adContent;
   bool isPrepared = false;
   std::optional<std::vector<Node*>> floatVideoAdPositions;

@@ -26,8 +26,8 @@ class InHouseAdDialog final : public Dialog<InHouseAdDialogContext> {
   static constexpr float ShowDelay = 1;
   static constexpr float CloseDelay = 1;
 
-  Wired<Image> largeImg;
-  Wired<AnimatedButton> playBtn;
+  Wired<Image> largeImg{"largeImg"};
+  Wired<AnimatedButton> playBtn{"playBtn"};
   std::optional<AdContent> adContent;
 
   static void ShowAd(std::shared_ptr<InHouseAdLargeImg> inHouseAdLargeImg);

@@ -9,7 +9,7 @@ namespace mirelune {
 
 class VideoButtonState : public Component {
  public:
-  Wired<Image> loading;
+  Wired<Image> loading{"loading"};
 
   void ShowLoading(bool isLoading);
   // The button on the same object.
@@ -22,7 +22,7 @@ class VideoButtonState : public Component {
 // The video button of the time-out and challenge dialogs.
 class RewardedVideoButton final : public VideoButtonState {
  public:
-  Wired<Image> videoImg;
+  Wired<Image> videoImg{"videoImg"};
 
  private:
   Image* Icon() const override { return videoImg; }
@@ -31,7 +31,7 @@ class RewardedVideoButton final : public VideoButtonState {
 // The video button of the win pages and the lives dialog.
 class RewardedAdButton final : public VideoButtonState {
  public:
-  Wired<Image> videoImage;
+  Wired<Image> videoImage{"videoImage"};
 
  private:
   Image* Icon() const override { return videoImage; }

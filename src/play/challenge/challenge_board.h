@@ -62,9 +62,9 @@ class ChallengeInitItems final : public Component, public ClickHandler {
   static constexpr int FlashLegs = 3;
 
   // Set by the template.
-  Wired<Image> backGround;
-  Wired<Node> content;
-  Wired<Node> answer;
+  Wired<Image> backGround{"backGround"};
+  Wired<Node> content{"content"};
+  Wired<Node> answer{"answer"};
   Template correctMark, wrongMark;
 
   float scaleValue = 1;

@@ -29,13 +29,13 @@ class ChallengeController final : public BaseController {
   static int& challengeType();
 
   // Set by the scene.
-  Wired<Node> canvas;
-  Wired<HintButton> hintButton;
-  Wired<Text> hintCoinText;
-  Wired<ChallengeTimer> challengeTimer;
-  Wired<Text> ScoreText;
-  Wired<Node> levelContainer;
-  Wired<Image> shadow;
+  Wired<Node> canvas{"canvas"};
+  Wired<HintButton> hintButton{"hintButton"};
+  Wired<Text> hintCoinText{"hintCoinText"};
+  Wired<ChallengeTimer> challengeTimer{"challengeTimer"};
+  Wired<Text> ScoreText{"ScoreText"};
+  Wired<Node> levelContainer{"levelContainer"};
+  Wired<Image> shadow{"shadow"};
   Template hintMarkPrefab;
 
   GameState gameState = GameState::Ready;

@@ -32,10 +32,10 @@ class ChallengeTimeOutDialog final : public Dialog<ChallengeTimeOutDialogContext
   static constexpr const char* ShareText =
       "I got {} score on the 'Mirelune' challenge, come and beat me. ";
 
-  Wired<AnimatedButton> consumeCoinButton;
-  Wired<Node> videoButton, videoLoading;
-  Wired<Text> scoreText, bestScore;
-  Wired<AnimatedButton> rewardBtn, reviveBtn;
+  Wired<AnimatedButton> consumeCoinButton{"consumeCoinButton"};
+  Wired<Node> videoButton{"videoButton"}, videoLoading{"videoLoading"};
+  Wired<Text> scoreText{"scoreText"}, bestScore{"bestScore"};
+  Wired<AnimatedButton> rewardBtn{"rewardBtn"}, reviveBtn{"reviveBtn"};
   const ChapterInfo* chapterInfo = nullptr;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
@@ -70,7 +70,7 @@ class UnlockHintDialog final : public Dialog<UnlockHintDialogContext> {
   static constexpr const char* TemplateName = "UnlockHintDialog";
   static constexpr float BackgroundAlpha = 0.6f;
 
-  Wired<Node> videoButton, videoLoading;
+  Wired<Node> videoButton{"videoButton"}, videoLoading{"videoLoading"};
   bool isRewarded = false;
   bool isClickVideoBtn = false;
 

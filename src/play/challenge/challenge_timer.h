@@ -15,10 +15,11 @@ class ChallengeTimer final : public Component {
   static constexpr float AddTimeEffectHeight = 3;  // World units above the clock.
 
   // Set by the scene.
-  Wired<Text> title;
-  Wired<Image> clock;
-  Wired<RotationPivot> clockPointerPivot, clockPointerPivotMin;
-  Wired<Text> digitTime;
+  Wired<Text> title{"title"};
+  Wired<Image> clock{"clock"};
+  Wired<RotationPivot> clockPointerPivot{"clockPointerPivot"},
+      clockPointerPivotMin{"clockPointerPivotMin"};
+  Wired<Text> digitTime{"digitTime"};
   float timeCountingInterval = 0;
 
   float CHALLENGE_TIME_LIMIT = 20;

@@ -35,21 +35,22 @@ class BottomBar final : public Component {
   static constexpr Color WarningDigits = Color::Hex(0xC1281B);
 
   // Set by the scene.
-  Wired<Node> list;
+  Wired<Node> list{"list"};
   Template listItemPrefab;
-  Wired<Node> clock;
-  Wired<RotationPivot> clockPointerPivot, clockPointerPivotMin;
-  Wired<Text> foundCount, digitTime;
-  Wired<Node> progressMask;
-  Wired<Image> progress;
+  Wired<Node> clock{"clock"};
+  Wired<RotationPivot> clockPointerPivot{"clockPointerPivot"},
+      clockPointerPivotMin{"clockPointerPivotMin"};
+  Wired<Text> foundCount{"foundCount"}, digitTime{"digitTime"};
+  Wired<Node> progressMask{"progressMask"};
+  Wired<Image> progress{"progress"};
   float progressMaxSize = 0;
-  Wired<Image> warningBg;
+  Wired<Image> warningBg{"warningBg"};
   std::vector<Sprite> progressImgs;
   Ref<Node> moreTime;
-  Wired<Node> scrollViewContent;
-  Wired<RectMask> viewportMask;
+  Wired<Node> scrollViewContent{"scrollViewContent"};
+  Wired<RectMask> viewportMask{"viewportMask"};
   float listSpacing = 0;
-  Wired<BattleFrame> battleFrame;  // Only on the screen of a run of levels.
+  Wired<BattleFrame> battleFrame{"battleFrame"};  // Only on the screen of a run of levels.
 
   // State.
   float TIME_TOTAL = 120;
@@ -117,8 +118,8 @@ class DifferencesListItem final : public Component {
   static constexpr float DefaultDelay = 1.35f;
   static constexpr float RevealSeconds = 0.5f;
 
-  Wired<Image> bgImg;
-  Wired<Image> starImg;
+  Wired<Image> bgImg{"bgImg"};
+  Wired<Image> starImg{"starImg"};
   Sprite starSprite;
   float imgTargetScale = 1;
 
@@ -131,8 +132,8 @@ class DifferencesListItem final : public Component {
 // "-10s" rising from the clock after a miss.
 class HintReduceTimerAnim final : public Component {
  public:
-  Wired<Image> clock, clockPoint;
-  Wired<Text> reduceText;
+  Wired<Image> clock{"clock"}, clockPoint{"clockPoint"};
+  Wired<Text> reduceText{"reduceText"};
 
  private:
   void OnStart() override;
@@ -141,8 +142,8 @@ class HintReduceTimerAnim final : public Component {
 // "+60s" falling into the clock when time is added.
 class AddTimeAnim final : public Component {
  public:
-  Wired<Image> clock;
-  Wired<Text> addTimeText;
+  Wired<Image> clock{"clock"};
+  Wired<Text> addTimeText{"addTimeText"};
 
   static AddTimeAnim* Show(Node& parent, float extraTime, Action onComplete);
   void ShowInit(Vec2 pos, float scale);

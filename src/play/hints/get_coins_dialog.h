@@ -8,7 +8,7 @@ namespace mirelune {
 
 class GetCoinsDialog final : public Dialog<> {
  public:
-  Wired<Node> checkedObject;
+  Wired<Node> checkedObject{"checkedObject"};
   bool isChecked = true;
 
   // The game's time stands still while the offer is open.

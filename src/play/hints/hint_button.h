@@ -10,12 +10,12 @@ namespace mirelune {
 
 class HintButton final : public Component {
  public:
-  Wired<Node> hintImage;
-  Wired<Image> light;
-  Wired<Node> freeHint;
-  Wired<Text> freeHintText;
-  Wired<Node> videoImage;
-  Wired<Node> coinContainer;
+  Wired<Node> hintImage{"hintImage"};
+  Wired<Image> light{"light"};
+  Wired<Node> freeHint{"freeHint"};
+  Wired<Text> freeHintText{"freeHintText"};
+  Wired<Node> videoImage{"videoImage"};
+  Wired<Node> coinContainer{"coinContainer"};
   int lastFreeHintCount = -1;
   bool isCoinGroupShow = true;
 

@@ -18,7 +18,7 @@ class HintMagnifier final : public Component {
   static constexpr float FadeSeconds = 0.5f;
   static constexpr float StaySeconds = 6;
 
-  Wired<Image> magnifier;
+  Wired<Image> magnifier{"magnifier"};
   float speed = 2;
   float moveCircleWidth = 30;
   float moveCircleHeight = 20;
@@ -53,7 +53,7 @@ class FloatHint final : public Component {
   static constexpr float FlightSeconds = 1.5f;
   static constexpr float EndScale = 0.8f;
 
-  Wired<Image> image;
+  Wired<Image> image{"image"};
 
   static void Show(Node& canvas, Vec2 from, const AnswerPosition& answerPosition,
                    Action onComplete);
@@ -64,8 +64,8 @@ class FloatHint final : public Component {
 
 class AreaHintAnim final : public Component {
  public:
-  Wired<Image> circleImage;
-  Wired<Particles> particleSystem;
+  Wired<Image> circleImage{"circleImage"};
+  Wired<Particles> particleSystem{"particleSystem"};
 
  private:
   void OnStart() override;
@@ -75,8 +75,8 @@ class AreaHintAnim final : public Component {
 
 class AutoHintAnim final : public Component {
  public:
-  Wired<Image> circleImage;
-  Wired<Particles> particleSystem;
+  Wired<Image> circleImage{"circleImage"};
+  Wired<Particles> particleSystem{"particleSystem"};
 
  private:
   void OnStart() override;

@@ -17,10 +17,10 @@ class BlockItem final : public Component, public ClickHandler {
   static constexpr float Lifetime = 5;
   static constexpr float HitAlpha = 0.1f;
 
-  Wired<Text> countDownTxt;
-  Wired<FadeGroup> canvasGroup;
+  Wired<Text> countDownTxt{"countDownTxt"};
+  Wired<FadeGroup> canvasGroup{"canvasGroup"};
   std::vector<Vec2> localPostions;
-  Wired<Image> image;
+  Wired<Image> image{"image"};
   float duration = Lifetime;
   int idx = 0;
   bool isCrush = false;
@@ -39,8 +39,8 @@ class BlockItem final : public Component, public ClickHandler {
 
 class BlockMode final : public SpecialEventPerformer {
  public:
-  Wired<BlockItem> blockItem;
-  Wired<Node> arm, hand;
+  Wired<BlockItem> blockItem{"blockItem"};
+  Wired<Node> arm{"arm"}, hand{"hand"};
   std::vector<Sprite> blockSprite, blockCrushSprite;
   int blockIdx = 0;
 

@@ -20,10 +20,10 @@ class PuzzleItem final : public Component {
  public:
   static constexpr float HomeTolerance = 5;
 
-  Wired<Image> itemImage;
-  Wired<Node> frame;
-  Wired<Node> selectFrame;
-  Wired<AnimatedButton> button;
+  Wired<Image> itemImage{"itemImage"};
+  Wired<Node> frame{"frame"};
+  Wired<Node> selectFrame{"selectFrame"};
+  Wired<AnimatedButton> button{"button"};
   Vec2 originPos, newPos;
   Ref<PuzzleHolder> puzzleHolder;
   bool isMatched = false;
@@ -46,12 +46,12 @@ class PuzzleMode final : public Component {
 
   // Set by the template.
   Template holderPrefab, itemPrefab, stripPrefab;
-  Wired<Image> maskImage;
-  Wired<Image> image;
-  Wired<Node> holderArea, itemArea;
+  Wired<Image> maskImage{"maskImage"};
+  Wired<Image> image{"image"};
+  Wired<Node> holderArea{"holderArea"}, itemArea{"itemArea"};
   int columns = 4, rows = 3;
   int randomCount = 4;
-  Wired<Node> container;
+  Wired<Node> container{"container"};
   float cellSize = 200;
   float rotation = 0;
 

@@ -21,15 +21,15 @@ class LevelClown final : public Component {
  public:
   static constexpr float GrinSeconds = 2.15f;
 
-  Wired<Node> face;
-  Wired<FadeGroup> clown;
+  Wired<Node> face{"face"};
+  Wired<FadeGroup> clown{"clown"};
 
   Sequence& SinisterSmile(Component& performer, Action onComplete);
 };
 
 class SpecialEventPerformer : public Component {
  public:
-  Wired<LevelClown> levelClown;
+  Wired<LevelClown> levelClown{"levelClown"};
 
  protected:
   void OnDestroy() override;
@@ -44,8 +44,8 @@ class ArmsPerformer : public SpecialEventPerformer {
   static constexpr float WobbleSeconds = 1.75f;
   static constexpr int Jumps = 7;
 
-  Wired<Node> leftArm, rightArm;  // A single arm is the left one.
-  Wired<AnimatorSequence> animationSeq;
+  Wired<Node> leftArm{"leftArm"}, rightArm{"rightArm"};  // A single arm is the left one.
+  Wired<AnimatorSequence> animationSeq{"animationSeq"};
   float width = 10, height = 7, speed = 7;
   float timeCounter = 0;
   Ref<Node> referenceRect;
@@ -74,15 +74,15 @@ class PuzzlePerformer final : public ArmsPerformer {
 
 class NightPerformer final : public SpecialEventPerformer {
  public:
-  Wired<Node> moon, cloud_top, cloud_down;
+  Wired<Node> moon{"moon"}, cloud_top{"cloud_top"}, cloud_down{"cloud_down"};
 
   void Play(Action nextStep, Action onComplete);
 };
 
 class TurnPerformer final : public SpecialEventPerformer {
  public:
-  Wired<Node> arm;
-  Wired<Image> effect;
+  Wired<Node> arm{"arm"};
+  Wired<Image> effect{"effect"};
 
   void Play(Action nextStep, Action onComplete);
 };
@@ -105,7 +105,7 @@ class ScanArea final : public Component {
 
 class SpecialLevelController final : public Component {
  public:
-  Wired<Node> canvas, upContainer, downContainer;
+  Wired<Node> canvas{"canvas"}, upContainer{"upContainer"}, downContainer{"downContainer"};
   Template puzzlePerformer, grayPerformer, nightPerformer, turnPerformer, scanAreaPrefab;
   Ref<ScanArea> scanArea;
 

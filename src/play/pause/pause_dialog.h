@@ -24,8 +24,9 @@ class PauseDialog final : public Dialog<PauseDialogContext> {
   static constexpr const char* QuietSoundKey = "is_quiet_sound";
   static constexpr const char* QuietMusicKey = "is_quiet_music";
 
-  Wired<AnimatedButton> btnSound, btnMusic, btnContinue, btnHome, btnLevelList, btnFeedback;
-  Wired<Image> btnSoundImage, btnMusicImage;
+  Wired<AnimatedButton> btnSound{"btnSound"}, btnMusic{"btnMusic"}, btnContinue{"btnContinue"},
+      btnHome{"btnHome"}, btnLevelList{"btnLevelList"}, btnFeedback{"btnFeedback"};
+  Wired<Image> btnSoundImage{"btnSoundImage"}, btnMusicImage{"btnMusicImage"};
   Sprite btnSoundSprite, btnSoundCloseSprite, btnMusicSprite, btnMusicCloseSprite;
   bool isQuietBGM = false;
   bool resumeTimer = true;

@@ -18,14 +18,14 @@ class SpecialLevelController;
 
 class GameArea : public Component {
  public:
-  Wired<Node> upContainer, downContainer;
+  Wired<Node> upContainer{"upContainer"}, downContainer{"downContainer"};
   Template handGuidePrefab, pinchGuidePrefab;
-  Wired<SpecialLevelController> specialLevelController;
+  Wired<SpecialLevelController> specialLevelController{"specialLevelController"};
   // Builds a level's picture under its container from the level's template.
   std::function<PictureArea*(Node& container, const PictureTemplate& source, bool findSame)>
       pictureBuilder;
 
-  Wired<PictureArea> upArea, downArea;
+  Wired<PictureArea> upArea{"upArea"}, downArea{"downArea"};
   std::shared_ptr<GameSession> gameSession;
 
   // The first level's guide.

@@ -10,7 +10,7 @@ namespace mirelune {
 
 class HandGuide final : public Component {
  public:
-  Wired<Node> handObject;
+  Wired<Node> handObject{"handObject"};
 
   void SetHandActive(bool active);
 };

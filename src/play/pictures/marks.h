@@ -17,7 +17,7 @@ class CorrectAnim final : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  Wired<Image> image;
+  Wired<Image> image{"image"};
   float timeCounter = 0;
   bool started = false;
 };

@@ -35,7 +35,7 @@ class TimeOutDialog final : public Dialog<TimeOutDialogContext> {
   static constexpr float ExtraSeconds = 60;
   static constexpr float BackgroundAlpha = 0.6f;
 
-  Wired<RewardedVideoButton> videoButton;
+  Wired<RewardedVideoButton> videoButton{"videoButton"};
   const ChapterInfo* chapterInfo = nullptr;
   bool isClickVideoBtn = false;
   bool isRewarded = false;
@@ -58,10 +58,10 @@ struct LoseEnergyDialogContext : DialogContext {};
 
 class LoseEnergyDialog final : public Dialog<LoseEnergyDialogContext> {
  public:
-  Wired<Image> energyImg;
-  Wired<Text> energyCount, energyCountAnim;
-  Wired<Node> infiniteImg;
-  Wired<AnimatedButton> retryBtn;
+  Wired<Image> energyImg{"energyImg"};
+  Wired<Text> energyCount{"energyCount"}, energyCountAnim{"energyCountAnim"};
+  Wired<Node> infiniteImg{"infiniteImg"};
+  Wired<AnimatedButton> retryBtn{"retryBtn"};
   Action consumeCallback;
 
   void Show() override;
@@ -84,16 +84,16 @@ struct FailureDialogContext : DialogContext {
 
 class FailureDialog final : public Dialog<FailureDialogContext> {
  public:
-  Wired<FadeGroup> btn1, heartGroup;
-  Wired<Image> panelImage;
-  Wired<Image> energyImg;
-  Wired<Text> energyCount, energyCountAnim;
-  Wired<Node> infiniteImg;
-  Wired<Text> titleText;
-  Wired<AnimatedButton> addTimeButton;
-  Wired<Node> addTimeVideo, addTimeLoading;
-  Wired<CoinGroup> coinGroupButton;  // The header's counters.
-  Wired<EnergyGroup> energyGroupButton;
+  Wired<FadeGroup> btn1{"btn1"}, heartGroup{"heartGroup"};
+  Wired<Image> panelImage{"panelImage"};
+  Wired<Image> energyImg{"energyImg"};
+  Wired<Text> energyCount{"energyCount"}, energyCountAnim{"energyCountAnim"};
+  Wired<Node> infiniteImg{"infiniteImg"};
+  Wired<Text> titleText{"titleText"};
+  Wired<AnimatedButton> addTimeButton{"addTimeButton"};
+  Wired<Node> addTimeVideo{"addTimeVideo"}, addTimeLoading{"addTimeLoading"};
+  Wired<CoinGroup> coinGroupButton{"coinGroupButton"};  // The header's counters.
+  Wired<EnergyGroup> energyGroupButton{"energyGroupButton"};
   bool isRewarded = false;
   bool isClickVideoBtn = false;
 

@@ -45,13 +45,13 @@ struct WinDialogContext : DialogContext {
 // One cell of the clue board.
 class WinDialogNewClue final : public Component {
  public:
-  Wired<Button> btn;
-  Wired<Node> markImg;
-  Wired<Node> maskGroup;
-  Wired<Node> checkGroup;
-  Wired<Node> newImg;
-  Wired<Node> clueScanLight;
-  Wired<Node> clueParent;
+  Wired<Button> btn{"btn"};
+  Wired<Node> markImg{"markImg"};
+  Wired<Node> maskGroup{"maskGroup"};
+  Wired<Node> checkGroup{"checkGroup"};
+  Wired<Node> newImg{"newImg"};
+  Wired<Node> clueScanLight{"clueScanLight"};
+  Wired<Node> clueParent{"clueParent"};
   Action onClickEvent;
 
   void SetClickEvent(Action action) { onClickEvent = std::move(action); }
@@ -72,22 +72,22 @@ class WinDialog : public Dialog<WinDialogContext> {
   static constexpr float ButtonDelay = 0.6f;
   static constexpr float GiftButtonDelay = 2.2f;
 
-  Wired<FadeGroup> btn1, btn2;
-  Wired<Node> iconGroup;
-  Wired<Image> icon;
+  Wired<FadeGroup> btn1{"btn1"}, btn2{"btn2"};
+  Wired<Node> iconGroup{"iconGroup"};
+  Wired<Image> icon{"icon"};
   std::vector<Ref<WinDialogNewClue>> clues;
   Template cluePicturePrefab;
-  Wired<Node> coinContainer, spinContainer;
-  Wired<Node> flashShadow;
-  Wired<CoinGroup> coinGroupButton;  // The header's counters.
-  Wired<EnergyGroup> energyGroupButton;
-  Wired<FadeGroup> endingEntryBtn;
-  Wired<Text> endingEntryText;
-  Wired<Text> levelTitle;
-  Wired<RewardedAdButton> adButton;
-  Wired<FadeGroup> rewardGroup;
+  Wired<Node> coinContainer{"coinContainer"}, spinContainer{"spinContainer"};
+  Wired<Node> flashShadow{"flashShadow"};
+  Wired<CoinGroup> coinGroupButton{"coinGroupButton"};  // The header's counters.
+  Wired<EnergyGroup> energyGroupButton{"energyGroupButton"};
+  Wired<FadeGroup> endingEntryBtn{"endingEntryBtn"};
+  Wired<Text> endingEntryText{"endingEntryText"};
+  Wired<Text> levelTitle{"levelTitle"};
+  Wired<RewardedAdButton> adButton{"adButton"};
+  Wired<FadeGroup> rewardGroup{"rewardGroup"};
   std::vector<Ref<Node>> floatVideoAdPositions;
-  Wired<Text> adRewardCoinText;
+  Wired<Text> adRewardCoinText{"adRewardCoinText"};
 
   std::vector<std::shared_ptr<Clue>> clueList;
   std::vector<Ref<Image>> clueImgList;

@@ -15,9 +15,9 @@ class WinStarAnim final : public Component {
   static constexpr float GlowSeconds = 3;
   static constexpr float GlowScale = 1.5f;
 
-  Wired<Image> star;
-  Wired<Image> starFrame;
-  Wired<Particles> particle, bigParticle;
+  Wired<Image> star{"star"};
+  Wired<Image> starFrame{"starFrame"};
+  Wired<Particles> particle{"particle"}, bigParticle{"bigParticle"};
 
   void PlayParticle();
   void PlayBreatheAnimation();
@@ -35,8 +35,8 @@ class WinDialogAnimation final : public Component {
   static constexpr float StartScale = 2.25f;
   static constexpr int PathPoints = 50;
 
-  Wired<Node> tileGroup;
-  Wired<Node> proStarPos;
+  Wired<Node> tileGroup{"tileGroup"};
+  Wired<Node> proStarPos{"proStarPos"};
   std::vector<Ref<Image>> stars;
   std::vector<Ref<WinStarAnim>> starAnim;
   Vec2 starSourceScale{1, 1};

@@ -43,18 +43,19 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
                                                               "Found all the differences"};
 
   // Set by the template.
-  Wired<ChapterProgressBar> chapterProgressBar;
-  Wired<Text> levelTxt, thisAnswerTxt, evaluateTxt, guideCountTxt;
-  Wired<Image> evaluateImg;
-  Wired<DoneGameGuide> doneGameGuide;
+  Wired<ChapterProgressBar> chapterProgressBar{"chapterProgressBar"};
+  Wired<Text> levelTxt{"levelTxt"}, thisAnswerTxt{"thisAnswerTxt"}, evaluateTxt{"evaluateTxt"},
+      guideCountTxt{"guideCountTxt"};
+  Wired<Image> evaluateImg{"evaluateImg"};
+  Wired<DoneGameGuide> doneGameGuide{"doneGameGuide"};
   std::array<Sprite, 2> classSprite;  // By the finished flag.
   std::vector<Ref<Node>> scaleBtn;
   std::vector<Ref<Node>> floatVideoAdPositions;
-  Wired<Node> flashShadow;
-  Wired<Text> adRewardCoinText;
-  Wired<RewardedAdButton> adButton;
-  Wired<Node> spinContainer;
-  Wired<FadeGroup> rewardGroup;
+  Wired<Node> flashShadow{"flashShadow"};
+  Wired<Text> adRewardCoinText{"adRewardCoinText"};
+  Wired<RewardedAdButton> adButton{"adButton"};
+  Wired<Node> spinContainer{"spinContainer"};
+  Wired<FadeGroup> rewardGroup{"rewardGroup"};
 
   float startFlashShadowX = 0;
   int currentCount = 0;  // The chapter's stars that the bar shows.

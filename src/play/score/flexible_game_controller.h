@@ -26,11 +26,11 @@ class FlexibleGameController final : public GameController {
   static constexpr float UnseenClockSeconds = 24 * 60 * 60;
 
   // Set by the scene.
-  Wired<AnimatedButton> doneBtn;
-  Wired<Image> doneBtnImage;
-  Wired<CollectStarProBar> collectStarProBar;
-  Wired<FlexibleBottomBar> flexibleBottomBar;
-  Wired<FlexibleGuideController> guideController;
+  Wired<AnimatedButton> doneBtn{"doneBtn"};
+  Wired<Image> doneBtnImage{"doneBtnImage"};
+  Wired<CollectStarProBar> collectStarProBar{"collectStarProBar"};
+  Wired<FlexibleBottomBar> flexibleBottomBar{"flexibleBottomBar"};
+  Wired<FlexibleGuideController> guideController{"guideController"};
   Sprite lightBtnSprite;
 
   Sprite doneBtnSprite;

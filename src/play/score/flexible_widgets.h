@@ -19,9 +19,9 @@ class Tween;
 
 class FlexibleBottomBar final : public Component {
  public:
-  Wired<Text> wrongTxt;
+  Wired<Text> wrongTxt{"wrongTxt"};
   std::vector<Ref<Node>> wrongImgs;
-  Wired<Node> selectDot, dotParent;
+  Wired<Node> selectDot{"selectDot"}, dotParent{"dotParent"};
   int wrongCount = 0;
   int correctCount = 0;
 
@@ -36,8 +36,8 @@ class FlexibleBottomBar final : public Component {
 
 class CollectedStar final : public Component {
  public:
-  Wired<Image> collectedImg;
-  Wired<Particles> particle;
+  Wired<Image> collectedImg{"collectedImg"};
+  Wired<Particles> particle{"particle"};
   bool isCollected = false;
 
   void Init();
@@ -54,7 +54,7 @@ class CollectStarProBar final : public Component {
  public:
   static constexpr float MoveSeconds = 0.35f;
 
-  Wired<ProgressBar> starProBar;
+  Wired<ProgressBar> starProBar{"starProBar"};
   std::vector<Ref<CollectedStar>> stars;
   const LevelRecorder* levelRecorder = nullptr;
 
@@ -81,7 +81,7 @@ class FlexibleGuide : public Component, public ClickHandler {
 
 class FlexibleDoneGuide final : public FlexibleGuide {
  public:
-  Wired<Node> arrow;
+  Wired<Node> arrow{"arrow"};
 
  protected:
   void OnStart() override;
@@ -95,7 +95,7 @@ class FlexibleGuideController final : public Component {
  public:
   static constexpr const char* DoneGuideKey = "flexible_done_guide";
 
-  Wired<Node> canvas;
+  Wired<Node> canvas{"canvas"};
   Template doneGuide, noMoreDiffGuide;
   Ref<FlexibleGuide> flexibleGuide;
 

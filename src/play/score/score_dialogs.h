@@ -23,9 +23,9 @@ class GameFailDialog final : public Dialog<> {
  public:
   static constexpr const char* TemplateName = "GameFailDialog";
 
-  Wired<Text> levelTxt;
-  Wired<AnimatedButton> retryBtn;
-  Wired<EnergyGroup> energyGroup;
+  Wired<Text> levelTxt{"levelTxt"};
+  Wired<AnimatedButton> retryBtn{"retryBtn"};
+  Wired<EnergyGroup> energyGroup{"energyGroup"};
 
   static void ShowDialog();
   void Show() override;
@@ -40,7 +40,7 @@ class NoReachStandardDialog final : public Dialog<NoReachStandardDialogContext> 
  public:
   static constexpr const char* TemplateName = "NoReachStandardDialog";
 
-  Wired<ChapterProgressBar> chapterProgressBar;
+  Wired<ChapterProgressBar> chapterProgressBar{"chapterProgressBar"};
 
   static void ShowDialog();
   void Show() override;
@@ -52,9 +52,9 @@ class DoneGameGuide final : public Component {
  public:
   static constexpr const char* GuideKey = "done_game_first_guide";
 
-  Wired<Text> totalTxt;
-  Wired<Node> arrow;
-  Wired<Node> rectTransform;
+  Wired<Text> totalTxt{"totalTxt"};
+  Wired<Node> arrow{"arrow"};
+  Wired<Node> rectTransform{"rectTransform"};
   Action clickCallback;
 
   bool TryShowFirstGuide(Action onClick);
@@ -74,12 +74,12 @@ class FlexibleWinDialog final : public WinDialog {
   static constexpr float FadeOutSeconds = 2;
   static constexpr float BarSlideSeconds = 0.5f;
 
-  Wired<Node> findTip;
-  Wired<EnergyGroup> energyGroup;
-  Wired<Node> starGroup;
-  Wired<DoneGameGuide> doneGameGuide;
-  Wired<ChapterProgressBar> chapterProgressBar;
-  Wired<WinDialogAnimation> winDialogAnimation;
+  Wired<Node> findTip{"findTip"};
+  Wired<EnergyGroup> energyGroup{"energyGroup"};
+  Wired<Node> starGroup{"starGroup"};
+  Wired<DoneGameGuide> doneGameGuide{"doneGameGuide"};
+  Wired<ChapterProgressBar> chapterProgressBar{"chapterProgressBar"};
+  Wired<WinDialogAnimation> winDialogAnimation{"winDialogAnimation"};
   bool isClickNext = false;
   bool isClickToLevel = false;
   Ref<Node> clickBtn;

@@ -21,12 +21,12 @@ class ClueCollection final : public Component {
   static constexpr const char* TemplatePath = "Prefabs/ClueCollection";
   static constexpr float CompletionLead = 0.2f;
 
-  Wired<FadeGroup> canvasGroup;
-  Wired<Image> characterImage;  // The story's character.
-  Wired<Image> clueImage;
-  Wired<Text> title;
-  Wired<Node> checkBtn;
-  Wired<Text> clueText;
+  Wired<FadeGroup> canvasGroup{"canvasGroup"};
+  Wired<Image> characterImage{"characterImage"};  // The story's character.
+  Wired<Image> clueImage{"clueImage"};
+  Wired<Text> title{"title"};
+  Wired<Node> checkBtn{"checkBtn"};
+  Wired<Text> clueText{"clueText"};
   float animDuration = 0.4f;
   bool isHiding = false;
   std::function<void(bool)> onCompletion;  // Whether the clue is to be analysed.

@@ -14,7 +14,7 @@ class ClueFireworksAnim final : public Component {
   static constexpr float LandingPause = 0.15f;
 
   // What flies: the template's layer stays over the screen while its spark moves.
-  Wired<Node> spark;
+  Wired<Node> spark{"spark"};
 
   // From one world point to another; `onComplete` runs once it has landed.
   static void Show(Vec2 from, Vec2 to, Action onComplete);

@@ -12,8 +12,8 @@ class ImportantClueDialog final : public MiniGameDialog {
   static constexpr const char* TemplateName = "ImportantClueDialog";
   static constexpr Vec2 PictureBox{520, 520};
 
-  Wired<Image> clueImg;
-  Wired<Text> clueText;
+  Wired<Image> clueImg{"clueImg"};
+  Wired<Text> clueText{"clueText"};
 
   static void ShowDialog(std::shared_ptr<Clue> clue);
 

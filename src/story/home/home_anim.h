@@ -13,7 +13,7 @@ class HomeAnim final : public Component {
  public:
   static constexpr float DimAlpha = 0.1f;
 
-  Wired<Image> lightning;
+  Wired<Image> lightning{"lightning"};
   Ref<Animation> animator;
 
   // Whether the intro has played in this run.

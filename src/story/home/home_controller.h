@@ -17,10 +17,12 @@ class HomeController final : public BaseController {
   static constexpr int DailyRewardCoins = 300;
   static constexpr float ControlFadeSeconds = 0.5f;
 
-  Wired<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
-  Wired<AnimatedButton> settingsButton, playButton, onlineButton, challengeButton;
-  Wired<EnergyGroup> energyGroup;
-  Wired<CoinGroup> coinGroup;
+  Wired<Button> coinGroupButton{"coinGroupButton"},
+      energyGroupButton{"energyGroupButton"};  // The counters, which take taps.
+  Wired<AnimatedButton> settingsButton{"settingsButton"}, playButton{"playButton"},
+      onlineButton{"onlineButton"}, challengeButton{"challengeButton"};
+  Wired<EnergyGroup> energyGroup{"energyGroup"};
+  Wired<CoinGroup> coinGroup{"coinGroup"};
   bool isChallengeBtnVisible = true;
 
   void OnPlayButtonClicked();

@@ -13,8 +13,8 @@ class HomePlayBtnAnim final : public Component {
  public:
   static constexpr float ProgressEndX = 342;
 
-  Wired<Image> light;
-  Wired<Node> progress;
+  Wired<Image> light{"light"};
+  Wired<Node> progress{"progress"};
 
  protected:
   void OnStart() override;

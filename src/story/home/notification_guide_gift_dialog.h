@@ -9,7 +9,7 @@ class AnimatedButton;
 
 class NotificationGuideGiftDialog final : public Dialog<> {
  public:
-  Wired<AnimatedButton> btnOK;
+  Wired<AnimatedButton> btnOK{"btnOK"};
 
   void OnOKButtonClicked();
 

@@ -9,7 +9,7 @@ class AnimatedButton;
 
 class QuitDialog final : public Dialog<> {
  public:
-  Wired<AnimatedButton> btnQuit, btnBack;
+  Wired<AnimatedButton> btnQuit{"btnQuit"}, btnBack{"btnBack"};
   bool isBackClicked = false;
 
   using Dialog<>::Show;

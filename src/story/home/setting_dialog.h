@@ -10,8 +10,8 @@ class AnimatedButton;
 
 class SettingDialog final : public Dialog<> {
  public:
-  Wired<AnimatedButton> btnClose, btnSound, btnMusic;
-  Wired<AnimatedButton> btnFeedBack, btnRateUs, btnShare;
+  Wired<AnimatedButton> btnClose{"btnClose"}, btnSound{"btnSound"}, btnMusic{"btnMusic"};
+  Wired<AnimatedButton> btnFeedBack{"btnFeedBack"}, btnRateUs{"btnRateUs"}, btnShare{"btnShare"};
   // The pictures of each switch when on and when off.
   Ref<Node> soundOn, soundOff, musicOn, musicOff;
 

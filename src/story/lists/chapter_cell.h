@@ -20,22 +20,22 @@ class ChapterCell final : public Component {
  public:
   static constexpr float ShackleRise = 28;
 
-  Wired<Image> frameImage;
-  Wired<Image> coverImage;
-  Wired<Text> chapterText;
-  Wired<AnimatedButton> cellButton;
-  Wired<FadeGroup> lockedMask;
-  Wired<Image> lockPart2;  // The padlock's shackle.
-  Wired<Particles> particleUnlock;
+  Wired<Image> frameImage{"frameImage"};
+  Wired<Image> coverImage{"coverImage"};
+  Wired<Text> chapterText{"chapterText"};
+  Wired<AnimatedButton> cellButton{"cellButton"};
+  Wired<FadeGroup> lockedMask{"lockedMask"};
+  Wired<Image> lockPart2{"lockPart2"};  // The padlock's shackle.
+  Wired<Particles> particleUnlock{"particleUnlock"};
 
   // Score mode: the stars collected and the grade.
-  Wired<Node> proGroup, classGroup;
-  Wired<Text> proTxt;
-  Wired<Image> classImg, proImg, answerImg;
-  std::vector<Sprite> classSprites;   // By grade: "S", then "A".
-  std::vector<Sprite> proSprites;     // Incomplete, then complete.
-  std::vector<Sprite> answerSprites;  // Incomplete, then complete.
-  Wired<Node> progressBar;            // Never shown.
+  Wired<Node> proGroup{"proGroup"}, classGroup{"classGroup"};
+  Wired<Text> proTxt{"proTxt"};
+  Wired<Image> classImg{"classImg"}, proImg{"proImg"}, answerImg{"answerImg"};
+  std::vector<Sprite> classSprites;        // By grade: "S", then "A".
+  std::vector<Sprite> proSprites;          // Incomplete, then complete.
+  std::vector<Sprite> answerSprites;       // Incomplete, then complete.
+  Wired<Node> progressBar{"progressBar"};  // Never shown.
 
   const ChapterInfo* chapterInfo = nullptr;
 

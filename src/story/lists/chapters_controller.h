@@ -18,11 +18,12 @@ class ChaptersController final : public BaseController {
  public:
   static constexpr float UnlockDelay = 1;  // Seconds before a new chapter's padlock opens.
 
-  Wired<Node> contentTransform;
+  Wired<Node> contentTransform{"contentTransform"};
   Sprite highlightedFrame;
-  Template cellTemplate;                             // Makes one ChapterCell.
-  Wired<Button> coinGroupButton, energyGroupButton;  // The counters, which take taps.
-  std::vector<Ref<ChapterCell>> cells;               // Chapter 1 first.
+  Template cellTemplate;  // Makes one ChapterCell.
+  Wired<Button> coinGroupButton{"coinGroupButton"},
+      energyGroupButton{"energyGroupButton"};  // The counters, which take taps.
+  std::vector<Ref<ChapterCell>> cells;         // Chapter 1 first.
 
   void LoadCells();
   void OnBackClicked();

@@ -16,13 +16,13 @@ class Text;
 
 class LevelCell final : public Component {
  public:
-  Wired<Node> iconObj;
-  Wired<Image> icon;
-  Wired<Text> levelText;
-  Wired<AnimatedButton> cellButton;
-  Wired<Node> lockedMask;
+  Wired<Node> iconObj{"iconObj"};
+  Wired<Image> icon{"icon"};
+  Wired<Text> levelText{"levelText"};
+  Wired<AnimatedButton> cellButton{"cellButton"};
+  Wired<Node> lockedMask{"lockedMask"};
   Sprite unCollectSprite;
-  Wired<Node> starGroup;
+  Wired<Node> starGroup{"starGroup"};
   std::vector<Ref<Image>> stars;
 
   int chapter = 0;

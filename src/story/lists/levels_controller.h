@@ -23,19 +23,20 @@ class LevelsController final : public BaseController {
  public:
   static constexpr float ListTopWithoutBar = -225;  // The list's top edge, below the title.
 
-  Wired<Node> contentTransform;
+  Wired<Node> contentTransform{"contentTransform"};
   Template cellTemplate;  // Makes one LevelCell.
-  Wired<Text> titleText;
+  Wired<Text> titleText{"titleText"};
   std::vector<Ref<LevelCell>> cells;  // In slot order.
   int chapter = 0;
   const ChapterInfo* chapterInfo = nullptr;
-  Wired<EnergyGroup> energyGroup;
-  Wired<CoinGroup> coinGroup;
-  Wired<Button> coinGroupBtn, energyGroupBtn;  // The counters, which take taps.
-  Wired<ScrollView> scrollView;
-  Wired<ChapterProgressBar> chapterProgressBar;
-  Wired<Node> truthGroup;
-  Wired<Text> truthTitle;
+  Wired<EnergyGroup> energyGroup{"energyGroup"};
+  Wired<CoinGroup> coinGroup{"coinGroup"};
+  Wired<Button> coinGroupBtn{"coinGroupBtn"},
+      energyGroupBtn{"energyGroupBtn"};  // The counters, which take taps.
+  Wired<ScrollView> scrollView{"scrollView"};
+  Wired<ChapterProgressBar> chapterProgressBar{"chapterProgressBar"};
+  Wired<Node> truthGroup{"truthGroup"};
+  Wired<Text> truthTitle{"truthTitle"};
   bool isClick = false;  // A level is being entered.
 
   void LoadLevelCells();

@@ -12,8 +12,8 @@ class ChapterCell;
 
 class UnlockChapterDialog final : public Dialog<UnlockChapterDialogContext> {
  public:
-  Wired<ChapterCell> chapterCell;
-  Wired<AnimatedButton> btnGo, btnClose;
+  Wired<ChapterCell> chapterCell{"chapterCell"};
+  Wired<AnimatedButton> btnGo{"btnGo"}, btnClose{"btnClose"};
 
   static void ShowDialog(Action gotoLevelListEvent, Action onCloseEvent);
 

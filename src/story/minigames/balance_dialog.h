@@ -15,7 +15,7 @@ class Tween;
 class BalanceCell final : public Component {
  public:
   int weight = 0;
-  Wired<Node> rect;  // Its bounds count in the drop test.
+  Wired<Node> rect{"rect"};  // Its bounds count in the drop test.
   Vec2 sourcePos;
   Ref<Node> sourceParent;
 
@@ -32,10 +32,10 @@ class BalanceDialog final : public CMiniGameDialog, public DragHandler {
   static constexpr int sourceRotation = -20;
   static constexpr float SecondsPerDegree = 0.1f;
 
-  Wired<Node> root;
-  Wired<Node> pole;
-  Wired<Node> leftPan;
-  Wired<Node> rightPan;
+  Wired<Node> root{"root"};
+  Wired<Node> pole{"pole"};
+  Wired<Node> leftPan{"leftPan"};
+  Wired<Node> rightPan{"rightPan"};
   std::vector<Ref<BalanceCell>> balanceCells;
   Vec2 startDragOffset;
   Ref<BalanceCell> operationCell;

@@ -14,9 +14,10 @@ class Image;
 
 class BookrackDialog final : public CMiniGameDialog, public PressHandler, public DragHandler {
  public:
-  Wired<Node> bookRack;  // Its children are the books, in their solved order in the template.
-  Wired<GridLayout> layout;
-  Wired<Node> selectFrame;
+  Wired<Node> bookRack{
+      "bookRack"};  // Its children are the books, in their solved order in the template.
+  Wired<GridLayout> layout{"layout"};
+  Wired<Node> selectFrame{"selectFrame"};
   std::vector<Ref<Image>> books;
   Ref<Image> operationBook;
   int sourceIdx = 0;

@@ -16,7 +16,7 @@ class ChooseSocketOption final : public ChooseOptionSingle {
  public:
   static constexpr float WobbleDegrees = 10;
 
-  Wired<Image> correctImg;
+  Wired<Image> correctImg{"correctImg"};
 
   void Correct() override;
   void Wrong() override;
@@ -25,11 +25,11 @@ class ChooseSocketOption final : public ChooseOptionSingle {
 // The lit lamp: the lamp fades in, lights, and the prize flies to where it comes to rest.
 class ChooseSocketLamp final : public Component {
  public:
-  Wired<Image> bgImg;
-  Wired<Image> lampImg;
-  Wired<Image> chest;
-  Wired<Image> bandage;
-  Wired<Node> clueImg;  // Where the bandage comes to rest, at its scale and turn.
+  Wired<Image> bgImg{"bgImg"};
+  Wired<Image> lampImg{"lampImg"};
+  Wired<Image> chest{"chest"};
+  Wired<Image> bandage{"bandage"};
+  Wired<Node> clueImg{"clueImg"};  // Where the bandage comes to rest, at its scale and turn.
   Sprite lightLampSprite;
   Ref<Tween> mainTween;
   float bgAlpha = 1;
@@ -43,8 +43,8 @@ class ChooseSocketLamp final : public Component {
 
 class ChooseSocketDialog final : public CMiniGameDialog {
  public:
-  Wired<ChooseGame> chooseGame;
-  Wired<ChooseSocketLamp> chooseSocketLamp;
+  Wired<ChooseGame> chooseGame{"chooseGame"};
+  Wired<ChooseSocketLamp> chooseSocketLamp{"chooseSocketLamp"};
 
   void ReadyPlay() override;
   void ShowLamp();

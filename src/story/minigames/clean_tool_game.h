@@ -14,8 +14,8 @@ class Image;
 
 class CleanToolDialog : public CMiniGameDialog, public DragHandler {
  public:
-  Wired<Node> root;         // Bounds are compared in its space.
-  Wired<Image> optionItem;  // The copy that follows the finger, hidden while idle.
+  Wired<Node> root{"root"};               // Bounds are compared in its space.
+  Wired<Image> optionItem{"optionItem"};  // The copy that follows the finger, hidden while idle.
   Vec2 startDragOffset;
 
   void OnBeginDrag(const PointerEvent& event) override;
@@ -45,7 +45,7 @@ class CleanBaseballDialog final : public CleanToolDialog {
  public:
   static constexpr int RightTool = 0;
 
-  Wired<Node> baseball;
+  Wired<Node> baseball{"baseball"};
   std::vector<Ref<Image>> effects;  // What each tool does to the ball, hidden until tried.
   std::vector<Ref<DragChooseOption>> options;
   Ref<DragChooseOption> operationOption;
@@ -82,7 +82,7 @@ class CleanBearDialog final : public CleanToolDialog {
   static constexpr int RightTool = 2;
   static constexpr float ShakeSeconds = 0.2f;
 
-  Wired<Node> stains;
+  Wired<Node> stains{"stains"};
   std::vector<Ref<Node>> effects;  // Each tool's try, which shakes when it fails.
   std::vector<Ref<CleanBearOption>> options;
   Ref<CleanBearOption> operationOption;

@@ -23,9 +23,9 @@ class LoginEmailDialog : public CMiniGameDialog {
  public:
   static constexpr const char* password = "73958462";
 
-  Wired<InputField> inputField;
-  Wired<MiniKeyword> keyword;
-  Wired<FadeGroup> tipsObj;
+  Wired<InputField> inputField{"inputField"};
+  Wired<MiniKeyword> keyword{"keyword"};
+  Wired<FadeGroup> tipsObj{"tipsObj"};
 
   void ReadyPlay() override;
   void OnSelectClick();
@@ -43,9 +43,9 @@ class ArithmeticDialog : public MiniGameDialog {
  public:
   static constexpr const char* answer = "377";
 
-  Wired<Text> answerTxt;
-  Wired<Node> lineImg;
-  Wired<MiniKeyword> keyword;
+  Wired<Text> answerTxt{"answerTxt"};
+  Wired<Node> lineImg{"lineImg"};
+  Wired<MiniKeyword> keyword{"keyword"};
   Ref<Tween> tween;
 
   void ReadyPlay() override;
@@ -63,7 +63,7 @@ class ArithmeticDialog : public MiniGameDialog {
 // One letter tile of the punch bag, used once a try.
 class PunchbagCodeOptions final : public Component {
  public:
-  Wired<Text> letterTxt;
+  Wired<Text> letterTxt{"letterTxt"};
   char _letter = ' ';
   std::function<void(char)> OnClickLetter;
 
@@ -76,8 +76,8 @@ class PunchbagCodeDialog : public CMiniGameDialog {
   static constexpr const char* OPTION_LETTER = "QAETYZMO";
   static constexpr const char* ANSWER_LETTER = "ZETQ";
 
-  Wired<Node> punchbag1;
-  Wired<Node> punchbag2;
+  Wired<Node> punchbag1{"punchbag1"};
+  Wired<Node> punchbag2{"punchbag2"};
   std::vector<Ref<Text>> editorList;
   std::vector<Ref<PunchbagCodeOptions>> optionList;
   std::string responseStr;
@@ -94,7 +94,7 @@ class PunchbagCodeDialog : public CMiniGameDialog {
 // One digit wheel of the wardrobe.
 class WardrobeCodeOptions final : public Component {
  public:
-  Wired<Text> text;
+  Wired<Text> text{"text"};
   int _number = 0;
   std::function<void(int)> OnClickLetter;
 
@@ -110,8 +110,8 @@ class WardrobeCodeDialog : public CMiniGameDialog {
  public:
   static constexpr const char* ANSWER_LETTER = "9371";
 
-  Wired<Node> codeFrame;
-  Wired<Node> door;
+  Wired<Node> codeFrame{"codeFrame"};
+  Wired<Node> door{"door"};
   std::vector<Ref<WardrobeCodeOptions>> optionList;
   std::map<int, int> responseDic;
 
@@ -125,9 +125,9 @@ class WardrobeCodeDialog : public CMiniGameDialog {
 // One slot of the sum.
 class TwentyFourPointChar final : public Component {
  public:
-  Wired<Text> valueTxt;
-  Wired<Image> bgImg;
-  Wired<Node> lineImg;
+  Wired<Text> valueTxt{"valueTxt"};
+  Wired<Image> bgImg{"bgImg"};
+  Wired<Node> lineImg{"lineImg"};
   Sprite selectSprite;
   Sprite sourceSprite;
   Ref<Tween> tween;
@@ -146,8 +146,8 @@ class TwentyFourPointChar final : public Component {
 
 class TwentyFourPointOption final : public Component {
  public:
-  Wired<AnimatedButton> btn;
-  Wired<Text> txt;
+  Wired<AnimatedButton> btn{"btn"};
+  Wired<Text> txt{"txt"};
 
   void Setup(int option, Action onClick);
 };
@@ -172,9 +172,9 @@ class TwentyFourPointGame final : public Component {
 
 class TwentyFourPointDialog : public CMiniGameDialog {
  public:
-  Wired<TwentyFourPointGame> twentyFourPointGame;
-  Wired<Node> box;
-  Wired<Node> tie;
+  Wired<TwentyFourPointGame> twentyFourPointGame{"twentyFourPointGame"};
+  Wired<Node> box{"box"};
+  Wired<Node> tie{"tie"};
 
   void ReadyPlay() override;
   void OpenBox();
@@ -184,9 +184,9 @@ class TwentyFourPointDialog : public CMiniGameDialog {
 // One switch of the fuse box, showing one of the symbols.
 class ElectricityBoxItems final : public Component {
  public:
-  Wired<Image> showImage;
-  Wired<Text> showText;
-  Wired<AnimatedButton> triggerBtn;
+  Wired<Image> showImage{"showImage"};
+  Wired<Text> showText{"showText"};
+  Wired<AnimatedButton> triggerBtn{"triggerBtn"};
   int ItemID = 0;
   int AnswerID = 0;
 

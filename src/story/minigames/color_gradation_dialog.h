@@ -74,10 +74,10 @@ class ColorGradationManager {
 // One tile.
 class ColorGradationCell final : public Component {
  public:
-  Wired<Image> bgImg;
-  Wired<Node> lockedImg;
+  Wired<Image> bgImg{"bgImg"};
+  Wired<Node> lockedImg{"lockedImg"};
   Ref<Text> testLog;
-  Wired<Image> image;
+  Wired<Image> image{"image"};
   Vec2 startDragOffset;
   Vec2Int Id;
 
@@ -118,8 +118,8 @@ class ColorGradationMap final : public Component, public DragHandler {
   static constexpr float SelectedScale = 1.15f;
 
   std::function<ColorGradationCell&(Node& content)> cellTemplate;
-  Wired<Node> content;
-  Wired<GridLayout> layout;
+  Wired<Node> content{"content"};
+  Wired<GridLayout> layout{"layout"};
   ColorGradationLevel levelInfo;
   // [column][row]; a slot is empty when the grid has fewer colours than places.
   std::vector<std::vector<std::optional<ColorGradationNode>>> nodes;
@@ -148,10 +148,10 @@ class ColorGradationMap final : public Component, public DragHandler {
 
 class ColorGradationDialog final : public MiniGameDialog {
  public:
-  Wired<Node> completeImg;
-  Wired<ColorGradationMap> map;
+  Wired<Node> completeImg{"completeImg"};
+  Wired<ColorGradationMap> map{"map"};
   std::vector<ColorGradationNodeInfo> nodes;
-  Wired<Node> unplayable;  // Said instead of the grid when there is none to play.
+  Wired<Node> unplayable{"unplayable"};  // Said instead of the grid when there is none to play.
 
   void Show() override;
   using MiniGameDialog::Show;

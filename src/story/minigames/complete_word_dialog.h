@@ -16,7 +16,7 @@ class CompleteWordCell final : public ChooseOptionSingle {
   static constexpr float RedSeconds = 1;
   static constexpr float FadeSeconds = 0.5f;
 
-  Wired<Image> optionImg;
+  Wired<Image> optionImg{"optionImg"};
   Ref<Tween> fadeTween;
 
   void Correct() override;
@@ -28,9 +28,9 @@ class CompleteWordCell final : public ChooseOptionSingle {
 
 class CompleteWordDialog final : public MiniGameDialog {
  public:
-  Wired<Image> answerContent;
+  Wired<Image> answerContent{"answerContent"};
   Sprite answerSprite;  // The headline made whole.
-  Wired<ChooseGame> chooseGame;
+  Wired<ChooseGame> chooseGame{"chooseGame"};
 
   void ReadyPlay() override;
   void Complete() override;

@@ -17,11 +17,11 @@ class FindBusinessCardDialog final : public MiniGameDialog {
   static constexpr float FreeShare =
       0.7f;  // The card frees once no more marks than this are covered.
 
-  Wired<Text> tipsTxt;
-  Wired<AnimatedButton> cardBtn;  // Off until the card is free.
-  Wired<Node> card;
-  Wired<Node> cardLight;
-  Wired<Node> root;
+  Wired<Text> tipsTxt{"tipsTxt"};
+  Wired<AnimatedButton> cardBtn{"cardBtn"};  // Off until the card is free.
+  Wired<Node> card{"card"};
+  Wired<Node> cardLight{"cardLight"};
+  Wired<Node> root{"root"};
   std::vector<Ref<DragChipCell>> cells;
   std::vector<Ref<Node>> triggers;
   std::vector<Rect> triggerBounds;

@@ -12,7 +12,7 @@ class Tween;
 // A shoe: its mark fills when it is the one.
 class FindShoeprintsOption final : public DragChooseOption {
  public:
-  Wired<Image> markImg;
+  Wired<Image> markImg{"markImg"};
 
   using DragChooseOption::MatchCorrect;
   void MatchCorrect(Action onComplete) override;
@@ -24,8 +24,8 @@ class FindShoeprintsGame final : public DragChooseGame {
   static constexpr float offset = 20.0f;
   static constexpr float SweepSeconds = 2;
 
-  Wired<Node> scanLine;  // The scanner's bar, hidden while idle.
-  Wired<Image> wrongImg;
+  Wired<Node> scanLine{"scanLine"};  // The scanner's bar, hidden while idle.
+  Wired<Image> wrongImg{"wrongImg"};
   Ref<Tween> mainTween;
 
   void Init(Action onFinish) override;
@@ -41,7 +41,7 @@ class FindShoeprintsGame final : public DragChooseGame {
 
 class FindShoeprintsDialog final : public CMiniGameDialog {
  public:
-  Wired<FindShoeprintsGame> findShoeprintsGame;
+  Wired<FindShoeprintsGame> findShoeprintsGame{"findShoeprintsGame"};
 
   void ReadyPlay() override;
 };

@@ -31,7 +31,7 @@ class GestureCodeCell final : public Component {
  public:
   static constexpr const char* NamePart = "GestureCodeCell";
 
-  Wired<Image> image;
+  Wired<Image> image{"image"};
   Sprite selectSprite;
   Sprite unSelectSprite;
   Action onPointerEnter;
@@ -81,10 +81,10 @@ class GestureCodeDialog : public CMiniGameDialog, public DragHandler {
   const std::vector<GridStep> answers;
 
   Template cellPrefab;
-  Wired<Node> content;
-  Wired<Line> lineRenderer;
-  Wired<Node> hintHand;
-  Wired<Text> tipText;
+  Wired<Node> content{"content"};
+  Wired<Line> lineRenderer{"lineRenderer"};
+  Wired<Node> hintHand{"hintHand"};
+  Wired<Text> tipText{"tipText"};
 
   int grid = Grid;
   std::array<std::array<GestureNode, Grid>, Grid> nodes{};

@@ -12,8 +12,8 @@ class Text;
 
 class MiniGameDialog : public Dialog<MiniGameDialogContext> {
  public:
-  Ref<Text> titleTxt;           // The game's guide while playing, the clue's text once solved.
-  Wired<AnimatedButton> okBtn;  // Shown once solved; its template binds what it does.
+  Ref<Text> titleTxt;  // The game's guide while playing, the clue's text once solved.
+  Wired<AnimatedButton> okBtn{"okBtn"};  // Shown once solved; its template binds what it does.
 
   // Opens a clue's mini-game as every opener does: solved for an analysed clue, else with a finish
   // action that marks the clue analysed, saves it and then runs `onAnalysed`. False when the clue

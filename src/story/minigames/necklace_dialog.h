@@ -22,8 +22,8 @@ class NecklaceClick final : public Component, public ClickHandler {
 
 class NecklaceDialog final : public CMiniGameDialog {
  public:
-  Wired<Node> necklace;  // Hidden while covered; a tap on it takes it.
-  Wired<Node> gamePanel;
+  Wired<Node> necklace{"necklace"};  // Hidden while covered; a tap on it takes it.
+  Wired<Node> gamePanel{"gamePanel"};
   std::vector<Ref<NecklaceClick>> necklaceClicks;
 
   void ReadyPlay() override;

@@ -16,7 +16,7 @@ class Image;
 class MatchLockCell final : public Component, public ClickHandler {
  public:
   int matchId = 0;
-  Wired<Image> btnImg;
+  Wired<Image> btnImg{"btnImg"};
   Sprite selectSprite;
   Sprite unSelectSprite;
   bool IsMatch = false;
@@ -49,7 +49,7 @@ class OpenZipperCell final : public Component {
   static constexpr float OpenSeconds = 0.5f;
 
   OpenDir openDir = OpenDir::left;
-  Wired<Image> img;
+  Wired<Image> img{"img"};
 
   bool OpenOperation(OpenDir dir);
 
@@ -60,8 +60,8 @@ class OpenZipperCell final : public Component {
 // A board of flaps, played once: a wrong side throws it away for a fresh one.
 class OpenZipperMap final : public Component {
  public:
-  Wired<Node> zipper;
-  Wired<Node> context;
+  Wired<Node> zipper{"zipper"};
+  Wired<Node> context{"context"};
   std::vector<Ref<OpenZipperCell>> cells;
   Action finish;
   Action fail;
@@ -75,7 +75,7 @@ class OpenZipperMap final : public Component {
 class OpenZipperDialog : public CMiniGameDialog {
  public:
   Template board;  // The board as its template builds it.
-  Wired<Node> boardParent;
+  Wired<Node> boardParent{"boardParent"};
   Ref<OpenZipperMap> gameMap;
 
   void ReadyPlay() override;

@@ -17,9 +17,9 @@ class PicturePuzzleClick final : public Component, public ClickHandler {
   static constexpr float SnapDistance = 5;
 
   Ref<Node> rectTransform;
-  Wired<Image> frame;  // The tile's border: black, white while chosen.
-  Vec2 newPos;         // Where the tile lies when the game starts.
-  Vec2 originPos;      // Its own place.
+  Wired<Image> frame{"frame"};  // The tile's border: black, white while chosen.
+  Vec2 newPos;                  // Where the tile lies when the game starts.
+  Vec2 originPos;               // Its own place.
   std::function<void(PicturePuzzleClick&)> OnClickAction;
 
   bool isMatched() const { return matched; }

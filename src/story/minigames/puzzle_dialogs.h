@@ -29,7 +29,7 @@ class PuzzleDialog : public Dialog<PuzzleDialogContext> {
   static constexpr float CompleteSeconds = 0.35f;
   static constexpr float CompleteStays = 1.2f;
 
-  Wired<Image> completeImage;  // Set by the template.
+  Wired<Image> completeImage{"completeImage"};  // Set by the template.
 
   void ShowComplete();
   using Dialog<>::Close;
@@ -42,8 +42,8 @@ class PuzzlePiece final : public Component, public PressHandler {
  public:
   static constexpr float TurnSeconds = 0.25f;
 
-  Wired<Image> image;  // Set by the template.
-  int rotation = 0;    // Degrees anticlockwise: 0, 90, 180 or 270.
+  Wired<Image> image{"image"};  // Set by the template.
+  int rotation = 0;             // Degrees anticlockwise: 0, 90, 180 or 270.
   bool isAnimating = false;
   Action onPieceCorrect;
 
@@ -56,7 +56,7 @@ class PuzzlePiece final : public Component, public PressHandler {
 class Puzzle001Dialog final : public PuzzleDialog {
  public:
   // Set by the template.
-  Wired<Node> boardTransform;
+  Wired<Node> boardTransform{"boardTransform"};
   Template piecePrefab;
   std::vector<Sprite> pieceSprites;  // The picture's tiles, in template order.
 
@@ -85,7 +85,7 @@ class Puzzle002Dialog final : public PuzzleDialog {
   static constexpr float PageFadeSeconds = 0.1f;
 
   // Set by the template.
-  Wired<PuzzleCompleteTrigger> completeTrigger;
+  Wired<PuzzleCompleteTrigger> completeTrigger{"completeTrigger"};
   Sprite normalSprite, selectedSprite;
   std::vector<Ref<AnimatedButton>> buttons;
   std::vector<Ref<FadeGroup>> puzzleItems;  // The tab pages, in the order of `buttons`.
@@ -109,9 +109,9 @@ class PuzzlePhone final : public Component {
   std::vector<Ref<AnimatedButton>> numButtons;  // The digit keys, 1 to 9 and then 0.
   std::vector<Ref<Image>> codeImages;           // One dot per digit of the passcode.
   Sprite dot, dotEmpty;
-  Wired<FadeGroup> phoneCanvasGroup;
-  Wired<Image> clueImage;
-  Wired<PuzzleCompleteTrigger> completeTrigger;
+  Wired<FadeGroup> phoneCanvasGroup{"phoneCanvasGroup"};
+  Wired<Image> clueImage{"clueImage"};
+  Wired<PuzzleCompleteTrigger> completeTrigger{"completeTrigger"};
 
   std::string input;
   std::string passcode = "6147";

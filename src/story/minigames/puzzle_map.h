@@ -66,7 +66,7 @@ class PuzzleBoard : public Component {
   static constexpr float SnapDistance = 60;
 
   std::vector<Ref<PuzzleBoardChip>> maps;  // The pieces, each at its own place in the template.
-  Wired<Node> gameArea;
+  Wired<Node> gameArea{"gameArea"};
   Ref<PuzzleBoardChip> operationChip;
   ChipInfo* operationChipInfo = nullptr;
   Vec2 startDragOffset;
@@ -89,7 +89,7 @@ class PuzzleBoard : public Component {
 class PuzzleMap final : public PuzzleBoard {
  public:
   std::function<PuzzleAnswerChip&(Node& tray)> chipTemplate;
-  Wired<Node> scrollRect;  // The tray, whose pieces are made as its children.
+  Wired<Node> scrollRect{"scrollRect"};  // The tray, whose pieces are made as its children.
 
   void Init(bool matched, Action onFinish);
   void LoadOptions();
@@ -115,7 +115,7 @@ class PuzzleGameDialog final : public MiniGameDialog {
  public:
   static constexpr const char* TemplateName = "PuzzleGameDialog";
 
-  Wired<PuzzleMap> puzzleMap;
+  Wired<PuzzleMap> puzzleMap{"puzzleMap"};
 
   static void ShowDialog(bool isMatched, Action finishCallback, Action closeCallBack);
   void Show() override;
@@ -126,7 +126,7 @@ class PuzzleGameDialog final : public MiniGameDialog {
 // The jigsaw whose pieces lie scattered over the board.
 class PuzzleGameDialog2 final : public CMiniGameDialog {
  public:
-  Wired<SimpleDragPuzzleMap> puzzleMap;
+  Wired<SimpleDragPuzzleMap> puzzleMap{"puzzleMap"};
 
   void ReadyPlay() override;
 };

@@ -18,8 +18,8 @@ class GearItem final : public Component, public PressHandler {
  public:
   static constexpr float Tolerance = 5;
 
-  Wired<Node> gear;
-  Wired<Node> target;
+  Wired<Node> gear{"gear"};
+  Wired<Node> target{"target"};
   std::vector<Ref<GearItem>> connectGear;
   std::function<void(GearItem&)> beginDrag;
   float startAngle = 0;
@@ -57,10 +57,10 @@ class GearLockerGame final : public Component, public DragHandler {
 
 class GearLockerDialog : public CMiniGameDialog {
  public:
-  Wired<GearLockerGame> gearLockerGame;
-  Wired<Node> chest;
-  Wired<Node> ticket;
-  Wired<Node> clueImg;
+  Wired<GearLockerGame> gearLockerGame{"gearLockerGame"};
+  Wired<Node> chest{"chest"};
+  Wired<Node> ticket{"ticket"};
+  Wired<Node> clueImg{"clueImg"};
 
   void ReadyPlay() override;
   void OpenChest();
@@ -90,7 +90,7 @@ class HiddenBoxCell final : public Component, public ClickHandler {
 class HiddenBoxDialog : public CMiniGameDialog {
  public:
   std::vector<Ref<HiddenBoxCell>> cells;
-  Wired<Node> openBtn;
+  Wired<Node> openBtn{"openBtn"};
 
   void ReadyPlay() override;
   void CellClickEvent(HiddenBoxCell& cell);
@@ -106,7 +106,7 @@ class WaterPipeCell final : public Component, public ClickHandler {
   bool isUseless = false;
   bool isRight = false;
   int matchAngle = 0;
-  Wired<Node> seed;
+  Wired<Node> seed{"seed"};
   int rotation = 0;
   bool isAnimating = false;
   Action checkFinish;
@@ -135,9 +135,9 @@ class WaterPipeMap final : public Component {
 
 class WaterPipeDialog : public CMiniGameDialog {
  public:
-  Wired<WaterPipeMap> waterPipeMap;
-  Wired<Node> box;
-  Wired<Node> clothes;
+  Wired<WaterPipeMap> waterPipeMap{"waterPipeMap"};
+  Wired<Node> box{"box"};
+  Wired<Node> clothes{"clothes"};
 
   void ReadyPlay() override;
   void OpenBox();

@@ -29,8 +29,8 @@ class OpeningCharacter final : public Component {
 
   float initPosX = 0;
   float movePosX = 0;  // Off the screen.
-  Wired<Image> image;
-  Wired<Node> rectTransform;
+  Wired<Image> image{"image"};
+  Wired<Node> rectTransform{"rectTransform"};
   Action onComplete;
   bool isPlayingOutAnim = false;
 
@@ -54,12 +54,12 @@ class Opening final : public Component {
   static constexpr float DialogSizeDelay = 0.1f;
   static constexpr float ReadSeconds = 10;
 
-  Wired<Image> sceneImg;
-  Wired<Node> titleRectT;
-  Wired<Text> title;
+  Wired<Image> sceneImg{"sceneImg"};
+  Wired<Node> titleRectT{"titleRectT"};
+  Wired<Text> title{"title"};
   std::vector<Ref<OpeningCharacter>> characters;  // In showing order.
-  Wired<Node> dialog;
-  Wired<Text> dialogTxt;
+  Wired<Node> dialog{"dialog"};
+  Wired<Text> dialogTxt{"dialogTxt"};
   Template telescope;  // May be empty.
 
   float titleInitPosY = 0;

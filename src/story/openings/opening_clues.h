@@ -23,8 +23,8 @@ class OpeningClues final : public Component {
   float rotateSpeed = 900;     // Degrees a second.
   float finalAngle = 360;
 
-  Wired<Image> image;
-  Wired<Node> rectTransform;
+  Wired<Image> image{"image"};
+  Wired<Node> rectTransform{"rectTransform"};
   int rotationState = -1;  // -1 idle, 0 spinning, 2 done.
   float tmpAngle = 0;
   bool isPlayingOutAnim = false;

@@ -10,8 +10,8 @@ class OpeningTelescope final : public Component {
  public:
   static constexpr float LensWorldSize = 6;  // The lens's width at scale 1, in world units.
 
-  Wired<Node> telescope;
-  Wired<Node> target;  // Where the lens comes to rest.
+  Wired<Node> telescope{"telescope"};
+  Wired<Node> target{"target"};  // Where the lens comes to rest.
 
   // Made at the top of the scene; nothing happens when the template makes no telescope.
   static void Show(const Template& source, Action onComplete);

@@ -18,10 +18,10 @@ class GameFindMode final : public GameBaseMode {
   static constexpr float StartDelay = 0.5f;
 
   // Set by the template.
-  Wired<Text> timeText;
-  Wired<Text> topText;
-  Wired<Node> pictureContainer;
-  Wired<Image> clock;
+  Wired<Text> timeText{"timeText"};
+  Wired<Text> topText{"topText"};
+  Wired<Node> pictureContainer{"pictureContainer"};
+  Wired<Image> clock{"clock"};
   Sprite clockInit, clockStart;
 
   // The play.

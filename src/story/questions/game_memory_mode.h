@@ -21,10 +21,10 @@ class GameMemoryMode final : public GameBaseMode {
   static constexpr float SwitchSeconds = 4;
 
   // Set by the template.
-  Wired<Text> timeText;
-  Wired<Text> topText;
-  Wired<Node> upContainer;
-  Wired<Image> clock;
+  Wired<Text> timeText{"timeText"};
+  Wired<Text> topText{"topText"};
+  Wired<Node> upContainer{"upContainer"};
+  Wired<Image> clock{"clock"};
   Sprite clockInit, clockStart;
 
   // The play.

@@ -23,7 +23,7 @@ class GameSelectionMode final : public GameBaseMode {
   // Set by the template.
   Template wrongPrefab;
   Template correctPrefab;
-  Wired<Text> description;
+  Wired<Text> description{"description"};
 
   // The play.
   Ref<SelectionModeGameArea> selectionModeGameArea;

@@ -37,11 +37,13 @@ class NewModeResultDialog final : public Dialog<NewModeResultDialogContext> {
   static constexpr float TallScreenPanelScale = 0.9f;
 
   // Set by the template.
-  Wired<AnimatedButton> topRetryBtn, retryBtn, largeRetryBtn, continueBtn, answerBtn, cancleBtn;
-  Wired<Text> titleText;
-  Wired<Text> messageText;
-  Wired<Image> messageContainer;
-  Wired<Image> panelImage;
+  Wired<AnimatedButton> topRetryBtn{"topRetryBtn"}, retryBtn{"retryBtn"},
+      largeRetryBtn{"largeRetryBtn"}, continueBtn{"continueBtn"}, answerBtn{"answerBtn"},
+      cancleBtn{"cancleBtn"};
+  Wired<Text> titleText{"titleText"};
+  Wired<Text> messageText{"messageText"};
+  Wired<Image> messageContainer{"messageContainer"};
+  Wired<Image> panelImage{"panelImage"};
   Sprite correctPanelSprite, wrongPanelSprite;
   float btnDelay = 0.6f;
 
@@ -101,10 +103,10 @@ class NewModeAnswerDialog final : public Dialog<NewModeAnswerDialogContext> {
   static constexpr float BackgroundAlpha = 0.6f;
 
   // Set by the template.
-  Wired<Node> answerContainer;
-  Wired<Node> answerButton, answerButton_2;
-  Wired<AnimatedButton> nextBtn;
-  Wired<Text> answerText;
+  Wired<Node> answerContainer{"answerContainer"};
+  Wired<Node> answerButton{"answerButton"}, answerButton_2{"answerButton_2"};
+  Wired<AnimatedButton> nextBtn{"nextBtn"};
+  Wired<Text> answerText{"answerText"};
 
   Ref<AnswerController> answerController;
   int startIndex = 0;
@@ -136,9 +138,9 @@ class NewModeReminderDialog final : public Dialog<NewModeReminderDialogContext> 
   static constexpr float MaskSeconds = 1;
 
   // Set by the template.
-  Wired<Text> titleText;
-  Wired<RawImage> rawImage;
-  Wired<Image> hiddenLevelMask;
+  Wired<Text> titleText{"titleText"};
+  Wired<RawImage> rawImage{"rawImage"};
+  Wired<Image> hiddenLevelMask{"hiddenLevelMask"};
 
   Ref<Tween> tweener;
 

@@ -40,11 +40,11 @@ class NewModeGameController final : public BaseController {
   float TIME_TOTAL = 0;
   float TIME_DECREASE_ON_WRONG = 0;
   // Set by the scene.
-  Wired<Node> canvas;
-  Wired<Node> gameAreaTransform;
+  Wired<Node> canvas{"canvas"};
+  Wired<Node> gameAreaTransform{"gameAreaTransform"};
   Template hintTipPrefab;
   Template reduceTimerPrefab;
-  Wired<Image> warningBg;
+  Wired<Image> warningBg{"warningBg"};
   std::vector<GameModePair> gameModePrefabs;
   Template winAnimPrefab;
 

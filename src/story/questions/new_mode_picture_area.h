@@ -23,8 +23,8 @@ class NewModePictureArea final : public LevelArea, public ClickHandler, public Z
   static constexpr const char* ReadyGoPath = "Prefabs/ReadyGo/ReadyGo";
 
   // Set by the template.
-  Wired<Node> storyTransform;
-  Wired<Node> answerTransform;
+  Wired<Node> storyTransform{"storyTransform"};
+  Wired<Node> answerTransform{"answerTransform"};
   Template correctMarkPrefab;
   Template wrongMarkPrefab;
   Template magnifyingGuidePrefab;

@@ -18,7 +18,7 @@ class PictureFindArea final : public LevelArea, public ClickHandler, public Zoom
   static constexpr float TapSlop = 20;  // Screen pixels between press and release.
 
   // Set by the template.
-  Wired<Node> rawImage;
+  Wired<Node> rawImage{"rawImage"};
   Template correctMarkPrefab;
   Template wrongMarkPrefab;
 

@@ -19,8 +19,8 @@ class SelectionModeOption final : public Component {
   static constexpr const char* ClickRectName = "ClickRect";
 
   // Set by the template.
-  Wired<Image> closeImg;  // The cover; none for a place that is always open.
-  Wired<Button> button;
+  Wired<Image> closeImg{"closeImg"};  // The cover; none for a place that is always open.
+  Wired<Button> button{"button"};
 
   // Set by the area.
   Template WrongPrefab;

@@ -14,7 +14,7 @@ class WinAnimPanel final : public Component {
   static constexpr float FrameSeconds = 0.1f;
 
   // Set by the template.
-  Wired<Node> proivt;  // What the controller slides in and out.
+  Wired<Node> proivt{"proivt"};  // What the controller slides in and out.
   std::vector<Ref<Image>> mans;
   std::vector<Sprite> mansSprite;  // The three pictures each figure cycles through.
 
@@ -33,8 +33,8 @@ class NewModeCorrectAnim final : public Component {
   static constexpr float LightOutSeconds = 0.1f;
 
   // Set by the template.
-  Wired<Image> circleImg;  // Filled radially.
-  Wired<Image> light;
+  Wired<Image> circleImg{"circleImg"};  // Filled radially.
+  Wired<Image> light{"light"};
   float speed = 1;
 
   bool isStart = false;
@@ -55,8 +55,8 @@ class ReadyGoAnim final : public Component {
   static constexpr float PopSeconds = 0.35f;
 
   // Set by the template.
-  Wired<Node> ready;
-  Wired<Node> go;
+  Wired<Node> ready{"ready"};
+  Wired<Node> go{"go"};
 
  private:
   void OnStart() override;

@@ -21,10 +21,10 @@ class ChapterPuzzleContent;
 // One answer option: its mark when chosen, its frame and badge when it is the right one.
 class ChapterPuzzleOption final : public Component {
  public:
-  Wired<AnimatedButton> optionBtn;
-  Wired<Image> mark;
-  Wired<Image> frame;
-  Wired<Image> answer;
+  Wired<AnimatedButton> optionBtn{"optionBtn"};
+  Wired<Image> mark{"mark"};
+  Wired<Image> frame{"frame"};
+  Wired<Image> answer{"answer"};
 
   void ShowMark();
   void ShowAnswer();
@@ -42,13 +42,13 @@ class ChapterPuzzleDialog final : public Dialog<ChapterPuzzleDialogContext> {
 
   std::vector<Ref<ChapterPuzzleContent>> puzzleContents;
   std::vector<Ref<ChapterPuzzleOption>> optionBtns;
-  Wired<AnimatedButton> closeBtn;
-  Wired<Text> titleText;
-  Wired<Text> guideText;
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
+  Wired<Text> titleText{"titleText"};
+  Wired<Text> guideText{"guideText"};
   std::vector<Ref<WinDialogNewClue>> clues;
   Template imagePrefab;
-  Wired<FadeGroup> nextCanvasGroup;
-  Wired<AnimatedButton> nextCanvasGroupBtn;
+  Wired<FadeGroup> nextCanvasGroup{"nextCanvasGroup"};
+  Wired<AnimatedButton> nextCanvasGroupBtn{"nextCanvasGroupBtn"};
 
   const ChapterInfo* chapterInfo = nullptr;
   std::vector<std::shared_ptr<Clue>> clueList;

@@ -17,10 +17,10 @@ class ChapterPuzzleMail final : public ChapterPuzzleContent {
  public:
   static constexpr const char* answer = "5173";
 
-  Wired<Node> mailGroup, selectedGroup, answerGroup;
-  Wired<Text> answerTemp;             // The whole typed text.
-  std::vector<Ref<Text>> answerList;  // The code cells, one character each.
-  Wired<MiniKeyword> keyword;
+  Wired<Node> mailGroup{"mailGroup"}, selectedGroup{"selectedGroup"}, answerGroup{"answerGroup"};
+  Wired<Text> answerTemp{"answerTemp"};  // The whole typed text.
+  std::vector<Ref<Text>> answerList;     // The code cells, one character each.
+  Wired<MiniKeyword> keyword{"keyword"};
 
   void Init(Action onFinish, bool isSelectedAnswer, bool isShowAnswer) override;
   void ReadyPlay() override;

@@ -21,11 +21,11 @@ class ChapterPuzzlePhone final : public ChapterPuzzleContent {
   static constexpr float HintTravel = 15;
   static constexpr float HintSeconds = 1;
 
-  Wired<Node> messageGroup, passwordGroup;
-  Wired<InputField> context;  // Shows the typed digits.
-  Wired<Node> sliderDown;     // The hint that bobs on the lock screen.
-  Wired<MiniKeyword> keyword;
-  Wired<Node> selected, answer;
+  Wired<Node> messageGroup{"messageGroup"}, passwordGroup{"passwordGroup"};
+  Wired<InputField> context{"context"};  // Shows the typed digits.
+  Wired<Node> sliderDown{"sliderDown"};  // The hint that bobs on the lock screen.
+  Wired<MiniKeyword> keyword{"keyword"};
+  Wired<Node> selected{"selected"}, answer{"answer"};
 
   void Init(Action onFinish, bool isSelectedAnswer, bool isShowAnswer) override;
   void ReadyPlay() override;

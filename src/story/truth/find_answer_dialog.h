@@ -20,8 +20,8 @@ class FindAnswerDialog final : public Dialog<FindAnswerDialogContext> {
  public:
   static constexpr const char* TemplateName = "FindAnswerDialog";
 
-  Wired<Text> title;
-  Wired<Text> question;
+  Wired<Text> title{"title"};
+  Wired<Text> question{"question"};
   const ChapterInfo* chapterInfo = nullptr;
 
   static void ShowDialog(int chapter, const Action& onClose);

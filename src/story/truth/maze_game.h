@@ -34,9 +34,9 @@ class MazePoint final : public Component {
 // The recording pen that starts the maze.
 class RecordingPen final : public Component {
  public:
-  Wired<Image> voice;
-  Wired<Node> answerGroup;
-  Wired<Node> playBtn;
+  Wired<Image> voice{"voice"};
+  Wired<Node> answerGroup{"answerGroup"};
+  Wired<Node> playBtn{"playBtn"};
 
   void ShowAnswer();
 };
@@ -47,11 +47,11 @@ class MazeGame final : public ChapterPuzzleContent, public DragHandler {
   static constexpr GridPoint answerPos{7, 0};
   static constexpr float WalkSpeed = 5;  // World units a second.
 
-  Wired<Node> player;  // The walker's picture.
-  Wired<Node> map;
-  Wired<Node> mazeAnswer;
-  Wired<Node> selectGroup;
-  Wired<RecordingPen> recordingPen;
+  Wired<Node> player{"player"};  // The walker's picture.
+  Wired<Node> map{"map"};
+  Wired<Node> mazeAnswer{"mazeAnswer"};
+  Wired<Node> selectGroup{"selectGroup"};
+  Wired<RecordingPen> recordingPen{"recordingPen"};
   std::vector<Ref<MazePoint>> availablePoints;
 
   bool isAnimating = false;

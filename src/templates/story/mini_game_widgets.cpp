@@ -8,7 +8,6 @@ constexpr int KeyColumns = 3;
 KeywordCell& Key(AnimatedButton& button) {
   KeywordCell& cell = button.Owner().Add<KeywordCell>();
   cell.btn = button;
-  cell.context = kit::LabelOf(button);
   return cell;
 }
 
@@ -22,11 +21,14 @@ MiniKeyword& Keypad(Node& parent, std::string name, Vec2 key, float gap) {
     const std::string digit = std::to_string(i % 10);
     AnimatedButton& button = kit::Button(grid, "key" + digit, digit, kit::Violet, key.x);
     button.Owner().Sized(key);
-    keypad.cells.emplace_back(Key(button));
+    KeywordCell& cell = Key(button);
+    cell.context = kit::LabelOf(button);
+    keypad.cells.emplace_back(cell);
   }
   AnimatedButton& erase =
       kit::IconButton(grid, "keyDelete", "Kit/icon_back", kit::Rose, widget::Key.y);
   keypad.deleteCell = Key(erase);
+  keypad.deleteCell->context = nullptr;  // An arrow, with no word to show.
   return keypad;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/engine_fixture.h"
 
@@ -8,13 +9,14 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 // A rule with three parts for its template to set.
 class Caption final : public Component {
  public:
-  Wired<Text> title;
-  Wired<Image> frame;
-  Wired<Node> badge;
+  Wired<Text> title{"title"};
+  Wired<Image> frame{"frame"};
+  Wired<Node> badge{"badge"};
 };
 
 class Wiring : public EngineTest {
@@ -68,43 +70,67 @@ TEST_F(Wiring, EachMissReportsTheNodeAndWhatWasWanted) {
   }
 }
 
-// A part that a template never set is reported when a rule reads it, once; one set to none on
-// purpose, and one whose target was destroyed since, read as empty without a word.
+// A part that a template never set, or set to what a lookup did not find, is reported when a rule
+// reads it, once, by its field; one set to none on purpose, and one whose target was destroyed
+// since, read as empty without a word.
 TEST_F(Wiring, APartNeverSetIsReportedWhenRead) {
   Node& panel = Panel();
-  Wired<Text> unset;
-  Wired<Text> none = nullptr;
-  Wired<Image> gone = panel.Get<Image>();
-  Wired<Image> kept = panel.Get<Image>();
+  Wired<Text> unset{"unset"};
+  Wired<Button> missed{"missed"};
+  missed = panel.Get<Button>();  // The panel has no button.
+  Wired<Text> none{"none"};
+  none = nullptr;
+  Wired<Image> gone{"gone"};
+  gone = panel.Get<Image>();
   panel.Get<Image>()->Remove();
 
   EXPECT_EQ(unset.Get(), nullptr);
   EXPECT_FALSE(unset);
+  EXPECT_FALSE(missed.IsWired());
+  EXPECT_EQ(missed.Get(), nullptr);
   EXPECT_EQ(none.Get(), nullptr);
   EXPECT_EQ(gone.Get(), nullptr);
   EXPECT_TRUE(none.IsWired());
-  EXPECT_FALSE(unset.IsWired());
-  EXPECT_THAT(Reported(), ElementsAre("Unwired: a Text part was read that no template set"));
-  kept = Wired<Image>(panel.Add<Image>());
-  EXPECT_NE(kept.Get(), nullptr);
-  EXPECT_EQ(Reported().size(), 1u);
+  EXPECT_TRUE(gone.IsWired());
+  EXPECT_THAT(Reported(), ElementsAre(R"(Unwired: the Text part "unset", which no component on )"
+                                      R"(the stage holds, was read while unset)",
+                                      R"(Unwired: the Button part "missed", which no component )"
+                                      R"(on the stage holds, was read while unset)"));
+  missed = panel.Add<Button>();
+  EXPECT_NE(missed.Get(), nullptr);
+  EXPECT_EQ(Reported().size(), 2u);
 }
 
+// A list of cards, each with a part, which the component keeps in a block of its own.
+class CardList final : public Component {
+ public:
+  struct Card {
+    Wired<Text> caption{"caption"};
+  };
+  std::vector<Card> cards = std::vector<Card>(1);
+};
+
 // A part that a built screen still holds unset is found before anything reads it, named by its
-// component and node; parts set to something or to none are not, nor parts of what is not on the
-// stage.
+// field, component and node; so is one that no component on the stage holds, such as a part of a
+// list's entry. Parts set to something or to none are not, nor parts of another screen.
 TEST_F(Wiring, APartLeftUnsetIsFoundOnTheStage) {
   Node& panel = Panel();
   Caption& caption = panel.Add<Caption>();
   caption.title = panel.Need<Text>("title");
   caption.badge = nullptr;
-  Caption loose;
+  caption.frame = panel.FindChild("header")->Get<Image>();  // None there: still unset.
+  canvas->AddChild("other").Add<Caption>();
+  CardList& list = panel.Add<CardList>();
 
   EXPECT_THAT(
-      UnsetParts(Stage::Current().Root()),
-      ElementsAre(R"(Unwired: a Image part of the Caption on "/Canvas/panel" was never set)"));
+      UnsetParts(panel),
+      UnorderedElementsAre(
+          R"(Unwired: the Image part "frame" of the Caption on "/Canvas/panel" was never set)",
+          R"(Unwired: the Text part "caption", which no component on the stage holds, was never )"
+          R"(set)"));
   caption.frame = panel.Need<Image>();
-  EXPECT_THAT(UnsetParts(Stage::Current().Root()), IsEmpty());
+  list.cards.front().caption = panel.Need<Text>("title");
+  EXPECT_THAT(UnsetParts(panel), IsEmpty());
   EXPECT_THAT(Reported(), IsEmpty());
 }
 

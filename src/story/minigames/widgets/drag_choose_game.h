@@ -35,10 +35,10 @@ class DragChooseOption : public Component, public PressHandler {
 
 class DragChooseGame : public Component, public DragHandler {
  public:
-  int answer = 0;    // Index into `options` of the right one.
-  Wired<Node> root;  // Overlaps are measured in its space.
-  Wired<Node> target;
-  Wired<Image> optionItem;  // The dragged copy, hidden while idle.
+  int answer = 0;            // Index into `options` of the right one.
+  Wired<Node> root{"root"};  // Overlaps are measured in its space.
+  Wired<Node> target{"target"};
+  Wired<Image> optionItem{"optionItem"};  // The dragged copy, hidden while idle.
   std::vector<Ref<DragChooseOption>> options;
   Vec2 startDragOffset;
   Ref<DragChooseOption> operationOption;  // The option last pressed.

@@ -16,8 +16,8 @@ class Text;
 // One key of the keypad.
 class KeywordCell final : public Component {
  public:
-  Wired<Text> context;  // Shows the key's value.
-  Wired<AnimatedButton> btn;
+  Wired<Text> context{"context"};  // Shows the key's value.
+  Wired<AnimatedButton> btn{"btn"};
   std::string value;
   std::function<void(const std::string&)> onClickEvent;
 
@@ -31,7 +31,7 @@ class KeywordCell final : public Component {
 class MiniKeyword final : public Component {
  public:
   std::vector<Ref<KeywordCell>> cells;  // The digit keys, in the template's order.
-  Wired<KeywordCell> deleteCell;
+  Wired<KeywordCell> deleteCell{"deleteCell"};
   std::string input;
   Event<const std::string&> onValueChange;
 
