@@ -35,10 +35,10 @@ std::vector<PhotoFeedModel> Entries(int count, int from = 0) {
   return entries;
 }
 
-std::string Page(int pageCount, int entries) {
+std::string Page(int pageCount, int entries, int firstId = 900) {
   std::string lists;
   for (int i = 0; i < entries; ++i) {
-    lists += std::string(i ? "," : "") + R"({"level":{"levelId":")" + std::to_string(900 + i) +
+    lists += std::string(i ? "," : "") + R"({"level":{"levelId":")" + std::to_string(firstId + i) +
              R"(","likeCount":1},"user":{"userNick":"n"}})";
   }
   return LoopbackServer::Reply(200, R"({"code":0,"data":{"pageCount":)" +
@@ -238,11 +238,54 @@ TEST_F(HubListTest, AFailedPageShowsTheRetryWhichLoadsFromWhereThePagingStood) {
   EXPECT_TRUE(Placed(list) == (std::vector<int>{0, 1}));
 }
 
-TEST_F(HubListTest, AnEmptyReplyShowsTheHint) {
+TEST_F(HubListTest, AnEmptyReplyShowsTheHintUntilARefreshBringsLevels) {
   auto& list = MakeList(1);
   Served(1, &list);
   EXPECT_TRUE(list.nullHint->IsActive());
   EXPECT_TRUE(Placed(list).empty());
+
+  reply = [](const std::string&) { return Page(1, 2); };
+  list.OnRefreshClick();
+  Served(2, &list);
+  EXPECT_EQ(Placed(list), (std::vector<int>{0, 1}));
+  EXPECT_FALSE(list.nullHint->IsActive()) << "\"No levels here yet.\" over the first card";
+}
+
+TEST_F(HubListTest, NoLevelIsListedTwice) {
+  // A request sent again while the first is still under way: both are answered.
+  reply = [](const std::string&) { return Page(2, 3); };
+  auto& list = MakeList(1);
+  Step();
+  ASSERT_EQ(list.requestState, RequestState::Requesting);
+  list.CheckLoad();
+  Served(2, &list);
+  Wait(0.5);
+  ASSERT_EQ(Targets().size(), 2u);
+  EXPECT_EQ(list.feedModels->size(), 3u);
+
+  // Three levels came in since page 1: page 2 begins with the last of page 1.
+  reply = [](const std::string&) { return Page(2, 3, 902); };
+  list.LoadData(false);
+  Served(3, &list);
+  std::vector<std::string> ids;
+  for (const PhotoFeedModel& entry : *list.feedModels) ids.push_back(entry.LevelID);
+  EXPECT_EQ(ids, (std::vector<std::string>{"900", "901", "902", "903", "904"}));
+
+  // The same from the loader, which walks on through a saved list.
+  OnlineGameManager& online = OnlineGameManager::Instance();
+  online.AddFeedModels(ListType::Photo, Entries(2));
+  online.AddFeedModels(ListType::Photo, Entries(2, 1));
+  EXPECT_EQ(online.GetListData(ListType::Photo)->feedModels->size(), 3u);
+}
+
+TEST_F(HubListTest, ThePlayedListAsksForTheLevelsPlayedLastTheLatestFirst) {
+  for (int id = 1; id <= 25; ++id) UserFav::Instance().SavePlayHistory(std::to_string(id));
+  auto& played = MakeList<UserPlayHistoryList>(1);
+  Served(1, &played);
+  ASSERT_EQ(Targets().size(), 1u);
+  EXPECT_EQ(Targets()[0],
+            "/level/localLists?userId=0&id=25,24,23,22,21,20,19,18,17,16,15,14,13,12,11,10,9,8,7,"
+            "6");
 }
 
 TEST_F(HubListTest, ALikeCountsOnceAndALikedLevelStaysLiked) {

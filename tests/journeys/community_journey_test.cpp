@@ -22,6 +22,7 @@
 #include "support/fetch.h"
 #include "support/home_greetings.h"
 #include "support/scratch_folder.h"
+#include "support/shown_twice.h"
 
 namespace mirelune {
 namespace {
@@ -76,11 +77,12 @@ class CommunityJourney : public testing::Test {
   }
 
   // Nine more levels than the twelve the server starts with: two pages.
-  static void UploadNine(const std::string& userId) {
+  static void UploadNine(const std::string& userId) { Upload(9, userId); }
+  static void Upload(int levels, const std::string& userId) {
     const Json first = Get("/level/details?id=1")["data"];
     const std::string picture = Fetch({.url = first["imgUrl1"].AsString()}).body;
     ASSERT_FALSE(picture.empty());
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < levels; ++i) {
       HttpRequest upload{.url = Server() + "/level/upload", .method = HttpRequest::Method::Post};
       upload.form = {{"userId", userId, "", ""},
                      {"file1", picture, "a.jpg", "image/jpeg"},
@@ -246,6 +248,18 @@ TEST_F(CommunityJourney, AnotherPlayerSignedInAfterALogoutSeesTheirOwnPage) {
   EXPECT_THAT(Texts(), testing::Not(testing::Contains("Ada Lovelace")));
   EXPECT_EQ(ownLevels(), 0u) << "the first player's levels stay on the second's page";
   EXPECT_TRUE(player.Sees("nullHint"));
+
+  // A third player, who has levels of her own, finds each of them once.
+  player.Tap("OnLogoutClick");
+  player.Wait(2.5);
+  signIn("Hedy Lamarr");
+  Upload(3, LoginHelper::GetLoginUserInfo()->Id.value_or(""));
+  player.Tap("OnUserInfoBtnClick");
+  Arrive();
+  EXPECT_THAT(Texts(), testing::Contains("Hedy Lamarr"));
+  EXPECT_EQ(ownLevels(), 3u) << "each of her levels once";
+  EXPECT_FALSE(player.Sees("nullHint"));
+  EXPECT_THAT(ShownTwice(Stage::Current().Root()), testing::IsEmpty());
 }
 
 TEST_F(CommunityJourney, ASignInFromCreateTakesOnlyARealNameAndTheNextTapOpensTheEditor) {

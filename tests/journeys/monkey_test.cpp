@@ -1,5 +1,6 @@
-// A random player, let loose from every screen the game has: nothing it does may crash the game
-// or strand it where the home screen cannot be reached. The sanitizers' build runs it too.
+// A random player, let loose from every screen the game has: nothing it does may crash the game,
+// strand it where the home screen cannot be reached, or show one level twice in a list. The
+// sanitizers' build runs it too.
 //
 // MIRELUNE_MONKEY_EVENTS sets the events spent on each screen (30 by default), MIRELUNE_MONKEY_SEED
 // the seed, for the long runs, and MIRELUNE_MONKEY_SCREEN one screen alone, to look into a finding.
@@ -41,6 +42,7 @@ TEST(Monkey, FromEveryScreenTheHomeScreenStaysInReach) {
     Monkey monkey(player, seed * 1000 + i, options.screen);
     monkey.Play(static_cast<int>(perScreen));
     events += monkey.Events();
+    for (const std::string& repeat : monkey.Repeats()) ADD_FAILURE() << repeat;
     // Whatever the taps opened found every part it is wired with, and holds none unset.
     for (const std::string& line : UnsetParts(Stage::Current().Root())) ADD_FAILURE() << line;
     ASSERT_TRUE(monkey.MakeForHome())

@@ -1,6 +1,7 @@
 // A player with no idea of the game: taps anywhere or on what takes taps, drags, pinches, presses
 // back, sends the host's messages and restarts, at random but from a seed. Between its bursts it
-// makes for the home screen the way a lost player would, and tells whether it got there.
+// makes for the home screen the way a lost player would, and tells whether it got there. After
+// each thing it does it looks at every list on screen, which shows no level twice.
 #pragma once
 
 #include <fmt/core.h>
@@ -14,6 +15,8 @@
 
 #include "drive/player.h"
 #include "engine/data/random.h"
+#include "engine/scene/stage.h"
+#include "support/shown_twice.h"
 
 namespace mirelune {
 
@@ -23,6 +26,8 @@ class Monkey {
       : player(player), random(seed), screen(screen) {}
 
   int Events() const { return events; }
+  // A level shown twice in one list, each with the events that led there.
+  const std::vector<std::string>& Repeats() const { return repeats; }
 
   // The last events, oldest first, to tell how the game got where it is.
   std::string Recent() const {
@@ -40,6 +45,7 @@ class Monkey {
       const float pause = random.Range(0.02f, 0.8f);
       Note(fmt::format("  wait {:.2f}", pause));
       player.Wait(pause);
+      LookAtTheLists();
     }
   }
 
@@ -112,6 +118,12 @@ class Monkey {
   void Note(std::string line) {
     recent.push_back(std::move(line));
     if (recent.size() > 80) recent.pop_front();
+  }
+
+  void LookAtTheLists() {
+    for (std::string& line : ShownTwice(Stage::Current().Root())) {
+      if (repeats.size() < 5) repeats.push_back(std::move(line) + "\n" + Recent());
+    }
   }
 
   void Tap(Vec2 at) {
@@ -225,6 +237,7 @@ class Monkey {
   Vec2 screen;
   int events = 0;
   std::deque<std::string> recent;
+  std::vector<std::string> repeats;
 };
 
 }  // namespace mirelune

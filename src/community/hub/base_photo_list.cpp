@@ -74,7 +74,7 @@ void BasePhotoList::OnFeedsSuccess(const std::string& data) {
   requestState = RequestState::Done;
   if (loading) loading->SetActive(false);
   const PhotoFeedModelList page = ApiLevelFeed::ParseResponse(data);
-  feedModels->insert(feedModels->end(), page.PhotoFeedModels.begin(), page.PhotoFeedModels.end());
+  AppendNewEntries(*feedModels, page.PhotoFeedModels);
   loadedPage += 1;
   totalPages = page.PagesCount;
   FillList();
@@ -89,7 +89,8 @@ void BasePhotoList::OnFeedsError(const std::string&) {
 void BasePhotoList::FillList() {
   isFilled = true;
   if (scrollContent) scrollContent->SetActive(true);
-  if (nullHint && feedModels->empty()) nullHint->SetActive(true);
+  // The hint goes as soon as there is something to show, as after a Refresh that found levels.
+  if (nullHint) nullHint->SetActive(feedModels->empty());
   if (!scrollContent) return;
   while (cellContainers.size() < feedModels->size()) {
     const int index = static_cast<int>(cellContainers.size());
@@ -324,8 +325,11 @@ void UserPlayHistoryList::OnStart() {
   BasePhotoList::OnStart();
 }
 
+// The levels played last, the latest first: a level played today is the one a player looks for.
 void UserPlayHistoryList::RequestData(bool) {
-  const std::vector<std::string> ids = UserFav::GetList(UserFav::Instance().historyList, Asked);
+  const std::vector<std::string>& played = UserFav::Instance().historyList;
+  const std::size_t asked = std::min(played.size(), static_cast<std::size_t>(Asked));
+  const std::vector<std::string> ids(played.rbegin(), played.rbegin() + asked);
   Send<ApiLevelList>([ids](ApiLevelList& list) { list.Request(ids); });
 }
 

@@ -87,13 +87,19 @@ class BasePhotoList : public Component {
   // Empties the list and asks for its first page again, past any reply still under way.
   void Restart();
 
-  // Sends a feed request on the list's object, with the list's success and error steps.
+  // Sends a feed request on the list's object, with the list's success and error steps. Only the
+  // request sent last is heard: one sent again, or sent afresh for another player, would otherwise
+  // add its page a second time.
   template <class Api, class Sending>
   void Send(Sending send) {
     auto request = std::make_unique<Api>(Owner());
-    request->OnSuccess =
-        request->OnCacheRestore = [this](const std::string& text) { OnFeedsSuccess(text); };
-    request->OnError = [this](const std::string& text) { OnFeedsError(text); };
+    const int serial = ++sentRequests;
+    request->OnSuccess = request->OnCacheRestore = [this, serial](const std::string& text) {
+      if (serial == sentRequests) OnFeedsSuccess(text);
+    };
+    request->OnError = [this, serial](const std::string& text) {
+      if (serial == sentRequests) OnFeedsError(text);
+    };
     Api& sent = *request;
     // The request before may be the one calling; it goes with the next.
     previousRequest = std::move(currentRequest);
@@ -112,6 +118,7 @@ class BasePhotoList : public Component {
 
   std::unique_ptr<BaseAPI> currentRequest;
   std::unique_ptr<BaseAPI> previousRequest;
+  int sentRequests = 0;
 };
 
 // The public feed; its first ten cells carry the "hot" tag.

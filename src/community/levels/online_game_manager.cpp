@@ -62,13 +62,19 @@ ListModel* OnlineGameManager::GetListData(ListType type) {
   return found == onlineList.listDic.end() ? nullptr : &found->second;
 }
 
+void AppendNewEntries(std::vector<PhotoFeedModel>& entries,
+                      const std::vector<PhotoFeedModel>& more) {
+  for (const PhotoFeedModel& entry : more) {
+    const bool listed = std::ranges::any_of(
+        entries, [&entry](const PhotoFeedModel& held) { return held.LevelID == entry.LevelID; });
+    if (!listed) entries.push_back(entry);
+  }
+}
+
 void OnlineGameManager::AddFeedModels(ListType type, const std::vector<PhotoFeedModel>& models) {
   ListModel& model = onlineList.listDic[type];
-  if (!model.feedModels) {
-    model.feedModels = std::make_shared<std::vector<PhotoFeedModel>>(models);
-  } else {
-    model.feedModels->insert(model.feedModels->end(), models.begin(), models.end());
-  }
+  if (!model.feedModels) model.feedModels = std::make_shared<std::vector<PhotoFeedModel>>();
+  AppendNewEntries(*model.feedModels, models);
 }
 
 }  // namespace mirelune

@@ -20,6 +20,11 @@ enum class ListType { Photo = 0, Post = 1, PlayedHistory = 2 };
 // A feed's entries, shared between a hub list and its saved state.
 using FeedModels = std::shared_ptr<std::vector<PhotoFeedModel>>;
 
+// Appends the entries of `more` that `entries` does not list yet, in their order. A level is
+// listed once: a page asked for after new levels came in begins with the end of the page before.
+void AppendNewEntries(std::vector<PhotoFeedModel>& entries,
+                      const std::vector<PhotoFeedModel>& more);
+
 // The saved state of one feed list.
 struct ListModel {
   FeedModels feedModels;  // The very list of the hub list that saved it.
