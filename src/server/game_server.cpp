@@ -62,12 +62,6 @@ void ClaimAlone(int socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-bool IsHostName(std::string_view host) {
-  return !host.empty() && std::ranges::all_of(host, [](unsigned char c) {
-    return std::isalnum(c) || std::string_view(".-_:[]").find(c) != std::string_view::npos;
-  });
-}
-
 // A fault is logged and answered with a 500; the server goes on.
 httplib::Server::Handler Guarded(httplib::Server::Handler handler) {
   return [handler = std::move(handler)](const Request& request, Response& response) {
@@ -107,6 +101,12 @@ class GameServer::Service {
   std::string Url() const {
     const bool ipv6 = options.address.find(':') != std::string::npos;
     return fmt::format("http://{}:{}", ipv6 ? "[" + options.address + "]" : options.address, port);
+  }
+
+  std::string PublicUrl() const {
+    std::string url = options.publicUrl.empty() ? Url() : options.publicUrl;
+    while (url.ends_with('/')) url.pop_back();
+    return url;
   }
 
  private:
@@ -149,12 +149,12 @@ class GameServer::Service {
   }
 
   void Answer(const Request& request, Response& response) {
-    const std::string host = request.get_header_value("Host");
+    // Never from the request's Host: a caller could have every player's pictures sent elsewhere.
     server::Call call{.method = request.method,
                       .path = request.path,
                       .parameters = {request.params.begin(), request.params.end()},
                       .body = request.body,
-                      .picturesUrl = (IsHostName(host) ? "http://" + host : Url()) + "/pictures/",
+                      .picturesUrl = PublicUrl() + "/pictures/",
                       .unixTime = options.unixTime ? options.unixTime() : std::time(nullptr)};
     for (const auto& [name, part] : request.files) call.parameters[name] = part.content;
 

@@ -18,6 +18,9 @@ class GameServer {
     int port = 0;
     // Called from the server's threads. The system clock when empty.
     std::function<std::int64_t()> unixTime;
+    // How players reach the server, such as "http://games.example:8080": its pictures' addresses
+    // begin with it. `Url()` when empty.
+    std::string publicUrl;
   };
 
   // Returns as soon as the port is open. Throws std::runtime_error, with one clear line, when the

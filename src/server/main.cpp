@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     line.add_option("--port", options.port, "Port to listen on (default: the last, or a free one)")
         ->check(CLI::Range(0, 65535));
     line.add_option("--bind", options.address, "Address to listen on")->capture_default_str();
+    line.add_option("--url", options.publicUrl,
+                    "The address players reach the server by, for its pictures' addresses "
+                    "(default: http://BIND:PORT)");
     line.add_option("--content", options.contentFolder, "Baked content for the sample levels");
     CLI11_PARSE(line, argc, argv);
     ServeUntilSignalled(options);

@@ -137,6 +137,27 @@ TEST_F(Server, RefusesBadRequestsStoresNothingAndServesOn) {
   EXPECT_EQ(Upload("1", dot, OnePair)["data"]["id"].AsString(), "13");
 }
 
+TEST_F(Server, BuildsPictureAddressesFromItsOwnAddressWhateverACallerNamesAsHost) {
+  const auto pictures = [this](const std::string& host) {
+    const std::vector<std::pair<std::string, std::string>> headers = {{"Host", host}};
+    const Json level = Ask({.url = "/level/details?id=1", .headers = headers})["data"];
+    const Json feed = Ask({.url = "/level/lists?userId=0&type=1&page=1", .headers = headers});
+    return std::vector<std::string>{level["imgUrl1"].AsString(), level["imgUrl2"].AsString(),
+                                    feed["data"]["lists"][0]["level"]["previewUrl"].AsString()};
+  };
+  for (const std::string& url : pictures("evil.example")) {
+    EXPECT_EQ(url.rfind(server->Url() + "/pictures/", 0), 0u) << url;
+  }
+  // A server that players reach by another name gives that name.
+  server.reset();
+  server.emplace(GameServer::Options{.dataFolder = folder / "data",
+                                     .contentFolder = folder.Path(),
+                                     .publicUrl = "http://games.example:8080"});
+  for (const std::string& url : pictures("evil.example:80")) {
+    EXPECT_EQ(url.rfind("http://games.example:8080/pictures/", 0), 0u) << url;
+  }
+}
+
 TEST_F(Server, AnswersOthersWhileCallersStallOrHangUp) {
   std::vector<int> stalled;
   for (int i = 0; i < 8; ++i) {
