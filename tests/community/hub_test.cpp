@@ -65,6 +65,7 @@ class HubListTest : public EngineTest {
       Node& node = parent.AddChild("cell").Fill();
       auto& cell = node.Add<PhotoFeedCell>();
       cell.likeText = node.AddChild("likes").Add<Text>("", 40);
+      cell.authorText = node.AddChild("author").Add<Text>("", 40);
       cell.hotTag = node.AddChild("hot");
       Node& like = node.AddChild("like");
       cell.likeImage = like.Add<Image>();
@@ -322,6 +323,26 @@ TEST_F(HubListTest, ALikeCountsOnceAndALikedLevelStaysLiked) {
   other.SetFeedModel(Entries(1).front());
   EXPECT_EQ(other.likeImage->sprite, other.likeSprite);
   EXPECT_EQ(other.likeText->text, "1 LIKES");
+}
+
+TEST_F(HubListTest, AServerNameStaysOnItsLineInItsCard) {
+  Save(1, 0, 1, 1);
+  auto& list = MakeList(1);
+  Wait(0.1);
+  PhotoFeedCell& cell = *list.cellContainers[0]->Element();
+  const std::pair<std::string, std::string> names[] = {
+      {"Ada\nline4", "Ada line4"},
+      {"Ada\r\n\r\nLovelace", "Ada Lovelace"},
+      {"\tGrace\x01\x7f Hopper\u2028", "Grace Hopper"},
+      {"Zo\u00eb\u0085\u00dcnal\u0090", "Zo\u00eb \u00dcnal"},
+      {"\u00a0\n\u200b", ""},
+  };
+  for (const auto& [given, shown] : names) {
+    PhotoFeedModel entry = cell.feedModel;
+    entry.AuthorName = given;
+    cell.SetFeedModel(entry);
+    EXPECT_EQ(cell.authorText->text, shown) << given;
+  }
 }
 
 TEST_F(HubListTest, TabsChooseTheirListOnceAndKeepTheirLooksRight) {

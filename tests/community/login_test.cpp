@@ -8,10 +8,12 @@
 #include "community/login/feed_top_bars.h"
 #include "community/ports.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "foundation/dialogs/message_dialogs.h"
 #include "foundation/net/login_helper.h"
 #include "foundation/net/loopback_server.h"
+#include "foundation/net/web_image.h"
 #include "foundation/ports.h"
 #include "foundation/settings/player_prefs.h"
 #include "support/engine_fixture.h"
@@ -182,6 +184,19 @@ TEST_F(LoginTest, OnlyAStoredProviderPlayerCountsAndLogoutForgetsIt) {
   EXPECT_EQ(jumps, 0);
   Wait(0.2);
   EXPECT_EQ(jumps, 1);
+}
+
+TEST_F(LoginTest, TheUserPageShowsAStoredNameOnOneLine) {
+  LoginHelper::SaveUserInfo({.Id = "5",
+                             .Name = "Ada\nLovelace\x07",
+                             .Picture = server.url + "/me.png",
+                             .AuthType = AuthType::Facebook});
+  Node& node = canvas->AddChild("page");
+  auto& page = node.Add<UserInfoTopBar>();
+  page.userName = node.AddChild("userName").Add<Text>("", 40);
+  page.profilePicture = node.AddChild("profilePicture").Add<WebImage>();
+  Step();
+  EXPECT_EQ(page.userName->text, "Ada Lovelace");
 }
 
 TEST_F(LoginTest, TheTestUserComesFromTheDevelopmentSetting) {

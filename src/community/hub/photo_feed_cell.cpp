@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "community/feeds/shown_name.h"
 #include "community/feeds/user_fav.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -25,7 +26,8 @@ void PhotoFeedCell::SetFeedModel(const PhotoFeedModel& model) {
   if (shown && model == feedModel) return;
   shown = true;
   feedModel = model;
-  if (authorText) authorText->text = model.AuthorName;
+  // A name from the server stays on its line: a break in it would lie over the counts below.
+  if (authorText) authorText->text = NameOnOneLine(model.AuthorName);
   const bool liked = UserFav::Instance().IsLike(model.LevelID);
   // A page kept from before the player's like may not count it yet; a liked level has one.
   const int likes = liked ? std::max(model.LikeCount, 1) : model.LikeCount;

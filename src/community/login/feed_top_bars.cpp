@@ -1,5 +1,6 @@
 #include "community/login/feed_top_bars.h"
 
+#include "community/feeds/shown_name.h"
 #include "community/levels/online_game_manager.h"
 #include "community/login/facebook_login.h"
 #include "engine/scene/node.h"
@@ -97,7 +98,7 @@ void UserInfoTopBar::OnDestroy() {
 
 void UserInfoTopBar::LoadUserInfo() {
   BaseFeedTopBar::LoadUserInfo();
-  if (userName && userInfo) userName->text = userInfo->Name.value_or("");
+  if (userName && userInfo) userName->text = NameOnOneLine(userInfo->Name.value_or(""));
 }
 
 void UserInfoTopBar::OnBackClick() { Run(jumpCallBack); }
