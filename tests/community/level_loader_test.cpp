@@ -255,6 +255,16 @@ TEST_F(LoaderOnServerTest, LoadsTheFeedsFirstLevelAndTheOneAfterIt) {
   EXPECT_EQ(level->LevelId, entry.LevelID);
   EXPECT_FALSE(level->ItemsPos.empty());
   EXPECT_TRUE(level->Textures[0] && level->Textures[1]);
+
+  // A level asked for as a shared link may give it is the level the server lists.
+  loader.LoadEnter(
+      "0003", runner, [&] { ++completed; }, nullptr);
+  for (int frame = 0; frame < 3000 && completed == 1; ++frame) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  ASSERT_EQ(completed, 2);
+  EXPECT_EQ(OnlineGameManager::Instance().GetLevelResConfig()->LevelId, "3");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "community/feeds/user_fav.h"
 #include "community/hub/base_photo_list.h"
 #include "community/hub/photo_feed_cell.h"
 #include "community/levels/online_game_manager.h"
@@ -332,13 +333,16 @@ TEST_F(CommunityJourney, ALevelNumberIsTrimmedAndTextThatIsNoNumberIsSaidSo) {
   player.Wait(0.2);
   EXPECT_FALSE(player.Sees("problem")) << "the message goes once the player types again";
 
-  enter(" 3\u3000");
+  // Zeros before the number are no part of it: the level is played, and listed, as level 3.
+  enter(" 0003\u3000");
   ArriveWhen([&loaded] { return loaded() > 0; });
   EXPECT_NE(player.TopDialog(), "SearchFailureDialog");
   ASSERT_EQ(loaded(), 1u);
   const auto& waiting = online.onlineRequest.levelResConfigs;
   const auto& taken = online.onlineRequest.oldLevelResConfig;
   EXPECT_EQ((!waiting.empty() ? waiting.back() : taken.back())->LevelId, "3");
+  ArriveWhen([this] { return player.Scene() == SceneNavigator::PhotoBattle; });
+  EXPECT_EQ(UserFav::Instance().historyList, (std::vector<std::string>{"3"}));
 }
 
 TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {

@@ -40,7 +40,10 @@ void LoadPlayInfo::OnDetails(const std::string& text) {
   std::optional<LevelResConfig> record =
       reply ? LevelResConfig::Parse((*reply)["data"]) : std::nullopt;
   if (!record) return Fail();
-  record->LevelId = levelId;
+  // The server's own id for the level, as its lists give it, whatever form the id was asked in
+  // (a shared link's "0005" is level 5); the asked id when the reply names none.
+  const std::string named = (*reply)["data"]["id"].AsString();
+  record->LevelId = named.empty() ? levelId : named;
   Push(std::make_shared<LevelResConfig>(std::move(*record)));
 }
 

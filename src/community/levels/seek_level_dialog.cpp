@@ -25,12 +25,14 @@ void SeekLevelDialog::OnCreate() {
 }
 
 // Blanks around the number are no part of it, and text that is no number is never sent: it
-// could only come back as a level that cannot be loaded.
+// could only come back as a level that cannot be loaded. Zeros before it are no part of it
+// either: "0001" is level 1, and is played and listed as level 1.
 void SeekLevelDialog::OnEnter() {
-  const std::string levelId = inputField ? TrimInvisible(inputField->Value()) : std::string();
+  std::string levelId = inputField ? TrimInvisible(inputField->Value()) : std::string();
   const bool number = !levelId.empty() && std::ranges::all_of(levelId, [](char letter) {
     return letter >= '0' && letter <= '9';
   });
+  if (number) levelId.erase(0, std::min(levelId.find_first_not_of('0'), levelId.size() - 1));
   if (problem) {
     problem->text = levelId.empty() ? TypeANumber : NotANumber;
     problem->Owner().SetActive(!number);
