@@ -1,5 +1,6 @@
 // User levels played over real HTTP against the game's own server, as a player would: a feed
 // level and Next past the page's end, the daily chain and the timed run, each finished and failed.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "drive/player.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/text.h"
 #include "foundation/net/http_client_builder.h"
 #include "foundation/ports.h"
 #include "foundation/scenes/scene_navigator.h"
@@ -304,6 +306,16 @@ TEST_F(BattleJourney, TheTimedRunGoesOnBehindTheBlindsAndIsDecidedByItsLastLeg) 
   EXPECT_EQ(run.levelIndex, 0);
   EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 60);
   EXPECT_EQ(run.levelResConfig->LevelId, "1");
+  const auto count = [this, &run] {
+    return fmt::format("({}/{})", run.matchCount, run.levelResConfig->ItemsPos.size());
+  };
+  EXPECT_EQ(Bar().foundCount->text, count());
+
+  // The count beside the clock follows the finds.
+  ASSERT_GT(Differences(), 1);
+  FindAll(Differences() - 1);
+  EXPECT_EQ(run.matchCount, 1);
+  EXPECT_EQ(Bar().foundCount->text, count());
 
   // The first leg is won: the next level comes in behind the blinds with a fresh minute.
   FindAll();
@@ -311,6 +323,7 @@ TEST_F(BattleJourney, TheTimedRunGoesOnBehindTheBlindsAndIsDecidedByItsLastLeg) 
   EXPECT_EQ(run.matchCount, 0);
   player.Wait(2);
   EXPECT_EQ(run.levelResConfig->LevelId, "2");
+  EXPECT_EQ(Bar().foundCount->text, count());
   EXPECT_FLOAT_EQ(Bar().TIME_TOTAL, 60);
   EXPECT_GT(Bar().timeLeft, 57);
   EXPECT_THAT(player.Dialogs(), testing::IsEmpty());

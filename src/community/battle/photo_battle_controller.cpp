@@ -226,6 +226,7 @@ void OnlineBattleController::OnMatchedEvent(int answerOrder) {
     if (auto* frame = dynamic_cast<BattlePerformer*>(bar->battleFrame.Get())) {
       frame->SetBattleUserPos(levelIndex, matchCount);
     }
+    bar->ShowFound(matchCount);
   }
   FirebaseAnalyticsUtil::recordUserBehavior(fmt::format("Online_tap_ok_{}", matchCount));
 }

@@ -269,6 +269,10 @@ DifferencesListItem* BottomBar::Bingo(std::optional<Sprite> clueSprite,
   return item;
 }
 
+void BottomBar::ShowFound(int found) {
+  if (foundCount) foundCount->text = FoundText(found, differencesCount);
+}
+
 void BottomBar::ScrollIfNeeded() {
   if (bingoCount < 5 || differencesCount <= 0) return ScrollTo(0, 0.2f);
   const float page = static_cast<float>((differencesCount % 5) + 5) / differencesCount;

@@ -68,6 +68,9 @@ class BottomBar final : public Component {
   void SetDifferencesCount(int count);
   DifferencesListItem* Bingo(std::optional<Sprite> clueSprite, std::optional<float> delay = {});
   void Clear();
+  // The finds counted beside the clock, on a screen whose finds do not fill the list (a run of
+  // levels marks them on its frame).
+  void ShowFound(int found);
   void SetTotalTime(float totalTime);
   void SetBattleFrame(const std::vector<int>& diffCountList) {
     if (BattleFrame* frame = battleFrame) frame->Init(diffCountList);
