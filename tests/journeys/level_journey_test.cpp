@@ -287,6 +287,32 @@ TEST_F(LevelJourney, ALuckySpinGiftOpensTheSpinOnceItsVideoIsWatched) {
   EXPECT_TRUE(Stage::Current().unwired.empty());
 }
 
+// A hint taken on credit is paid by its video as the level-complete page opens: the gift's video
+// cannot be shown while it plays, and is ready again once it has ended, with no message of its own.
+TEST_F(LevelJourney, TheGiftIsReadyAgainOnceTheOwedHintVideoHasPlayed) {
+  WalletManager::Instance();
+  player.Set("free_hint_count", Json(0));
+  player.Set("hcnab", Json(0));
+  Enter(GiftChapter, GiftLevel);
+  player.Wait(1);
+  player.Tap("OnHintClick");
+  ASSERT_TRUE(Controller()->shouldPlayHintVideoOnEnd) << "the hint is taken on credit";
+  FindAll();
+  player.Wait(3);
+  ASSERT_EQ(player.TopDialog(), "WinDialog");
+  ASSERT_TRUE(player.Sees("VideoCard")) << "the owed hint video plays";
+  EXPECT_TRUE(player.Sees("OnRewardVideoClicked/price/loading"));
+
+  player.Wait(VideoCard::VideoSeconds);
+  ASSERT_FALSE(player.Sees("VideoCard"));
+  EXPECT_TRUE(Shown("OnRewardVideoClicked")["button"].AsBool()) << "the gift stays grey";
+  EXPECT_FALSE(player.Sees("OnRewardVideoClicked/price/loading"));
+  EXPECT_TRUE(player.Sees("OnRewardVideoClicked/price/icon"));
+  player.Tap("OnRewardVideoClicked");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("VideoCard")) << "the gift's own video plays";
+}
+
 // The level-complete page's ways to the level list: the header's back button, the list button
 // and the back key, each telling which it was.
 TEST_F(LevelJourney, TheWinPagesHeaderBackListAndBackKeyLeadToTheLevelList) {

@@ -8,11 +8,14 @@
 #include "catalog/levels/story_assets_manager.h"
 #include "catalog/progress/chapter_progress_bar.h"
 #include "catalog/progress/chapter_progress_manager.h"
+#include "catalog/wallet/wallet_manager.h"
+#include "desktop/video_card.h"
 #include "drive/player.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/progress_bar.h"
+#include "host/videos/rewarded_video_button.h"
 #include "play/pictures/game_area.h"
 #include "play/pictures/picture_area.h"
 #include "play/score/eraser_texture.h"
@@ -255,6 +258,31 @@ TEST_F(ScoreJourney, TheResultPageTellsOfTheNextSlotsMission) {
     }
     EXPECT_THAT(Stage::Current().unwired, testing::IsEmpty());
   }
+}
+
+// The hint taken on credit is paid by its video as the page opens; the gift's video is ready again
+// once that video has ended.
+TEST_F(ScoreJourney, TheResultPagesGiftIsReadyAgainOnceTheOwedHintVideoHasPlayed) {
+  WalletManager::Instance();  // A new player's wallet picks the hint mode; this test picks videos.
+  player.Set("free_hint_count", Json(0));
+  player.Set("hcnab", Json(0));
+  Enter(2, 4);  // the game's twelfth level, which offers the gift
+  player.Tap("OnHintClick");
+  ASSERT_TRUE(Controller()->shouldPlayHintVideoOnEnd) << "the hint is taken on credit";
+  Find(1);
+  player.Tap("OnDoneClickEvent");
+  ASSERT_EQ(ResultPage(), "FlexibleWinDialog");
+  ASSERT_TRUE(player.Sees("VideoCard")) << "the owed hint video plays";
+  player.Wait(VideoCard::VideoSeconds);
+  ASSERT_FALSE(player.Sees("VideoCard"));
+  player.Wait(2.5);  // The gift comes in.
+  const auto& page = *Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
+  ASSERT_TRUE(player.Sees("OnRewardVideoClicked"));
+  EXPECT_TRUE(page.adButton->Button()->interactable) << "the gift stays grey";
+  EXPECT_FALSE(player.Sees("OnRewardVideoClicked/price/loading"));
+  player.Tap("OnRewardVideoClicked");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("VideoCard")) << "the gift's own video plays";
 }
 
 TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {

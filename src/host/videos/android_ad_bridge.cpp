@@ -113,6 +113,7 @@ void AndroidAdBridge::OnVideoShown() { Time::SetScale(0); }
 
 void AndroidAdBridge::OnVideoClosed() {
   if (!Dialog<>::GamePausedByDialog()) Time::SetScale(1);
+  VideoController::Instance().AnnounceReadyVideos();
 }
 
 void AndroidAdBridge::OnReUpdate() { (void)PlatformUtils::getConfigString(1); }

@@ -129,6 +129,12 @@ void VideoController::LoadAd(AppRewardAd* instance) {
   if (instance) instance->LoadAd();
 }
 
+void VideoController::AnnounceReadyVideos() {
+  for (AppRewardAd* ad : ads) {
+    if (ad->OnVideoLoaded && ad->IsLoadedWhenShow()) ad->OnVideoLoaded();
+  }
+}
+
 void VideoController::CleanUp() {
   for (AppRewardAd* ad : ads) {
     ad->OnVideoLoaded = ad->OnVideoRewarded = ad->OnVideoClosed = ad->OnVideoClicked = nullptr;

@@ -58,6 +58,9 @@ class VideoController {
   bool TryLookVideo(AppRewardAd* instance);
   bool IsLoaded(AppRewardAd* instance);
   void LoadAd(AppRewardAd* instance);
+  // Tells again of every placement whose video can be shown now. While one video plays no other
+  // can be shown, so its end makes the others ready again, which the host has no message for.
+  void AnnounceReadyVideos();
   // Clears every placement's actions.
   void CleanUp();
 };
