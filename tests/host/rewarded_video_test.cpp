@@ -70,11 +70,16 @@ TEST_F(RewardedVideo, AClosedVideoLoadsTheNextWhenTheHostWantsIt) {
   EXPECT_TRUE(host.Of("loadAd").empty());
 }
 
-TEST_F(RewardedVideo, TheGameStandsStillWhileAVideoPlays) {
+// No other video can be shown while one plays, and the host sends nothing when they can again:
+// the end of a video tells of every placement that is ready.
+TEST_F(RewardedVideo, TheGameStandsStillWhileAVideoPlaysAndTheOthersAreReadyAfter) {
+  host.answers["isAdLoadedWhenShow"] = true;
   Send("AndroidAdBridge", "OnVideoShown");
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(heard.empty());
   Send("AndroidAdBridge", "OnVideoClosed");
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(heard, std::vector<std::string>{"doubleVideoLoaded"});
 }
 
 TEST_F(RewardedVideo, TryingAVideoThatIsNotReadyShowsNothingButCountsTheWatch) {
