@@ -95,7 +95,13 @@ bool UploadResultDialog::HandleBackEvent() {
   return true;
 }
 
+// After a failure the dialog goes and the editor stays, with the photos and marks it promised to
+// keep; after a success the level is online and the editor has done its work.
 void UploadResultDialog::OnCloseClick() {
+  if (dialogContext.ErrorMsg) {
+    Close();
+    return;
+  }
   Close([] { SceneNavigator::GotoBattleMain(); });
 }
 

@@ -72,8 +72,8 @@ class UploadResultDialog final : public Dialog<UploadResultDialogContext> {
                          Action onRetry);
   void Show() override;
   using Dialog<>::Show;
-  // The back key is the close button: the result ends the editor, and an uploaded level is
-  // never left behind to be sent again.
+  // The back key is the close button: a success ends the editor, so that an uploaded level is
+  // never left behind to be sent again; a failure leaves the player in the editor.
   bool HandleBackEvent() override;
   void OnShareClick();
   void OnCloseClick();

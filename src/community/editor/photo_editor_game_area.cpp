@@ -6,6 +6,7 @@
 #include "community/editor/editor_dialogs.h"
 #include "community/editor/photo_dialogs.h"
 #include "community/editor/photo_editor_controller.h"
+#include "community/levels/online_game_manager.h"
 #include "engine/data/json.h"
 #include "engine/data/log.h"
 #include "engine/ui/raw_image.h"
@@ -188,6 +189,7 @@ std::optional<std::string> PhotoEditorGameArea::LevelIdOf(const std::string& ans
 void PhotoEditorGameArea::OnUploadSuccess(const std::string& data) {
   Log("Upload response: {}", data);
   saving = false;
+  OnlineGameManager::Instance().ForgetFeeds();
   LevelTransitionDialog::EndLoading(true);
   UploadResultDialog::ShowResult(LevelIdOf(data), std::nullopt, nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/net/server_requests.h"
+
 namespace mirelune {
 
 void OnlineGameManager::SetLevelResConfig(std::shared_ptr<LevelResConfig> config) {
@@ -46,6 +48,12 @@ std::vector<int> OnlineGameManager::GetConfigPosCountList() const {
     counts.push_back(static_cast<int>((*level)->ItemsPos.size()));
   }
   return counts;
+}
+
+void OnlineGameManager::ForgetFeeds() {
+  onlineList.listDic.erase(ListType::Photo);
+  onlineList.listDic.erase(ListType::Post);
+  BaseAPI::ForgetKeptReplies(ApiLevelFeed::Path);
 }
 
 void OnlineGameManager::SetListData(ListType type, const ListState& list) {

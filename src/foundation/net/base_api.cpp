@@ -1,5 +1,8 @@
 #include "foundation/net/base_api.h"
 
+#include <cstdint>
+#include <map>
+
 #include "engine/core/services.h"
 #include "engine/data/json.h"
 #include "engine/data/log.h"
@@ -7,6 +10,7 @@
 #include "foundation/graphic_util.h"
 #include "foundation/net/simple_cache.h"
 #include "foundation/ports.h"
+#include "foundation/time/time_util.h"
 
 namespace mirelune {
 
@@ -20,6 +24,17 @@ std::string BaseAPI::GetCacheFileName(const HttpClientBuilder& builder) {
 
 namespace {
 
+// For each path, the moment its kept replies went out of date.
+struct OutdatedReplies {
+  std::map<std::string, std::int64_t> since;
+};
+
+std::string PathOf(const HttpClientBuilder& builder) {
+  std::string path;
+  for (const std::string& segment : builder.paths) path += (path.empty() ? "" : "/") + segment;
+  return path;
+}
+
 // Only a reply of ours was ever cached: anything else is a damaged file, which would otherwise be
 // served in place of the network until it expired.
 bool IsReply(const std::string& text) {
@@ -29,9 +44,23 @@ bool IsReply(const std::string& text) {
 
 }  // namespace
 
+void BaseAPI::ForgetKeptReplies(const std::string& path) {
+  PerRun<OutdatedReplies>().since[path] = TimeUtil::GetCurrentUnixTimeStamp();
+}
+
+// A reply kept in the very second its path went out of date may be the old one.
+bool BaseAPI::KeptBeforeChange(const HttpClientBuilder& builder) const {
+  const auto& since = PerRun<OutdatedReplies>().since;
+  const auto outdated = since.find(PathOf(builder));
+  if (outdated == since.end()) return false;
+  const std::optional<std::int64_t> expiry = SimpleCache::Instance().ExpiryOf(cacheKey);
+  const int lifetime = Expired > 0 ? Expired : SimpleCache::DEFAULT_CACHE_TIME;
+  return expiry && *expiry - lifetime <= outdated->second;
+}
+
 void BaseAPI::SendRequest(HttpClientBuilder builder) {
   cacheKey = GetCacheFileName(builder);
-  if (IsSaveCache && !ForceRequest) {
+  if (IsSaveCache && !ForceRequest && !KeptBeforeChange(builder)) {
     const std::optional<std::string> cached = SimpleCache::Instance().ReadCache(cacheKey);
     if (cached && IsReply(*cached)) {
       HandleCacheRestore(*cached);

@@ -34,6 +34,9 @@ class BaseAPI {
 
   void SendRequest(HttpClientBuilder builder);
   static std::string GetCacheFileName(const HttpClientBuilder& builder);
+  // The replies to `path` kept until now are not served again: the player has just changed what
+  // the server answers there (a level sent, a like counted).
+  static void ForgetKeptReplies(const std::string& path);
 
   Ref<Node> gameObject;
   Ref<HttpClient> httpClient;
@@ -46,6 +49,9 @@ class BaseAPI {
   void Fail(const std::string& text);
 
  private:
+  // Whether the kept reply to this request dates from before its path went out of date.
+  bool KeptBeforeChange(const HttpClientBuilder& builder) const;
+
   std::string cacheKey;
 };
 

@@ -44,7 +44,7 @@ ApiLevelFeed::ApiLevelFeed(Node& host) : BaseAPI(host) {
 void ApiLevelFeed::Request(int type, int page, bool forceRequest) {
   ForceRequest = forceRequest;
   SendRequest(HttpClientBuilder()
-                  .Path("level/lists")
+                  .Path(Path)
                   .Param("userId", UserId("0"))
                   .Param("type", type)
                   .Param("page", page)

@@ -20,6 +20,8 @@ class ApiDailyChallenge : public BaseAPI {
 
 class ApiLevelFeed : public BaseAPI {
  public:
+  static constexpr const char* Path = "level/lists";
+
   explicit ApiLevelFeed(Node& host);
   void Request(int type, int page, bool forceRequest);
   static PhotoFeedModelList ParseResponse(const std::string& text);

@@ -36,10 +36,16 @@ std::string SimpleCache::FileOf(const std::string& key) const {
   return folder + "/" + Base64Encode(key);
 }
 
-std::optional<std::string> SimpleCache::ReadCache(const std::string& key) const {
+std::optional<std::int64_t> SimpleCache::ExpiryOf(const std::string& key) const {
   const auto entry = std::find_if(cacheFileDic.begin(), cacheFileDic.end(),
                                   [&](const auto& held) { return held.first == key; });
-  if (entry == cacheFileDic.end() || entry->second < TimeUtil::GetCurrentUnixTimeStamp()) {
+  if (entry == cacheFileDic.end()) return std::nullopt;
+  return entry->second;
+}
+
+std::optional<std::string> SimpleCache::ReadCache(const std::string& key) const {
+  const std::optional<std::int64_t> expiry = ExpiryOf(key);
+  if (!expiry || *expiry < TimeUtil::GetCurrentUnixTimeStamp()) {
     Log("Cache is expired or not exit!");
     return std::nullopt;
   }

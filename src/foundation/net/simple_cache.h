@@ -23,6 +23,8 @@ class SimpleCache {
 
   // None when the entry is absent, expired or its file is gone.
   std::optional<std::string> ReadCache(const std::string& key) const;
+  // When the entry runs out, expired or not; none when it is absent.
+  std::optional<std::int64_t> ExpiryOf(const std::string& key) const;
   void SaveCache(const std::string& key, const std::string& text) {
     SaveCache(key, text, DEFAULT_CACHE_TIME);
   }

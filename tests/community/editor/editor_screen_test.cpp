@@ -10,6 +10,8 @@
 #include "community/editor/photo_editor_controller.h"
 #include "community/editor/photo_editor_game_area.h"
 #include "community/editor/ports.h"
+#include "community/hub/base_photo_list.h"
+#include "community/hub/battle_main_controller.h"
 #include "drive/player.h"
 #include "engine/core/services.h"
 #include "engine/data/files.h"
@@ -21,6 +23,7 @@
 #include "foundation/dialogs/busy_dialogs.h"
 #include "foundation/dialogs/dialog.h"
 #include "foundation/events/game_events.h"
+#include "foundation/net/login_helper.h"
 #include "foundation/ports.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/animated_button.h"
@@ -361,6 +364,82 @@ TEST_F(Editor, AFailedUploadKeepsTheMarksAndItsRetrySendsEachPairOnce) {
     shared |= call["method"].AsString() == "shareContent" && call["args"][0].AsString() == levelId;
   }
   EXPECT_TRUE(shared) << "Share hands the new id to the host";
+}
+
+TEST_F(Editor, EveryWayOutOfAFailedUploadsResultKeepsThePhotosAndMarks) {
+  Open();
+  Plug<GameServerPort>(std::make_shared<ServerAddress>("http://127.0.0.1:9"));
+  ChooseBoth();
+  Mark({-300, 100});
+  Mark({250, -150});
+  for (const char* way : {"btnPlay", "closeBtn", "back"}) {
+    SCOPED_TRACE(way);
+    Send();
+    AwaitResult();
+    ASSERT_TRUE(Result().ErrorMsg.has_value());
+    if (std::string(way) == "back") {
+      player->Back();
+    } else {
+      player->Tap(way);
+    }
+    player->Wait(Settling);
+    EXPECT_EQ(player->Scene(), "PhotoEditor") << "\"Your photos and marks are kept.\"";
+    EXPECT_EQ(player->TopDialog(), "");
+    EXPECT_EQ(Numbers(*Area().upAnswerBuild), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Numbers(*Area().downAnswerBuild), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(Area().upPictureArea->texture && Area().downPictureArea->texture);
+  }
+}
+
+TEST_F(Editor, AfterAnUploadTheFeedAndMyLevelsShowTheNewLevel) {
+  GameServer server({.dataFolder = folder / "server", .contentFolder = ""});
+  Open();
+  Plug<GameServerPort>(std::make_shared<ServerAddress>(server.Url()));
+  const Json login = Json::Object({{"authType", 1}, {"uniqId", "ada"}, {"firstName", "Ada"}});
+  const std::optional<Json> answer = Json::Parse(Fetch({.url = server.Url() + "/user/login",
+                                                        .method = HttpRequest::Method::Post,
+                                                        .body = login.ToString()})
+                                                     .body);
+  ASSERT_TRUE(answer);
+  LoginHelper::SaveUserInfo({.Id = (*answer)["data"]["userId"].AsString(),
+                             .Name = "Ada",
+                             .AuthType = AuthType::Facebook});
+  // The hub is seen first, so that its pages are kept: the public feed and her levels, none yet.
+  const auto hub = [this]() -> BattleMainController& { return Find<BattleMainController>(); };
+  const auto settled = [this](const BasePhotoList& list) {
+    for (int i = 0; i < 400 && list.requestState != RequestState::Done; ++i) {
+      player->Wait(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    player->Wait(0.5);
+    return list.requestState == RequestState::Done;
+  };
+  SceneNavigator::GotoBattleMain();
+  player->Wait(Settling);
+  ASSERT_TRUE(settled(*hub().photoLevelList));
+  player->Tap("OnUserInfoBtnClick");
+  ASSERT_TRUE(settled(*hub().postsList));
+  EXPECT_TRUE(player->Sees("nullHint"));
+
+  SceneNavigator::GotoPhotoEditor();
+  player->Wait(Settling);
+  ChooseBoth();
+  Mark({0, 0});
+  Send();
+  AwaitResult();
+  ASSERT_TRUE(Result().LevelId.has_value()) << Result().ErrorMsg.value_or("");
+  const std::string levelId = *Result().LevelId;
+  player->Tap("btnPlay");
+  player->Wait(Settling);
+  ASSERT_EQ(player->Scene(), "BattleMain");
+  ASSERT_TRUE(settled(*hub().photoLevelList));
+  ASSERT_FALSE(hub().photoLevelList->feedModels->empty());
+  EXPECT_EQ(hub().photoLevelList->feedModels->front().LevelID, levelId);
+  player->Tap("OnUserInfoBtnClick");
+  ASSERT_TRUE(settled(*hub().postsList));
+  ASSERT_EQ(hub().postsList->feedModels->size(), 1u);
+  EXPECT_EQ(hub().postsList->feedModels->front().LevelID, levelId);
+  EXPECT_FALSE(player->Sees("nullHint")) << "\"No levels here yet.\" for ten minutes";
 }
 
 TEST_F(Editor, TheBackKeyOnAnUploadsResultLeavesTheEditorSoNothingIsSentTwice) {
