@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "community/feeds/user_fav.h"
@@ -9,6 +11,7 @@
 #include "community/hub/photo_feed_cell.h"
 #include "community/hub/user_info_bar.h"
 #include "community/levels/online_game_manager.h"
+#include "community/login/feed_top_bars.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -323,6 +326,64 @@ TEST_F(HubListTest, ALikeCountsOnceAndALikedLevelStaysLiked) {
   other.SetFeedModel(Entries(1).front());
   EXPECT_EQ(other.likeImage->sprite, other.likeSprite);
   EXPECT_EQ(other.likeText->text, "1 LIKES");
+}
+
+// The server counts a like or a play, and renames the player's levels at a sign-in: the feed pages
+// kept from before are asked for again, where they would otherwise show the old counts and name.
+TEST_F(HubListTest, ALikeAPlayOrASignInSendsTheNextListToTheServer) {
+  reply = [](const std::string& target) {
+    return target.starts_with("/level/lists")
+               ? Page(1, 2)
+               : LoopbackServer::Reply(200, R"({"code":0,"msg":"","data":{"userId":"77"}})");
+  };
+  const auto feedRequests = [this] {
+    return std::ranges::count_if(
+        Targets(), [](const std::string& target) { return target.starts_with("/level/lists"); });
+  };
+  struct Case {
+    const char* what;
+    std::function<void(BasePhotoList&)> act;
+  };
+  const std::vector<Case> cases = {
+      {"a like", [](BasePhotoList& list) { list.cellContainers[0]->Element()->OnLikeClick(); }},
+      {"a play",
+       [](BasePhotoList& list) {
+         UserFav::Instance().SavePlayHistoryAndUpload("901", list.Owner());
+       }},
+      {"a sign-in",
+       [](BasePhotoList& list) {
+         auto& bar = list.Owner().Add<FeedsTopBar>();
+         bar.userInfo = UserInfo{.Name = "Ada King", .AuthType = AuthType::Facebook};
+         bar.OnLoginSuccess(R"({"code":0,"msg":"","data":{"userId":"77"}})");
+       }},
+  };
+  // The player signs in again under another name, and stays the same player to the server.
+  LoginHelper::SaveUserInfo({.Id = "77", .Name = "Ada", .AuthType = AuthType::Facebook});
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Wait(1.1);  // A page kept in the very second of a change counts as out of date.
+    const std::size_t before = server.Heads().size();
+    auto* list = &MakeList(1);
+    Served(before + 1, list);
+    list->Owner().Destroy();
+    Wait(1.1);
+    const long long asked = feedRequests();
+    list = &MakeList(1);
+    Wait(0.5);
+    ASSERT_EQ(feedRequests(), asked) << "the page is kept for a while";
+    ASSERT_EQ(list->feedModels->size(), 2u);
+
+    const std::size_t sent = server.Heads().size();
+    each.act(*list);
+    Served(sent + 1);
+    list->Owner().Destroy();
+    list = &MakeList(1);
+    Served(server.Heads().size() + 1, list);
+    EXPECT_EQ(feedRequests(), asked + 1);
+    EXPECT_EQ(list->feedModels->size(), 2u);
+    list->Owner().Destroy();
+    Step();
+  }
 }
 
 TEST_F(HubListTest, AServerNameStaysOnItsLineInItsCard) {

@@ -14,7 +14,8 @@
 namespace mirelune {
 namespace {
 
-// The counter request: nothing reads its reply, and it ends with its carrier.
+// The counter request: its reply says only that the count has gone up, so the feed pages kept
+// from before show the old count; it ends with its carrier.
 void Count(Node& carrier, int type, const std::string& levelId) {
   struct Requests {
     std::vector<std::unique_ptr<ApiUserLogUpload>> sent;
@@ -23,6 +24,7 @@ void Count(Node& carrier, int type, const std::string& levelId) {
   // Requests whose carrier is gone have ended.
   std::erase_if(sent, [](const auto& request) { return !request->gameObject; });
   auto& request = sent.emplace_back(std::make_unique<ApiUserLogUpload>(carrier));
+  request->OnSuccess = [](const std::string&) { BaseAPI::ForgetKeptReplies(ApiLevelFeed::Path); };
   request->Request(type, levelId);
 }
 

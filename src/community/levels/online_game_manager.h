@@ -85,8 +85,9 @@ class OnlineGameManager : public Singleton<OnlineGameManager> {
   void AddFeedModels(ListType type, const std::vector<PhotoFeedModel>& models);
   // At a logout: the saved list of the player's own levels is dropped, and the hub opens on the
   // public feed again, not on a page that belongs to nobody.
-  // After the player has sent a level: the saved public feed and the player's own list lack it,
-  // and so do the feed pages kept from before; the hub asks for them afresh.
+  // After the player has changed what the feeds show (a level sent, a name given at a sign-in):
+  // the saved public feed and the player's own list, and the feed pages kept from before, are
+  // out of date; the hub asks for them afresh.
   void ForgetFeeds();
   void ForgetPlayersList() {
     onlineList.listDic.erase(ListType::Post);

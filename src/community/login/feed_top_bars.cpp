@@ -64,6 +64,8 @@ void BaseFeedTopBar::OnLoginSuccess(const std::string& data) {
   }
   userInfo->Id = id.AsString();
   LoginHelper::SaveUserInfo(*userInfo);
+  // The server now names the player's levels as this sign-in does.
+  OnlineGameManager::Instance().ForgetFeeds();
   DownloadProfilePicture();
   LoadingDialog::EndLoading(false);
   PlatformUtils::ReportEvent("user", "login", "success");

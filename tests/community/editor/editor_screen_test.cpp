@@ -12,6 +12,7 @@
 #include "community/editor/ports.h"
 #include "community/hub/base_photo_list.h"
 #include "community/hub/battle_main_controller.h"
+#include "community/levels/online_game_manager.h"
 #include "drive/player.h"
 #include "engine/core/services.h"
 #include "engine/data/files.h"
@@ -420,6 +421,11 @@ TEST_F(Editor, AfterAnUploadTheFeedAndMyLevelsShowTheNewLevel) {
   player->Tap("OnUserInfoBtnClick");
   ASSERT_TRUE(settled(*hub().postsList));
   EXPECT_TRUE(player->Sees("nullHint"));
+  // And the public feed as a level opened from it saved it, for the hub to come back to.
+  OnlineGameManager::Instance().SetListData(
+      ListType::Photo,
+      {std::make_shared<std::vector<PhotoFeedModel>>(1, PhotoFeedModel{.LevelID = "older"}), 0, 1,
+       1});
 
   SceneNavigator::GotoPhotoEditor();
   player->Wait(Settling);
