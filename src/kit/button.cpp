@@ -17,14 +17,26 @@ Node& Face(Node& parent, std::string name, std::string_view picture, float rim, 
   return node;
 }
 
+Node& WordFace(Node& parent, std::string name, std::string label, Tone tone, Vec2 size) {
+  Node& node = Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim, size);
+  Text& text = Lettering(node, "label", std::move(label), type::ButtonLabel, art::LabelEdge(tone));
+  text.Owner().Fill(34, LipHeight + 12, 34, 12);
+  return node;
+}
+
+Node& IconFace(Node& parent, std::string name, std::string_view icon, Tone tone, float size) {
+  Node& node =
+      Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim, {size, size});
+  const float side = (size - LipHeight) * IconShare;
+  Picture(node, "Image", icon, {side, side}).Owner().At({0, LipHeight / 2});
+  return node;
+}
+
 }  // namespace
 
 AnimatedButton& Button(Node& parent, std::string name, std::string label, Tone tone, float width) {
-  Node& node = Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim,
-                    {width, measure::ButtonHeight});
-  Text& text = Lettering(node, "label", std::move(label), type::ButtonLabel, art::LabelEdge(tone));
-  text.Owner().Fill(34, LipHeight + 12, 34, 12);
-  return node.Add<AnimatedButton>();
+  return WordFace(parent, std::move(name), std::move(label), tone, {width, measure::ButtonHeight})
+      .Add<AnimatedButton>();
 }
 
 AnimatedButton& WideButton(Node& parent, std::string name, std::string label, Tone tone) {
@@ -48,11 +60,7 @@ AnimatedButton& PriceButton(Node& parent, std::string name, std::string label,
 
 AnimatedButton& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
                            float size) {
-  Node& node =
-      Face(parent, std::move(name), art::ButtonPicture(tone), art::ButtonRim, {size, size});
-  const float side = (size - LipHeight) * IconShare;
-  Picture(node, "Image", icon, {side, side}).Owner().At({0, LipHeight / 2});
-  return node.Add<AnimatedButton>();
+  return IconFace(parent, std::move(name), icon, tone, size).Add<AnimatedButton>();
 }
 
 AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
@@ -72,6 +80,27 @@ AnimatedButton& CloseButton(Node& sheet, std::string name) {
   return button;
 }
 
+mirelune::Button& Key(Node& parent, std::string name, std::string label, Tone tone, Vec2 size) {
+  Node& node = WordFace(parent, std::move(name), std::move(label), tone, size);
+  node.Add<PressShade>();
+  return node.Add<mirelune::Button>();
+}
+
+mirelune::Button& IconKey(Node& parent, std::string name, std::string_view icon, Tone tone,
+                          float size) {
+  Node& node = IconFace(parent, std::move(name), icon, tone, size);
+  node.Add<PressShade>();
+  return node.Add<mirelune::Button>();
+}
+
+void PressShade::OnPointerDown(const PointerEvent&) {
+  if (Image* face = Owner().Get<Image>()) face->color = {Shade, Shade, Shade, 1};
+}
+
+void PressShade::Lift() {
+  if (Image* face = Owner().Get<Image>()) face->color = Color::White();
+}
+
 void GreyWhenIdle::OnLateUpdate() {
   const AnimatedButton* button = Owner().Get<AnimatedButton>();
   const bool idle = button && !button->interactable;
@@ -80,7 +109,7 @@ void GreyWhenIdle::OnLateUpdate() {
   for (Graphic* graphic : Owner().GetAllInChildren<Graphic>()) graphic->grey = idle;
 }
 
-Text* LabelOf(AnimatedButton& button) {
+Text* LabelOf(Component& button) {
   const Node* label = button.Owner().NeedChild("label");
   return label ? label->Need<Text>() : nullptr;
 }

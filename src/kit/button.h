@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/widgets/animated_button.h"
 #include "kit/theme.h"
@@ -28,6 +29,29 @@ AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view ico
 // The way out at the upper right of the sheet that holds `sheet`.
 AnimatedButton& CloseButton(Node& sheet, std::string name = "closeBtn");
 
+// A key of a pad that is pressed over and over (digits, a wheel's arrows, a switch): drawn as a
+// button, but a plain one, which takes every press at once however fast they come. Its face
+// darkens while a finger is on it.
+mirelune::Button& Key(Node& parent, std::string name, std::string label, Tone tone, Vec2 size);
+mirelune::Button& IconKey(Node& parent, std::string name, std::string_view icon, Tone tone,
+                          float size);
+
+// The pressed look of a key.
+class PressShade final : public Component, public PressHandler {
+ public:
+  static constexpr float Shade = AnimatedButton::PressedShade;
+
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override { Lift(); }
+
+ protected:
+  // A key hidden under the finger comes back with its plain look.
+  void OnDisable() override { Lift(); }
+
+ private:
+  void Lift();
+};
+
 // On every kit button: while the button takes no presses it is drawn in grey, so that a player
 // sees it before trying it.
 class GreyWhenIdle final : public Component {
@@ -38,7 +62,7 @@ class GreyWhenIdle final : public Component {
   bool shownGrey = false;
 };
 
-// The word on a button, to change it later.
-Text* LabelOf(AnimatedButton& button);
+// The word on a button or a key, to change it later.
+Text* LabelOf(Component& button);
 
 }  // namespace mirelune::kit

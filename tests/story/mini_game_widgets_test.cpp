@@ -52,16 +52,18 @@ TEST_F(MiniGameWidgets, TheKeypadReportsTheWholeTextAfterEveryKey) {
   player->Wait(0.1);
   std::vector<std::string> told;
   keypad.RegisterCallback(keypad, [&](const std::string& text) { told.push_back(text); });
-  for (const char* key : {"key1", "key2", "key3", "keyDelete"}) {
+  // Keys pressed as fast as fingers go: every press counts, a digit typed twice too.
+  for (const char* key : {"key1", "key2", "key3", "keyDelete", "key7", "key7", "key7"}) {
     player->Tap(key);
-    player->Wait(0.6);  // A button takes no press for half a second after a click.
+    player->Wait(0.05);
   }
-  EXPECT_THAT(told, ElementsAre("1", "12", "123", "12"));
+  EXPECT_THAT(told, ElementsAre("1", "12", "123", "12", "127", "1277", "12777"));
+  EXPECT_EQ(keypad.cells[6]->Owner().Need<Image>()->color, Color::White())
+      << "a key lifted at once shows its plain face";
 
   told.clear();
   keypad.Clear();
   player->Tap("keyDelete");
-  player->Wait(0.6);
   player->Tap("key0");
   EXPECT_THAT(told, ElementsAre("", "", "0"));
 }
@@ -90,7 +92,7 @@ TEST_F(MiniGameWidgets, ACopyDroppedOnTheTargetTestsItsOptionAndNothingElseIsTes
     options.push_back(&DragCard<CountedDragOption>(choice, name, "Clues/boot"));
   }
   // The target takes presses, so a drag that begins there reaches the game.
-  kit::Picture(choice.targetArea, "print", "Clues/boot_answer", {300, 300}).takesHits = true;
+  DragTarget(choice, "print", "Clues/boot_answer", {300, 300}).takesHits = true;
   int finished = 0;
   choice.game.Init([&] { ++finished; });
   player->Wait(0.1);

@@ -37,10 +37,11 @@ class TruthContents : public StoryTest {
     return *dynamic_cast<Content*>(dialog->puzzleContents.at(0).Get());
   }
 
+  // As fast as a quick thumb: every key counts, the same one twice included.
   void Type(const std::string& digits) {
     for (const char digit : digits) {
       player->Tap(std::string("key") + digit);
-      player->Wait(0.55);  // A key takes no press for half a second after a click.
+      player->Wait(0.05);
     }
   }
 
@@ -72,8 +73,8 @@ TEST_F(TruthContents, TheMailOpensWithItsFourDigitsAndClearsAWrongCode) {
     for (const Ref<Text>& cell : mail.answerList) shown += cell->text.empty() ? "_" : cell->text;
     return shown;
   };
-  Type("517");
-  EXPECT_EQ(cells(), "517_");
+  Type("511");
+  EXPECT_EQ(cells(), "511_");
   Type("9");
   EXPECT_EQ(cells(), "____");
   EXPECT_EQ(mail.keyword->input, "");

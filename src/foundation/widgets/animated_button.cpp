@@ -24,6 +24,7 @@ void AnimatedButton::OnPointerDown(const PointerEvent&) {
   if (btnImg) {
     if (clickSprite) btnImg->sprite = clickSprite;
     btnImg->color = {PressedShade, PressedShade, PressedShade, 1};
+    lookPressed = true;
   }
   Tweens::KillAll(Owner(), true);
   DoScale(Owner(), PressedScale, PressSeconds).SetEase(Ease::OutCubic).SetRealtime();
@@ -31,9 +32,14 @@ void AnimatedButton::OnPointerDown(const PointerEvent&) {
 }
 
 void AnimatedButton::RestoreLook() {
+  lookPressed = false;
   if (!btnImg) return;
   btnImg->sprite = commonSprite;
   btnImg->color = Color::White();
+}
+
+void AnimatedButton::OnDisable() {
+  if (lookPressed) RestoreLook();
 }
 
 void AnimatedButton::OnPointerUp(const PointerEvent&) {

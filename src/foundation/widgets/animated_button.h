@@ -38,11 +38,16 @@ class AnimatedButton : public Component, public PressHandler, public ClickHandle
  protected:
   void OnAttach() override;
   void OnEnable() override { blockInput = false; }
+  // A restore still due when the button is hidden would never run: the button takes its plain
+  // look at once, so that it comes back as it was.
+  void OnDisable() override;
   void OnStart() override;
 
  private:
   bool Accepts() const { return interactable && !blockInput; }
   void RestoreLook();
+
+  bool lookPressed = false;  // The pressed picture and shade are on.
 };
 
 }  // namespace mirelune

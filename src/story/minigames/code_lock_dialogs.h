@@ -12,7 +12,7 @@
 
 namespace mirelune {
 
-class AnimatedButton;
+class Button;
 class FadeGroup;
 class Image;
 class InputField;
@@ -146,7 +146,7 @@ class TwentyFourPointChar final : public Component {
 
 class TwentyFourPointOption final : public Component {
  public:
-  Wired<AnimatedButton> btn{"btn"};
+  Wired<Button> btn{"btn"};  // A plain button: a number may be wanted twice in quick succession.
   Wired<Text> txt{"txt"};
 
   void Setup(int option, Action onClick);
@@ -186,7 +186,7 @@ class ElectricityBoxItems final : public Component {
  public:
   Wired<Image> showImage{"showImage"};
   Wired<Text> showText{"showText"};
-  Wired<AnimatedButton> triggerBtn{"triggerBtn"};
+  Wired<Button> triggerBtn{"triggerBtn"};  // A plain button, which steps the symbol on every tap.
   int ItemID = 0;
   int AnswerID = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
@@ -122,8 +123,7 @@ void Puzzle002Dialog::OnDestroy() {
 void PuzzlePhone::OnStart() {
   for (int i = 0; i < static_cast<int>(numButtons.size()); ++i) {
     const int digit = (i + 1) % 10;
-    if (AnimatedButton* key = numButtons[i])
-      key->onClick.Add(*this, [this, digit] { Press(digit); });
+    if (Button* key = numButtons[i]) key->onClick.Add(*this, [this, digit] { Press(digit); });
   }
   AdjustInput();
 }

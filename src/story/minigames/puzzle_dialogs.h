@@ -106,8 +106,8 @@ class PuzzlePhone final : public Component {
   static constexpr float ClueFadeSeconds = 0.25f;
 
   // Set by the template.
-  std::vector<Ref<AnimatedButton>> numButtons;  // The digit keys, 1 to 9 and then 0.
-  std::vector<Ref<Image>> codeImages;           // One dot per digit of the passcode.
+  std::vector<Ref<Button>> numButtons;  // The digit keys, 1 to 9 and then 0: plain buttons.
+  std::vector<Ref<Image>> codeImages;   // One dot per digit of the passcode.
   Sprite dot, dotEmpty;
   Wired<FadeGroup> phoneCanvasGroup{"phoneCanvasGroup"};
   Wired<Image> clueImage{"clueImage"};

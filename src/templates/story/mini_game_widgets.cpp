@@ -5,7 +5,7 @@ namespace {
 
 constexpr int KeyColumns = 3;
 
-KeywordCell& Key(AnimatedButton& button) {
+KeywordCell& Cell(Button& button) {
   KeywordCell& cell = button.Owner().Add<KeywordCell>();
   cell.btn = button;
   return cell;
@@ -19,15 +19,13 @@ MiniKeyword& Keypad(Node& parent, std::string name, Vec2 key, float gap) {
   for (int i = 1; i <= 10; ++i) {
     if (i == 10) kit::Space(grid, key);
     const std::string digit = std::to_string(i % 10);
-    AnimatedButton& button = kit::Button(grid, "key" + digit, digit, kit::Violet, key.x);
-    button.Owner().Sized(key);
-    KeywordCell& cell = Key(button);
+    Button& button = kit::Key(grid, "key" + digit, digit, kit::Violet, key);
+    KeywordCell& cell = Cell(button);
     cell.context = kit::LabelOf(button);
     keypad.cells.emplace_back(cell);
   }
-  AnimatedButton& erase =
-      kit::IconButton(grid, "keyDelete", "Kit/icon_back", kit::Rose, widget::Key.y);
-  keypad.deleteCell = Key(erase);
+  keypad.deleteCell =
+      Cell(kit::IconKey(grid, "keyDelete", "Kit/icon_back", kit::Rose, widget::Key.y));
   keypad.deleteCell->context = nullptr;  // An arrow, with no word to show.
   return keypad;
 }
@@ -45,7 +43,6 @@ DragChoiceOf MakeDragChoice(Node& area, DragChooseGame& game, int answer) {
   Node& targetArea = area.AddChild("target").Pin(anchor::Top, {0, -20});
   // Far enough above the options that a copy lifted off one does not touch it yet.
   targetArea.Sized({area.Width() - 40, area.Height() - widget::DragCard.y - 220});
-  game.target = targetArea;
   Node& options = kit::Row(area, "options", kit::measure::Gap / 2);
   options.Pin(anchor::Bottom, {0, widget::DragCard.y / 2 + 10});
   Image& copy = kit::Picture(area, "optionItem", "Kit/icon_question");
@@ -53,6 +50,12 @@ DragChoiceOf MakeDragChoice(Node& area, DragChooseGame& game, int answer) {
   copy.Owner().SetActive(false);
   game.optionItem = copy;
   return {game, targetArea, options};
+}
+
+Image& DragTarget(DragChoiceOf& choice, std::string name, std::string_view picture, Vec2 size) {
+  Image& image = kit::Picture(choice.targetArea, std::move(name), picture, size);
+  choice.game.target = image.Owner();
+  return image;
 }
 
 }  // namespace mirelune

@@ -53,7 +53,7 @@ requires std::derived_from<Option, ChooseOptionSingle> Option& ChoiceCard(Choose
 // follows the finger over both.
 struct DragChoiceOf {
   DragChooseGame& game;
-  Node& targetArea;  // Holds the target; put its picture in it.
+  Node& targetArea;  // Holds the target (see DragTarget) and what is drawn round it.
   Node& options;     // The row of options.
 };
 template <class Game = DragChooseGame>
@@ -67,6 +67,9 @@ requires std::derived_from<Game, DragChooseGame> DragChoiceOf DragChoice(Node& p
   Node& area = parent.AddChild(std::move(name)).Sized(size);
   return MakeDragChoice(area, area.Add<Game>(), answer);
 }
+// The picture that a copy is dropped on, in the target area: a drop counts only where it
+// touches the picture itself, never beside it.
+Image& DragTarget(DragChoiceOf& choice, std::string name, std::string_view picture, Vec2 size);
 // One option of the row: a card showing the picture that the copy will carry.
 template <class Option = DragChooseOption>
 requires std::derived_from<Option, DragChooseOption> Option& DragCard(DragChoiceOf& choice,

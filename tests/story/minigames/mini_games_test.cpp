@@ -127,9 +127,9 @@ void PlayPunchbag(MiniGames& t) {
   PunchbagCodeDialog& game = t.Top<PunchbagCodeDialog>();
   for (const char* tile : {"option0", "option1", "option2", "option3"}) t.H().Press(tile);  // QAET
   EXPECT_EQ(game.responseStr, "");
-  EXPECT_TRUE(t.Hand().Sees("optionList/option0")) << "every tile comes back";
+  EXPECT_TRUE(t.Hand().Sees("place0/option0")) << "every tile comes back";
   t.H().Press("option5");
-  EXPECT_FALSE(t.Hand().Sees("optionList/option5")) << "a tile is used once a try";
+  EXPECT_FALSE(t.Hand().Sees("place5/option5")) << "a tile is used once a try";
   for (const char* tile : {"option0", "option1", "option2"}) t.H().Press(tile);  // ?QAE
   EXPECT_EQ(game.responseStr, "");
   t.Solve([&] { EXPECT_TRUE(t.Shows(game.punchbag2)) << "only the paper finishes"; });
@@ -759,6 +759,90 @@ TEST_F(MiniGames, APaletteWithoutAPlayableGridSaysSoAndCloses) {
     EXPECT_EQ(analysed, 0);
     player.reset();
   }
+}
+
+// Keys, arrows and switches meant to be pressed over and over take every press, however fast.
+TEST_F(MiniGames, RepeatedPressesCountEveryOneHoweverFast) {
+  const struct {
+    const char* dialog;
+    std::vector<const char*> presses;
+    std::function<void(MiniGames&)> check;
+  } games[] = {
+      {"ArithmeticDialog",
+       {"key3", "key7", "key7"},
+       [](MiniGames& t) { EXPECT_EQ(t.analysed, 1) << "3-7-7 typed quickly is 377"; }},
+      {"LoginEmailDialog",
+       {"inputField", "key1", "key1", "key1"},
+       [](MiniGames& t) { EXPECT_EQ(t.Top<LoginEmailDialog>().inputField->Value(), "111"); }},
+      {"WardrobeCodeDialog",
+       {"wheel1/OnTopClickButton", "wheel1/OnTopClickButton", "wheel1/OnTopClickButton"},
+       [](MiniGames& t) { EXPECT_EQ(t.Top<WardrobeCodeDialog>().optionList[1]->text->text, "3"); }},
+      {"TwentyFourPointDialog",
+       {"option1", "option1", "OnDeleteClick", "option3"},
+       [](MiniGames& t) {
+         EXPECT_THAT(t.Top<TwentyFourPointDialog>().twentyFourPointGame->results,
+                     testing::ElementsAre(2, 8));
+       }},
+      {"ElectricityBoxDialog",
+       {"switch1", "switch1"},
+       [](MiniGames& t) {
+         EXPECT_EQ(t.Top<ElectricityBoxDialog>().electricityBoxItems[1]->AnswerID, 2);
+       }},
+  };
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.dialog);
+    Open(game.dialog, 1);
+    for (const char* press : game.presses) {
+      Hand().Tap(press);
+      Hand().Wait(0.05);
+    }
+    game.check(*this);
+  }
+}
+
+// Tapped quickly, a tile hides under the finger; it comes back after a wrong try with its plain
+// face, and no tile slides into the place of one that is used.
+TEST_F(MiniGames, PunchBagTilesKeepTheirPlacesAndComeBackPlain) {
+  Open("PunchbagCodeDialog", 1);
+  PunchbagCodeDialog& game = Top<PunchbagCodeDialog>();
+  std::vector<Vec2> places;
+  for (const Ref<PunchbagCodeOptions>& tile : game.optionList)
+    places.push_back(H().At(tile->Owner()));
+  for (const char* tile : {"option0", "option1", "option2"}) {
+    Hand().Tap(tile);
+    Hand().Wait(0.05);
+    for (std::size_t i = 3; i < game.optionList.size(); ++i) {
+      EXPECT_EQ(H().At(game.optionList[i]->Owner()), places[i]) << tile << " used, tile " << i;
+    }
+  }
+  Hand().Tap("option3");  // QAET: wrong, and every tile comes back.
+  Hand().Wait(0.5);
+  for (std::size_t i = 0; i < game.optionList.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Node& tile = game.optionList[i]->Owner();
+    ASSERT_TRUE(tile.IsShown());
+    EXPECT_EQ(H().At(tile), places[i]);
+    EXPECT_EQ(tile.Need<Image>()->color, Color::White()) << "a tile back from a try looks plain";
+  }
+}
+
+// The print is the target: a shoe let go beside it starts no scan, and on it one does.
+TEST_F(MiniGames, AShoeReleasedBesideThePrintStartsNoScan) {
+  Open("FindShoeprintsDialog", 1);
+  FindShoeprintsGame& game = *Top<FindShoeprintsDialog>().findShoeprintsGame;
+  const Node& print = *Top<FindShoeprintsDialog>().Owner().FindBelow("print");
+  // The copy is drawn at its picture's own size: its edge lands 20 units short of the print.
+  const float beside = (print.Width() + game.options[2]->img->sprite.region.Size().x) / 2 + 20;
+  const Vec2 shoe = Hand().CentreOf("shoe2");
+  H().Drag(shoe, H().At(print) - Vec2{beside * MiniGameHand::PixelsPerUnit(), 0});
+  Hand().Wait(0.5);
+  EXPECT_FALSE(game.scanLine->IsActive());
+  EXPECT_FALSE(game.locked);
+  H().Drag(shoe, H().At(print) + Vec2{60, 0});
+  Hand().Wait(0.5);
+  EXPECT_TRUE(game.scanLine->IsActive()) << "a shoe overlapping the print is scanned";
+  Hand().Wait(5.5);
+  EXPECT_EQ(analysed, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "story/minigames/widgets/mini_keyword.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/widgets/animated_button.h"
 
 namespace mirelune {
 

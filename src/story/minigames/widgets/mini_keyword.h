@@ -10,14 +10,14 @@
 
 namespace mirelune {
 
-class AnimatedButton;
+class Button;
 class Text;
 
 // One key of the keypad.
 class KeywordCell final : public Component {
  public:
   Wired<Text> context{"context"};  // Shows the key's value.
-  Wired<AnimatedButton> btn{"btn"};
+  Wired<Button> btn{"btn"};        // A plain button, so that a digit typed twice fast counts twice.
   std::string value;
   std::function<void(const std::string&)> onClickEvent;
 

@@ -203,7 +203,10 @@ Node& MakePunchbagCodeDialog(Node& parent) {
   }
   Node& tiles = kit::Grid(frame.play, "optionList", 4, {18, 18});
   for (int i = 0; i < 8; ++i) {
-    Image& tile = kit::Picture(tiles, "option" + std::to_string(i), "Locks/tile", {140, 140});
+    // Each tile keeps its place while others are used up, so a finger aimed at one never lands
+    // on the neighbour that slid into it.
+    Node& place = tiles.AddChild("place" + std::to_string(i)).Sized({140, 140});
+    Image& tile = kit::Picture(place, "option" + std::to_string(i), "Locks/tile", {140, 140});
     tile.takesHits = true;
     PunchbagCodeOptions& option = tile.Owner().Add<PunchbagCodeOptions>();
     option.letterTxt =
@@ -233,13 +236,12 @@ Node& MakeWardrobeCodeDialog(Node& parent) {
   for (int i = 0; i < 4; ++i) {
     Node& column = kit::Column(wheels, "wheel" + std::to_string(i), 6);
     kit::Picture(column, "symbol", Symbols[i], {86, 86});
-    AnimatedButton& up =
-        kit::IconButton(column, "OnTopClickButton", "Locks/arrow_up", kit::Violet, 124);
+    Button& up = kit::IconKey(column, "OnTopClickButton", "Locks/arrow_up", kit::Violet, 124);
     Node& wheel = kit::Picture(column, "wheel", "Locks/wheel", {132, 176}).Owner();
     WardrobeCodeOptions& option = wheel.Add<WardrobeCodeOptions>();
     option.text = kit::Label(wheel, "text", "0", {kit::type::Title, kit::Ground::Paper, 80});
-    AnimatedButton& down =
-        kit::IconButton(column, "OnBottomClickButton", "Locks/arrow_down", kit::Violet, 124);
+    Button& down =
+        kit::IconKey(column, "OnBottomClickButton", "Locks/arrow_down", kit::Violet, 124);
     up.onClick.Add(option, [&option] { option.OnTopClickButton(); });
     down.onClick.Add(option, [&option] { option.OnBottomClickButton(); });
     game.optionList.emplace_back(option);
@@ -287,15 +289,14 @@ Node& MakeTwentyFourPointDialog(Node& parent) {
   Node& pad = kit::Column(board, "pad", 16);
   Node& numbers = kit::Row(pad, "options", 6);
   for (int i = 0; i < 6; ++i) {
-    AnimatedButton& button = kit::Button(numbers, "option" + std::to_string(i), "", kit::Gold, 120);
-    button.Owner().Sized({120, 130});
+    Button& button = kit::Key(numbers, "option" + std::to_string(i), "", kit::Gold, {120, 130});
     TwentyFourPointOption& option = button.Owner().Add<TwentyFourPointOption>();
     option.btn = button;
     option.txt = kit::LabelOf(button);
     option.txt->Owner().Fill(8, 30, 8, 10);
     sum.options.emplace_back(option);
   }
-  AnimatedButton& erase = kit::IconButton(pad, "OnDeleteClick", "Kit/icon_back", kit::Rose, 130);
+  Button& erase = kit::IconKey(pad, "OnDeleteClick", "Kit/icon_back", kit::Rose, 130);
   erase.onClick.Add(sum, [&sum] { sum.OnDeleteClick(); });
 
   Node& box = kit::Picture(stage, "box", "Locks/box_open", {660, 490}).Owner();
@@ -338,7 +339,8 @@ Node& MakeElectricityBoxDialog(Node& parent) {
     Image& base = kit::Picture(switches, "switch" + std::to_string(i), "Locks/switch", {130, 222});
     base.takesHits = true;
     ElectricityBoxItems& item = base.Owner().Add<ElectricityBoxItems>();
-    item.triggerBtn = base.Owner().Add<AnimatedButton>();
+    base.Owner().Add<kit::PressShade>();
+    item.triggerBtn = base.Owner().Add<Button>();
     item.showImage = kit::Picture(base.Owner(), "showImage", "Locks/moon_0", {96, 96});
     item.showImage->Owner().At({0, 46});
     item.showText =

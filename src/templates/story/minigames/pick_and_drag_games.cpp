@@ -214,7 +214,7 @@ Node& MakeFindShoeprintsDialog(Node& parent) {
   auto [dialog, sheet, play, solved] = MiniGameSheet<FindShoeprintsDialog>(parent);
   DragChoiceOf choice = DragChoice<FindShoeprintsGame>(play, {Width, 900}, 2);
   auto& game = static_cast<FindShoeprintsGame&>(choice.game);
-  kit::Picture(choice.targetArea, "print", "Toys/print", {260, 520});
+  DragTarget(choice, "print", "Toys/print", {260, 520});
   Image& wrong = kit::Picture(choice.targetArea, "wrongImg", "Toys/wrong_mark", {220, 220});
   wrong.color.a = 0;
   game.wrongImg = wrong;

@@ -95,9 +95,8 @@ Node& MakePhonePage(Node& pages, PuzzleCompleteTrigger& trigger) {
       continue;
     }
     const int digit = key == 11 ? 0 : key;
-    AnimatedButton& button =
-        kit::Button(keys, fmt::format("key{}", digit), std::to_string(digit), kit::Violet, KeySide);
-    button.Owner().Sized({KeySide, KeySide});
+    Button& button = kit::Key(keys, fmt::format("key{}", digit), std::to_string(digit), kit::Violet,
+                              {KeySide, KeySide});
     if (digit == 0) {
       phone.numButtons.emplace_back(button);
     } else {
