@@ -92,7 +92,10 @@ TEST_F(TruthDialog, ClosingBeforeThePanelAppearsLeavesTheAnswerStored) {
   ChapterPuzzleDialog& dialog = Open(1, [&] { ++closed; });
   TapNode(dialog.optionBtns[1]->Owner(), 0.2);  // The panel comes 0.37 s after the answer.
   player->Back();
-  player->Wait(1);
+  player->Wait(0.3);
+  ASSERT_TRUE(dialog.IsAlive()) << "still sliding away";
+  EXPECT_FALSE(PanelShown(dialog)) << "no panel fades in over a dialog that is leaving";
+  player->Wait(0.7);
   EXPECT_EQ(Dialog<>::Top(), nullptr);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(StoredAnswer(1), 1);
@@ -135,6 +138,9 @@ TEST_F(TruthDialog, TheBoardShowsCollectedCluesAndSilhouettesOfTheRest) {
     EXPECT_EQ(cell.Owner().IsActive(), i < 4);
     if (i < 4) {
       EXPECT_EQ(cell.maskGroup->IsActive(), i >= 2) << "later levels' clues are dark";
+      EXPECT_NEAR(cell.Owner().ScreenRect().Center().y,
+                  dialog.clues[0]->Owner().ScreenRect().Center().y, 1)
+          << "four clues stand in one row";
     }
   }
   TapNode(dialog.clues[2]->Owner());  // Not yet collected.

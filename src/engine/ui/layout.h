@@ -19,6 +19,9 @@ class GridLayout : public Component {
   // is known before its members exist.
   Vec2 cellSize;
   bool fitsContent = false;  // The node takes the size of its cells.
+  // When set, the cells take as few rows as `columns` allows, each as full as those rows need and
+  // the last one centred: four cells in rows of three lie two and two, not three and one.
+  bool evenRows = false;
 
   void Bequeath(Inherited& own) const override { own.arrangesChildren = true; }
   void OnLayout() override;

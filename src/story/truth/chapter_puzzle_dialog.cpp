@@ -176,7 +176,8 @@ void ChapterPuzzleDialog::ShowResult(int chapter, int answer) {
 }
 
 void ChapterPuzzleDialog::ShowNextPanel() {
-  if (!nextCanvasGroup) return;
+  // An answer given just before the dialog was closed brings no panel over its slide-out.
+  if (!nextCanvasGroup || IsClosing()) return;
   nextCanvasGroup->Owner().SetActive(true);
   DoFade(*nextCanvasGroup, 1, NextPanelFade).OnComplete(Guard([this] {
     if (nextCanvasGroupBtn) nextCanvasGroupBtn->interactable = true;

@@ -256,6 +256,7 @@ GiftOfferParts MakeGiftOffer(Node& sheet) {
 void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell) {
   kit::Heading(sheet, "heading", "Clues so far");
   Node& board = kit::Grid(sheet, "clues", 3);
+  board.Need<GridLayout>()->evenRows = true;  // Four clues lie two and two, never three and one.
   for (int i = 0; i < ClueBoardCells; ++i) {
     dialog.clues.emplace_back(MakeClueCell(board, clueCell));
   }

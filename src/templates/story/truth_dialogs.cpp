@@ -26,6 +26,7 @@ using namespace story;
 constexpr float TruthWidth = 1000;
 constexpr float BoardCell = 150;
 constexpr float BoardGap = 18;
+constexpr int BoardColumns = 5;  // As many as the sheet holds side by side.
 constexpr float BodyWidth = TruthWidth - 2 * kit::measure::SheetPadding;
 constexpr Color DimInk = Color::Hex(0x4a2a17);
 
@@ -46,7 +47,9 @@ Truth TruthSheet(Node& parent) {
   if (auto* column = sheet.Need<GridLayout>()) column->spacing.y = 22;
   dialog.titleText = kit::Paragraph(sheet, "titleText", "Find the truth",
                                     {kit::type::Heading, kit::Ground::Paper, BodyWidth});
-  Node& board = kit::Grid(sheet, "clues", ClueBoardCells / 2, {BoardGap, BoardGap});
+  // The chapter's clues in one row, or two even ones: the cells past its clues are hidden.
+  Node& board = kit::Grid(sheet, "clues", BoardColumns, {BoardGap, BoardGap});
+  board.Need<GridLayout>()->evenRows = true;
   for (int i = 0; i < ClueBoardCells; ++i)
     dialog.clues.emplace_back(MakeClueCell(board, BoardCell));
   dialog.imagePrefab = MakeCluePicture;
