@@ -25,7 +25,7 @@ LevelClown& Clown(Node& performer) {
   component.clown->alpha = 0;
   Node& face = clown.AddChild("face").Fill();
   face.pivot = anchor::Bottom;
-  face.Add<Image>(kit::Art("Characters/jinx"));
+  face.Add<Image>(kit::Art("Play/clown_prank"));
   component.face = face;
   return component;
 }
