@@ -82,6 +82,9 @@ TEST_F(ClueRoad, AClueIsFoundAnalysedOnTheBoardKeptAndItsChapterAnswered) {
   WaitFor("WinDialog", 20);  // After the chapter's ending.
   WinDialog& win = *dynamic_cast<WinDialog*>(Dialog<>::Top());
   ASSERT_EQ(win.clueList.size(), 4u);
+  const auto row = [&](int cell) { return win.clues[cell]->Owner().ScreenRect().Center().y; };
+  EXPECT_NEAR(row(2), row(3), 1) << "four clues lie two and two, none alone on its row";
+  EXPECT_NEAR(row(0), row(1), 1);
   const std::shared_ptr<Clue> envelope = win.clueList[3];
   ASSERT_EQ(envelope->LevelId, 108);
   EXPECT_FALSE(ClueRecodeManager::IsClueAnalysed(*envelope));
