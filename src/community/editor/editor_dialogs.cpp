@@ -62,6 +62,18 @@ void AffirmSendDialog::OnSendClick() {
   Close();
 }
 
+void LeaveEditorDialog::ShowDialog() { DialogUtil::ShowDialog(TemplateName); }
+
+void LeaveEditorDialog::OnStart() {
+  Bind(leaveBtn, *this, [this] { OnLeaveClick(); });
+  Bind(stayBtn, *this, [this] { Close(); });
+  Bind(closeBtn, *this, [this] { Close(); });
+}
+
+void LeaveEditorDialog::OnLeaveClick() {
+  Close([] { SceneNavigator::GotoBattleMain(); });
+}
+
 void UploadResultDialog::ShowResult(std::optional<std::string> levelId,
                                     std::optional<std::string> error, Action onRetry) {
   UploadResultDialogContext context;

@@ -1,5 +1,5 @@
 // The editor's small dialogs: the limit of five differences, the confirmation before a level is
-// sent, and the result of the upload.
+// sent, the question before work is left behind, and the result of the upload.
 #pragma once
 
 #include <optional>
@@ -43,6 +43,23 @@ class AffirmSendDialog final : public Dialog<> {
   void OnSendClick();
   void OnCloseClick() { Close(); }
   void OnCancelClick() { Close(); }
+
+ protected:
+  void OnStart() override;
+};
+
+// Asks before the editor is left with a photo or a mark in it: leaving drops them.
+class LeaveEditorDialog final : public Dialog<> {
+ public:
+  static constexpr const char* TemplateName = "LeaveEditorDialog";
+
+  Wired<AnimatedButton> leaveBtn{"leaveBtn"};
+  Wired<AnimatedButton> stayBtn{"stayBtn"};
+  Wired<AnimatedButton> closeBtn{"closeBtn"};
+
+  static void ShowDialog();
+  // Goes to the hub once the dialog has closed.
+  void OnLeaveClick();
 
  protected:
   void OnStart() override;

@@ -86,11 +86,20 @@ void PhotoEditorController::OnSendClick() {
                                    : Action());
 }
 
-void PhotoEditorController::OnBackClick() { SceneNavigator::GotoBattleMain(); }
+void PhotoEditorController::OnBackClick() { Leave(); }
 
 bool PhotoEditorController::HandleBackEvent() {
-  SceneNavigator::GotoBattleMain();
+  Leave();
   return true;
+}
+
+// Leaving drops what the player has made, so the player is asked first when there is any.
+void PhotoEditorController::Leave() {
+  if (photoEditorGameArea && photoEditorGameArea->HoldsWork()) {
+    LeaveEditorDialog::ShowDialog();
+    return;
+  }
+  SceneNavigator::GotoBattleMain();
 }
 
 void PhotoEditorController::OnCompressed(const std::string& path) {

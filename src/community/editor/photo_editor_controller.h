@@ -1,5 +1,6 @@
 // The controller of the level editor's scene: the step line, the send button and the way back to
-// the community hub. Nothing of the editor is kept when the scene ends.
+// the community hub. Nothing of the editor is kept when the scene ends, so the way back asks first
+// when there is something to lose.
 #pragma once
 
 #include <array>
@@ -49,6 +50,7 @@ class PhotoEditorController final : public BaseController {
 
  private:
   void SetSendLook(const Sprite& sprite);
+  void Leave();
 };
 
 }  // namespace mirelune

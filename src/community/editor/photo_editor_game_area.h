@@ -61,6 +61,8 @@ class PhotoEditorGameArea final : public Component {
   void OnUploadSuccess(const std::string& data);
   void OnUploadFail(const std::string& error);
   bool IsSaving() const { return saving; }
+  // A photo is in a slot (and marks need both), which leaving the editor would drop.
+  bool HoldsWork() const { return !paths[0].empty() || !paths[1].empty(); }
 
   // Where the cut of a chosen photo is written: beside it, its name after "crop_".
   static std::string CropPath(const std::string& photoPath);

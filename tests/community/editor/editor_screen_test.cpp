@@ -448,6 +448,48 @@ TEST_F(Editor, AfterAnUploadTheFeedAndMyLevelsShowTheNewLevel) {
   EXPECT_FALSE(player->Sees("nullHint")) << "\"No levels here yet.\" for ten minutes";
 }
 
+TEST_F(Editor, LeavingWithAPhotoOrAMarkAsksFirstAndLeavingEmptyDoesNot) {
+  Open();
+  const auto leave = [this](const std::string& way) {
+    if (way == "back") {
+      player->Back();
+    } else {
+      player->Tap(way);
+    }
+    player->Wait(Settling);
+  };
+  for (const char* way : {"OnBackClick", "back"}) {
+    SCOPED_TRACE(way);
+    leave(way);
+    EXPECT_EQ(player->Scene(), "BattleMain") << "nothing to lose";
+    SceneNavigator::GotoPhotoEditor();
+    player->Wait(Settling);
+
+    Choose("upContainerButton", PhotoFile("first.jpg", 1600, 1200));
+    leave(way);
+    ASSERT_EQ(player->TopDialog(), LeaveEditorDialog::TemplateName) << "one photo is work";
+    player->Tap("stayBtn");
+    player->Wait(Settling);
+    Choose("downContainerButton", PhotoFile("second.jpg", 1200, 1600));
+    Mark({0, 0});
+    for (const char* stay : {"stayBtn", "closeBtn", "back"}) {
+      leave(way);
+      ASSERT_EQ(player->TopDialog(), LeaveEditorDialog::TemplateName) << stay;
+      leave(stay);
+      EXPECT_EQ(player->Scene(), "PhotoEditor") << stay;
+      EXPECT_EQ(player->TopDialog(), "") << stay;
+      EXPECT_EQ(Numbers(*Area().upAnswerBuild), (std::vector<int>{1})) << stay;
+    }
+    leave(way);
+    player->Tap("leaveBtn");
+    player->Wait(Settling);
+    EXPECT_EQ(player->Scene(), "BattleMain");
+    EXPECT_EQ(player->TopDialog(), "");
+    SceneNavigator::GotoPhotoEditor();
+    player->Wait(Settling);
+  }
+}
+
 TEST_F(Editor, TheBackKeyOnAnUploadsResultLeavesTheEditorSoNothingIsSentTwice) {
   GameServer server({.dataFolder = folder / "server", .contentFolder = ""});
   Open();

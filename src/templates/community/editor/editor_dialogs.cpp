@@ -44,6 +44,17 @@ Node& MakeAffirmSendDialog(Node& parent) {
   return dialog.Owner();
 }
 
+Node& MakeLeaveEditorDialog(Node& parent) {
+  auto [dialog, sheet] = kit::Sheet<LeaveEditorDialog>(parent, "LEAVE YOUR LEVEL?");
+  kit::Paragraph(sheet, "Your photos and marks are not kept when you leave, and nothing is sent.",
+                 {});
+  Node& buttons = kit::Row(sheet);
+  dialog.leaveBtn = kit::Button(buttons, "leaveBtn", "LEAVE", kit::Violet);
+  dialog.stayBtn = kit::Button(buttons, "stayBtn", "STAY", kit::Green);
+  dialog.closeBtn = kit::CloseButton(sheet);
+  return dialog.Owner();
+}
+
 Node& MakeUploadResultDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<UploadResultDialog>(parent, "YOUR LEVEL");
   Node& success = kit::Column(sheet, "successGroup", 12);
@@ -145,6 +156,7 @@ void RegisterEditorTemplates() {
   Templates& templates = Templates::Current();
   templates.Add(fmt::format("Dialogs/{}", UpperLimitDialog::TemplateName), MakeUpperLimitDialog);
   templates.Add(fmt::format("Dialogs/{}", AffirmSendDialog::TemplateName), MakeAffirmSendDialog);
+  templates.Add(fmt::format("Dialogs/{}", LeaveEditorDialog::TemplateName), MakeLeaveEditorDialog);
   templates.Add(fmt::format("Dialogs/{}", UploadResultDialog::TemplateName),
                 MakeUploadResultDialog);
   templates.Add(fmt::format("Dialogs/{}", PicSelectDialog::TemplateName), MakePicSelectDialog);
@@ -153,6 +165,7 @@ void RegisterEditorTemplates() {
   Samples& samples = Samples::Current();
   samples.Add(UpperLimitDialog::TemplateName, UpperLimitDialog::ShowDialog);
   samples.Add(AffirmSendDialog::TemplateName, [] { AffirmSendDialog::ShowDialog(nullptr); });
+  samples.Add(LeaveEditorDialog::TemplateName, LeaveEditorDialog::ShowDialog);
   samples.Add(UploadResultDialog::TemplateName,
               [] { UploadResultDialog::ShowResult("1042", std::nullopt, nullptr); });
   samples.Add("UploadResultDialog.failed",
