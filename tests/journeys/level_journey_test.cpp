@@ -264,6 +264,23 @@ TEST_F(LevelJourney, TheGiftsVideoPaysOnceWatchedAndNothingWhenClosedEarly) {
   }
 }
 
+// The gift's video button tells the analytics the level just won, as the page's show does, though
+// the win has already moved the player on to the next level.
+TEST_F(LevelJourney, TheGiftsVideoButtonReportsTheWonLevel) {
+  Enter(GiftChapter, GiftLevel);
+  FindAll();
+  player.Wait(4);
+  ASSERT_EQ(player.TopDialog(), "WinDialog");
+  const WinDialog& dialog = *Stage::Current().Root().GetInChildren<WinDialog>();
+  const std::string analytics = folder / "analytics.jsonl";
+  EXPECT_EQ(LevelOfLast(analytics, "Finish_show"), dialog.WonLevelNumber());
+  player.Tap("OnRewardVideoClicked");
+  player.Wait(0.5);
+  const char* click =
+      dialog.mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click" : "Finsh_double_click";
+  EXPECT_EQ(LevelOfLast(analytics, click), dialog.WonLevelNumber());
+}
+
 // A gift that is a lucky spin opens the spin once its video is watched, and pays no coins itself.
 TEST_F(LevelJourney, ALuckySpinGiftOpensTheSpinOnceItsVideoIsWatched) {
   WinDialog* dialog = nullptr;

@@ -285,7 +285,8 @@ void WinDialog::OnRewardVideoClicked() {
   isClickVideoBtn = true;
   AppRewardAd::Double().ShowAd();
   FirebaseAnalyticsUtil::recordUserBehavior(
-      mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click" : "Finsh_double_click");
+      mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click" : "Finsh_double_click",
+      WonLevelNumber());
   RemoteAnalytics::LogLFVideoAdShow();
 }
 
