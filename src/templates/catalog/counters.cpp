@@ -20,8 +20,8 @@ Template FlyingIcon(const char* picture) {
   };
 }
 
-// Moves a landing spot onto the picture of the screen's own counter, when one is shown; the
-// topmost wins, so that a dialog's counter is preferred to the screen's behind it.
+// Moves a landing spot onto the middle of the picture of the screen's own counter, when one is
+// shown; the topmost wins, so that a dialog's counter is preferred to the screen's behind it.
 template <class Counter>
 class LandsOnCounter final : public Component {
  protected:
@@ -32,7 +32,8 @@ class LandsOnCounter final : public Component {
       Node* icon = counter->Owner().FindChild("icon");
       landing = icon ? icon : &counter->Owner();
     }
-    if (landing) Owner().SetWorldPosition(landing->WorldPosition());
+    // The picture hangs from its left edge: its middle, not its pivot, is where coins land.
+    if (landing) Owner().SetWorldPosition(landing->LocalToWorld(landing->LocalRect().Center()));
   }
 };
 
