@@ -60,6 +60,20 @@ int CustomUtil::IsOutScreen(const Node& node, float& outSize) {
   return 0;
 }
 
+void CustomUtil::KeepOnScreen(Node& node) {
+  const Camera& camera = Camera::Main();
+  const Rect screen = camera.PixelRect();
+  const Rect box = node.ScreenRect();
+  const auto into = [](float low, float high, float min, float max) {
+    if (high - low > max - min) return (min + max) / 2 - (low + high) / 2;
+    return std::max(min - low, 0.f) - std::max(high - max, 0.f);
+  };
+  const Vec2 shift{into(box.min.x, box.max.x, screen.min.x, screen.max.x),
+                   into(box.min.y, box.max.y, screen.min.y, screen.max.y)};
+  if (shift == Vec2()) return;
+  node.SetWorldPosition(node.WorldPosition() + shift / camera.PixelsPerUnit());
+}
+
 bool CustomUtil::IsPointerOverGameObject() {
   const std::vector<Input::Touch>& touches = Input::Current().Touches();
   if (touches.empty()) return false;

@@ -78,6 +78,9 @@ class CustomUtil {
   // Whether the node sticks out past the left (-1) or right (1) edge of the screen, and by how
   // many screen pixels.
   static int IsOutScreen(const Node& node, float& outSize);
+  // Moves the node the least it takes for its rectangle to lie wholly on the screen; one larger
+  // than the screen keeps its middle on it.
+  static void KeepOnScreen(Node& node);
 
   // Whether the first finger is over anything of the interface that takes taps.
   static bool IsPointerOverGameObject();

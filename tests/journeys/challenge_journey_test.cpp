@@ -175,18 +175,26 @@ class TimedRun : public testing::Test, protected ChallengeScreen {
   Player player;
 };
 
-// The two seconds a find gives back fly in beside the clock, where the player sees them.
+// The two seconds a find gives back fly in beside the clock, where the player sees them whole,
+// stopwatch and all, for as long as they show.
 TEST_F(TimedRun, TheSecondsGivenBackShowBesideTheClock) {
   Open(player, ChallengeType::Timing);
   player.Tap(OnScreen(Board().answer->anchoredPosition));
-  player.Wait(0.3);
-  const Node* effect = Clock().Owner().FindBelow("AddTime");
-  ASSERT_NE(effect, nullptr);
-  const Rect seen = effect->ScreenRect();
-  const Vec2 screen = Camera::Main().ScreenPixels();
-  EXPECT_TRUE(Rect::At({0, 0}, screen).Contains(seen.Center())) << "off the screen";
+  const Rect screen = Rect::At({0, 0}, Camera::Main().ScreenPixels());
   const Rect clock = Clock().clock->Owner().ScreenRect();
-  EXPECT_LT(Distance(seen.Center(), clock.Center()), screen.y / 4) << "far from the clock";
+  int frames = 0;
+  for (player.Wait(Player::FrameSeconds); const Node* effect = Clock().Owner().FindBelow("AddTime");
+       player.Wait(0.1)) {
+    ++frames;
+    for (const Node* part : {effect, static_cast<const Node*>(effect->FindChild("clock"))}) {
+      const Rect seen = part->ScreenRect();
+      EXPECT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max))
+          << part->Path() << " lies partly off the screen";
+    }
+    EXPECT_LT(Distance(effect->ScreenRect().Center(), clock.Center()), screen.Height() / 4)
+        << "far from the clock";
+  }
+  EXPECT_GT(frames, 5) << "the seconds never showed";
 }
 
 // Whatever item a run asks for, its name keeps clear of the clock face and of the seconds beside

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
+#include "foundation/custom_util.h"
 #include "foundation/events/event_name.h"
 #include "foundation/events/game_events.h"
 #include "foundation/events/reg.h"
@@ -338,13 +339,17 @@ void HintReduceTimerAnim::OnStart() {
 
 AddTimeAnim* AddTimeAnim::Show(Node& parent, float extraTime, Action onComplete) {
   auto* effect = InstantiateAt<AddTimeAnim>("Prefabs/AddTime", parent);
-  if (effect) effect->Play(extraTime, std::move(onComplete));
+  if (!effect) return nullptr;
+  CustomUtil::KeepOnScreen(effect->Owner());
+  effect->Play(extraTime, std::move(onComplete));
   return effect;
 }
 
+// A clock near the screen's edge still shows its seconds whole.
 void AddTimeAnim::ShowInit(Vec2 pos, float scale) {
   Owner().SetWorldPosition(pos);
   Owner().scale = Owner().scale * scale;
+  CustomUtil::KeepOnScreen(Owner());
 }
 
 void AddTimeAnim::Play(float extraTime, Action onComplete) {
