@@ -95,6 +95,15 @@ Image& PictureFrame(Node& parent, std::string name, Vec2 size) {
   return frame;
 }
 
+Node& FramedWindow(Node& parent, std::string name, Vec2 size) {
+  Node& window = parent.AddChild(std::move(name)).Sized(size);
+  Node& inside = window.AddChild("window").Fill();
+  inside.Add<Image>(Art("Kit/window", art::FrameRim));
+  inside.Add<ShapeMask>();
+  PictureFrame(window, "frame", size);
+  return inside;
+}
+
 Image& Slot(Node& parent, std::string name, float size) {
   return Picture(parent, std::move(name), "Kit/slot", {size, size});
 }

@@ -42,6 +42,9 @@ class FullFieldNote final : public Component {
 
 // The white rim round a picture of a level; it goes over the picture, at its size.
 Image& PictureFrame(Node& parent, std::string name, Vec2 size);
+// A picture's place inside that rim: what goes into the returned node shows only within the
+// rim's rounded corners, and the rim is drawn over it.
+Node& FramedWindow(Node& parent, std::string name, Vec2 size);
 // A dark round place in a bar, for what is still to be found.
 Image& Slot(Node& parent, std::string name, float size = 140);
 

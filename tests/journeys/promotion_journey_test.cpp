@@ -11,12 +11,14 @@
 #include "engine/picture/codec.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/graphic.h"
 #include "foundation/net/download_manager.h"
 #include "foundation/net/loopback_server.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "host/promotion/float_video_ad.h"
 #include "play/game_controller.h"
 #include "play/pictures/game_area.h"
+#include "play/results/win_dialog.h"
 #include "play/score/score_dialogs.h"
 #include "support/scratch_folder.h"
 #include "support/test_video.h"
@@ -101,6 +103,15 @@ class PromotionJourney : public testing::Test {
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, 1};
   }
 
+  // Wins a level whose result page offers the video card; the card, once it is up.
+  FloatVideoAd* CardOnResultPage() {
+    Win(4, 3);
+    player->Wait(1);
+    FloatVideoAd* card = Stage::Current().SceneRoot().GetInChildren<FloatVideoAd>();
+    EXPECT_TRUE(card && card->IsShown()) << "no card on the result page";
+    return card && card->IsShown() ? card : nullptr;
+  }
+
   ScratchFolder folder;
   const std::string video = MakeVideo(folder / "trailer.mkv");
   LoopbackServer server{[this](const std::string& target) { return Answer(target); }};
@@ -108,15 +119,12 @@ class PromotionJourney : public testing::Test {
 };
 
 TEST_F(PromotionJourney, TheVideoCardPopsInOnTheResultPageOfAPickedLevelAndPlays) {
-  Win(4, 3);
-  player->Wait(1);
-  FloatVideoAd* card = Stage::Current().SceneRoot().GetInChildren<FloatVideoAd>();
+  FloatVideoAd* card = CardOnResultPage();
   ASSERT_NE(card, nullptr);
-  EXPECT_TRUE(card->IsShown());
   EXPECT_TRUE(player->Sees("FloatVideoAd"));
-  EXPECT_GT(DrawnAt("FloatVideoAd/column/videoView").r, 0.7f) << "no red video on the card";
+  EXPECT_GT(DrawnAt("videoWindow/window/videoView").r, 0.7f) << "no red video on the card";
   player->Wait(2.2);
-  EXPECT_GT(DrawnAt("FloatVideoAd/column/videoView").b, 0.7f) << "the video stood still";
+  EXPECT_GT(DrawnAt("videoWindow/window/videoView").b, 0.7f) << "the video stood still";
   EXPECT_EQ(card->title->text, "Lantern Tiles");
 
   player->Calls();
@@ -124,6 +132,49 @@ TEST_F(PromotionJourney, TheVideoCardPopsInOnTheResultPageOfAPickedLevelAndPlays
   const Json calls = player->Calls();
   EXPECT_NE(calls.ToString().find("https://example.org/tiles"), std::string::npos)
       << calls.ToString();
+}
+
+// The card's video keeps within the card's rounded window, and the card leaves the page's gift
+// button, video mark and all, uncovered, at each of the places where it may land.
+TEST_F(PromotionJourney, TheVideoCardKeepsItsVideoInItsWindowAndCoversNoButton) {
+  FloatVideoAd* card = CardOnResultPage();
+  ASSERT_NE(card, nullptr);
+  const auto* page = Stage::Current().Root().GetInChildren<WinDialog>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->floatVideoAdPositions.empty());
+  for (const Ref<Node>& place : page->floatVideoAdPositions) {
+    SCOPED_TRACE(place->Path());
+    // Where the page may put it, as it does.
+    card->Owner().SetParent(*place, false);
+    card->Owner().SetLocalPosition({});
+    player->Wait(0.5);
+
+    const Node& video = card->videoView->Owner();
+    player->Shot(folder / "shot.png");
+    const Bitmap shot = DecodePicture(ReadFile(folder / "shot.png").value_or("")).value();
+    const Rect box = video.LocalRect();
+    for (const Vec2 corner :
+         {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+      const Vec2 inward = (box.Center() - corner) * 0.02f;
+      const Vec2 at = Camera::Main().WorldToScreen(video.LocalToWorld(corner + inward));
+      const std::uint8_t* pixel =
+          shot.At(static_cast<int>(at.x * Scale), static_cast<int>((ScreenHeight - at.y) * Scale));
+      const bool videoColour = (pixel[0] > 180 && pixel[1] < 80 && pixel[2] < 80) ||
+                               (pixel[2] > 180 && pixel[0] < 80 && pixel[1] < 80);
+      EXPECT_FALSE(videoColour) << "the video pokes out of the window's corner";
+    }
+    const Rect cardOnScreen = card->Owner().ScreenRect();
+    for (const char* part :
+         {"OnRewardVideoClicked", "OnNextClick", "OnLevelListBtnClicked", "clues", "header"}) {
+      const Node* button = page->Owner().FindBelow(part);
+      ASSERT_NE(button, nullptr) << part;
+      for (const Graphic* piece : button->GetAllInChildren<Graphic>()) {
+        if (!piece->Owner().IsShown()) continue;
+        EXPECT_FALSE(cardOnScreen.Intersects(piece->Owner().ScreenRect()))
+            << "the card covers " << piece->Owner().Path();
+      }
+    }
+  }
 }
 
 TEST_F(PromotionJourney, ALevelThatIsNotPickedMakesNoCard) {
@@ -201,7 +252,7 @@ TEST_F(ScorePromotionJourney, TheVideoCardPopsInOnTheScorePageAtOneOfItsPlaces) 
   EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const Ref<Node>& place) {
     return place.Get() == card->Owner().Parent();
   })) << "the card is not on the page";
-  EXPECT_GT(DrawnAt("FloatVideoAd/column/videoView").r, 0.7f) << "the page hides the card";
+  EXPECT_GT(DrawnAt("videoWindow/window/videoView").r, 0.7f) << "the page hides the card";
   EXPECT_TRUE(Stage::Current().unwired.empty());
 }
 

@@ -11,13 +11,19 @@
 #include "catalog/wallet/wallet_manager.h"
 #include "desktop/video_card.h"
 #include "drive/player.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/text.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/widgets/progress_bar.h"
 #include "host/videos/rewarded_video_button.h"
 #include "play/pictures/game_area.h"
 #include "play/pictures/picture_area.h"
+#include "play/results/win_stars.h"
 #include "play/score/eraser_texture.h"
 #include "play/score/flexible_game_controller.h"
 #include "play/score/flexible_widgets.h"
@@ -236,6 +242,56 @@ TEST_F(ScoreJourney, TheLastSlotsResultPageLeadsToTheTruthPuzzleAndOn) {
   }
   EXPECT_EQ(player.TopDialog(), "NoReachStandardDialog");
   EXPECT_THAT(Stage::Current().unwired, testing::IsEmpty());
+}
+
+// How much of a graphic shows: its own alpha times that of every group it lies in.
+float Showing(const Graphic& graphic) {
+  float alpha = graphic.color.a;
+  for (const Node* node = &graphic.Owner(); node; node = node->Parent()) {
+    if (const FadeGroup* group = node->Get<FadeGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+// After Next, the page's stars fly to the chapter's bar and their empty slots go with the page:
+// nothing of the page is left over the words of the guide that follows.
+TEST_F(ScoreJourney, TheStarSlotsLeaveWithThePageAndTheGuideReadsClear) {
+  Enter(1, 2);
+  Find(1);
+  player.Tap("OnDoneClickEvent");
+  ASSERT_EQ(ResultPage(), "FlexibleWinDialog");
+  player.Wait(2.5);
+  player.Tap("OnNextClick");
+  for (int i = 0; i < 20 && !player.Sees("doneGameGuide"); ++i) player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("doneGameGuide"));
+  const auto& page = *Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
+  // The stars headed for the bar's own star, where it stands now that it is down.
+  const Vec2 barStar =
+      page.chapterProgressBar->Owner().FindChild("totalAnswer")->ScreenRect().Center();
+  const Vec2 landing =
+      Camera::Main().WorldToScreen(page.winDialogAnimation->proStarPos->WorldPosition());
+  EXPECT_LT(Distance(landing, barStar), 4) << "the stars land beside the bar's star";
+  const Node& guide = page.doneGameGuide->Owner();
+  const Text& words = *guide.Need<Text>("words");
+  const Rect read = words.Owner().ScreenRect();
+  bool after = false;
+  for (const Graphic* graphic : page.Owner().GetAllInChildren<Graphic>()) {
+    if (graphic == &words) after = true;
+    const Node& node = graphic->Owner();
+    // Sparks that have died out draw nothing.
+    if (!after || !node.IsShown() || Showing(*graphic) < 0.02f || node.Get<Particles>()) continue;
+    if (node.Path().starts_with(guide.Path())) continue;
+    EXPECT_FALSE(node.ScreenRect().Intersects(read)) << node.Path() << " covers the guide";
+  }
+  for (const Graphic* graphic : page.Owner().GetAllInChildren<Graphic>()) {
+    const Node& node = graphic->Owner();
+    const std::string path = node.Path();
+    if (!node.IsShown() || path.find("star") == std::string::npos ||
+        path.find("/slot") == std::string::npos) {
+      continue;
+    }
+    EXPECT_LT(Showing(*graphic), 0.02f) << node.Path() << " stays behind";
+  }
 }
 
 // The result page tells of the next slot's mission, and says nothing before a plain level.

@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 CellSize{220, 220};
 constexpr Vec2 PrizeIcon{120, 120};
 constexpr float CellGap = 22;
+constexpr float RingMargin = 12;
 constexpr Vec2 RewardIcon{260, 260};
 constexpr float Huge = 110;
 
@@ -54,7 +55,11 @@ Node& MakeSpinRewardItem(Node& parent) {
   item.heartTimeText =
       kit::Label(cell, "heartTimeText", "10 MIN", {kit::type::Small, kit::Ground::Paper, 200});
   item.heartTimeText->Owner().At({0, -62}).SetActive(false);
-  item.selectImg = Hidden(kit::Picture(cell, "selectImg", "Kit/mark", CellSize + Vec2(24, 24)));
+  // The ring runs just outside the card's edge, round the prize and its words.
+  Image& ring =
+      kit::Picture(cell, "selectImg", "Kit/card_ring", CellSize + Vec2(RingMargin, RingMargin) * 2);
+  ring.sprite.border = kit::art::CardRim;
+  item.selectImg = Hidden(ring);
   item.highlightImg = Hidden(kit::Picture(cell, "highlightImg", "Kit/spot", CellSize * 1.3f));
   return cell;
 }

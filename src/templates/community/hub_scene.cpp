@@ -227,19 +227,21 @@ Node& MakePhotoFeedCell(Node& parent) {
 
   Node& preview = node.AddChild("previewImage").Pin(anchor::Top, {0, -40}).Sized(PreviewSize);
   preview.pivot = anchor::Top;
-  preview.Add<Image>().color = kit::palette::NightDeep;
-  Node& shown = preview.AddChild("picture").Fill();
+  // The picture keeps within the frame's rounded corners, on night until it has come.
+  Node& window = kit::FramedWindow(preview, "window", PreviewSize);
+  kit::Block(window, "night", kit::palette::NightDeep);
+  Node& shown = window.AddChild("picture").Fill();
   shown.Add<RawImage>();
   cell.previewImage = shown.Add<WebRawImage>();
-  kit::PictureFrame(preview, "frame", PreviewSize);
   Node& hot = preview.AddChild("hotTag").Pin(anchor::TopLeft, {30, -30}).Sized({190, 84});
   hot.pivot = anchor::TopLeft;
   hot.Add<Image>(kit::Art("Kit/badge_red", kit::art::BadgeRim));
-  kit::Picture(hot, "flame", "Community/hot", {60, 60}).Owner().Pin(anchor::Left, {38, 2});
+  // The flame stands before the word, clear of its letters.
+  Node& flame = kit::Picture(hot, "flame", "Community/hot", {60, 60}).Owner();
+  flame.Pin(anchor::Left, {22, 2}).pivot = anchor::Left;
   kit::Lettering(hot, "label", "HOT", kit::type::Small, Color::Hex(0x6a0d1c))
       .Owner()
-      .Pin(anchor::Right, {-56, 0})
-      .Sized({100, 60});
+      .Fill(88, 12, 18, 12);
   cell.hotTag = hot;
 
   Node& below = node.AddChild("details").Pin(anchor::Bottom, {0, 40}).Sized({880, 160});

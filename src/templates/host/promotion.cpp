@@ -11,9 +11,12 @@ namespace {
 
 constexpr Vec2 OfferPicture{860, 1290};
 constexpr float PictureRim = 24;
-constexpr Vec2 CardSize{300, 470};
-constexpr float VideoSide = 250;
-constexpr float CardButtonWidth = 240;
+// Small enough to stand in a page's upper corner, below its header.
+constexpr Vec2 CardSize{232, 372};
+constexpr float VideoSide = 132;
+constexpr float CardButtonWidth = 224;
+// An app's name takes up to two lines across the card before it shrinks.
+constexpr Vec2 TitleBox{200, 2 * 1.25f * kit::type::Small};
 
 }  // namespace
 
@@ -28,10 +31,8 @@ Node& MakeInHouseAdDialog(Node& parent) {
   dialog.panel = panel;
   kit::Card(panel, "card", panel.Size()).takesHits = true;
   // A night block until the offer's picture has been read from the cache.
-  Image& picture = kit::Block(panel, "largeImg", kit::palette::Night);
-  picture.Owner().Fill(PictureRim);
-  dialog.largeImg = picture;
-  kit::PictureFrame(panel, "frame", OfferPicture).Owner().At({});
+  Node& window = kit::FramedWindow(panel, "picture", OfferPicture);
+  dialog.largeImg = kit::Block(window, "largeImg", kit::palette::Night);
 
   AnimatedButton& play = kit::WideButton(panel, "OnPlayBtnClick", "PLAY", kit::Green);
   play.Owner().Pin(anchor::Bottom, {0, 20}).Floating();
@@ -47,15 +48,16 @@ Node& MakeFloatVideoAd(Node& parent) {
   FloatVideoAd& offer = card.Add<FloatVideoAd>();
   kit::Card(card, "card", CardSize).takesHits = true;
 
-  Node& column = kit::Column(card, "column", 14).Pin(anchor::Top, {0, -24});
-  Node& video = column.AddChild("videoView").Sized({VideoSide, VideoSide});
+  Node& column = kit::Column(card, "column", 10).Pin(anchor::Top, {0, -22});
+  Node& window = kit::FramedWindow(column, "videoWindow", {VideoSide, VideoSide});
+  Node& video = window.AddChild("videoView").Fill();
   offer.videoView = video.Add<RawImage>();
   offer.videoPlayer = video.Add<VideoPlayer>();
-  kit::PictureFrame(video, "frame", {VideoSide, VideoSide});
-  offer.title = kit::Label(column, "title", "", {kit::type::Small, kit::Ground::Paper, VideoSide});
+  offer.title = kit::Label(column, "title", "", {kit::type::Small, kit::Ground::Paper});
+  offer.title->Owner().Sized(TitleBox);
 
   AnimatedButton& play = kit::Button(card, "callToAction", "PLAY", kit::Green, CardButtonWidth);
-  play.Owner().Pin(anchor::Bottom, {0, -30}).Floating();
+  play.Owner().Pin(anchor::Bottom, {0, -42}).Floating();
   play.onClick.Add(offer, [&offer] { offer.OnAdClick(); });
   offer.callToAction = play;
   offer.callToActionTxt = kit::LabelOf(play);

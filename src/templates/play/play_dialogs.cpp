@@ -285,12 +285,21 @@ void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell) {
   dialog.endingEntryText = kit::LabelOf(find);
 }
 
-void MakeResultFrame(WinDialog& dialog) {
-  for (Vec2 corner : {anchor::Left, anchor::Right}) {
-    Node& anchor =
-        dialog.panel->AddChild("floatVideoAdPosition").Pin(corner, {corner.x > 0.5f ? 60 : -60, 0});
-    dialog.floatVideoAdPositions.emplace_back(anchor);
+std::vector<Ref<Node>> MakeFloatVideoAdPlaces(Node& layer) {
+  // From the screen's upper corner to the card's middle, with room for the card's tilt and
+  // wobble between the header and the page's first buttons.
+  constexpr Vec2 FromCorner{172, 362};
+  std::vector<Ref<Node>> places;
+  for (Vec2 corner : {anchor::TopLeft, anchor::TopRight}) {
+    const float inward = corner.x > 0.5f ? -FromCorner.x : FromCorner.x;
+    places.emplace_back(
+        layer.AddChild("floatVideoAdPosition").Pin(corner, {inward, -FromCorner.y}));
   }
+  return places;
+}
+
+void MakeResultFrame(WinDialog& dialog) {
+  dialog.floatVideoAdPositions = MakeFloatVideoAdPlaces(dialog.Owner());
   ResultHeaderParts header = MakeResultHeader(dialog.Owner(), "OnBackBtnClicked");
   On(header.back, dialog, &WinDialog::OnBackBtnClicked);
   dialog.energyGroupButton = header.hearts;

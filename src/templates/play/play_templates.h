@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/core/object.h"
 
 namespace mirelune {
 
@@ -97,6 +99,10 @@ void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell);
 // Round the sheet: the places of the floating offer, and the header with the way back and the
 // counters.
 void MakeResultFrame(WinDialog& dialog);
+
+// The places where a result page's floating video offer may stand, on the dialog's layer: the
+// page's upper corners, below the header, where the card covers none of the page's buttons.
+std::vector<Ref<Node>> MakeFloatVideoAdPlaces(Node& layer);
 
 // The bar over a result page, on the dialog's layer above its sheet: the way back at the left,
 // named after the handler it runs, and the hearts and the coins, which take taps, at the right.

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include "catalog/counters/coin_group.h"
@@ -231,14 +232,25 @@ Particles& StarSparks(Node& slot, const char* name, int count, Particles::Range 
   return sparks;
 }
 
+// The page's three stars over their empty slots. The stars are a group of their own, which Next
+// lifts off the page to fly them to the chapter's bar; the slots stay on the page and leave with
+// it.
 Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
-  Node& group = kit::Row(sheet, "starGroup", 20);
+  constexpr float Gap = 20;
+  constexpr std::array<float, 3> Sizes{140, 170, 140};
+  Node& slots = kit::Row(sheet, "starSlots", Gap);
+  Node& group = slots.AddChild("starGroup").Fill().Floating();
+  float left = -(Sizes[0] + Sizes[1] + Sizes[2] + 2 * Gap) / 2;
   for (int i = 0; i < 3; ++i) {
-    const float size = i == 1 ? 170 : 140;
-    Node& slot = group.AddChild("slot" + std::to_string(i)).Sized({size, size});
+    const float size = Sizes[i];
+    Node& slot = slots.AddChild("slot" + std::to_string(i)).Sized({size, size});
     kit::Picture(slot, "frame", "Kit/slot", {size, size});
     kit::Picture(slot, "unlit", "Kit/star", Vec2(size, size) * 0.7f).color = UnlitStar;
-    Node& star = slot.AddChild("star").Sized({size, size});
+
+    Node& holder = group.AddChild("star" + std::to_string(i)).Sized({size, size});
+    holder.At({left + size / 2, 0});
+    left += size + Gap;
+    Node& star = holder.AddChild("star").Sized({size, size});
     animation.stars.emplace_back(star.Add<Image>(kit::Art("Kit/star")));
     WinStarAnim& anim = star.Add<WinStarAnim>();
     anim.star = star.Need<Image>();
@@ -246,10 +258,11 @@ Node& StarGroup(Node& sheet, WinDialogAnimation& animation) {
     anim.starFrame = glow.Add<Image>(kit::Art("Play/hint_glow"));
     glow.SetSiblingIndex(0);
     // Beside the star rather than on it, so that its landing scale does not throw them wide.
-    anim.bigParticle = StarSparks(slot, "bigParticle", 22, {260, 460});
-    anim.particle = StarSparks(slot, "particle", 8, {90, 180});
+    anim.bigParticle = StarSparks(holder, "bigParticle", 22, {260, 460});
+    anim.particle = StarSparks(holder, "particle", 8, {90, 180});
     animation.starAnim.emplace_back(anim);
   }
+  group.SetAsLastSibling();
   return group;
 }
 
@@ -326,7 +339,12 @@ Node& MakeFlexibleWinDialog(Node& parent) {
   card.Add<Image>(kit::Art("Kit/card", kit::art::CardRim));
   card.SetSiblingIndex(0);
   dialog.chapterProgressBar = chapterBar;
-  animation.proStarPos = top;
+  // The stars set off while the bar is still sliding in: they head for where the bar's own star
+  // will stand once it is down.
+  const Node& total = *top.NeedChild("totalAnswer");
+  const Vec2 star = total.LocalPosition() + total.LocalRect().Center();
+  animation.proStarPos =
+      layer.AddChild("proStarPos").Pin(anchor::Top, {star.x, star.y - top.Height()});
   top.SetActive(false);
 
   dialog.doneGameGuide = MakeDoneGameGuide(layer);
@@ -379,11 +397,7 @@ Node& MakeDoneGameDialog(Node& parent) {
   for (AnimatedButton* button : {&back, &retry, &next})
     dialog.scaleBtn.emplace_back(button->Owner());
 
-  for (Vec2 corner : {anchor::Left, anchor::Right}) {
-    Node& place =
-        dialog.panel->AddChild("floatVideoAdPosition").Pin(corner, {corner.x > 0.5f ? 60 : -60, 0});
-    dialog.floatVideoAdPositions.emplace_back(place);
-  }
+  dialog.floatVideoAdPositions = MakeFloatVideoAdPlaces(dialog.Owner());
   Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
   character.Pin(anchor::Top, {0, 300});
   character.SetSiblingIndex(0);
