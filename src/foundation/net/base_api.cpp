@@ -1,7 +1,6 @@
 #include "foundation/net/base_api.h"
 
 #include <cstdint>
-#include <map>
 
 #include "engine/core/services.h"
 #include "engine/data/json.h"
@@ -10,7 +9,6 @@
 #include "foundation/graphic_util.h"
 #include "foundation/net/simple_cache.h"
 #include "foundation/ports.h"
-#include "foundation/time/time_util.h"
 
 namespace mirelune {
 
@@ -24,10 +22,9 @@ std::string BaseAPI::GetCacheFileName(const HttpClientBuilder& builder) {
 
 namespace {
 
-// For each path, the moment its kept replies went out of date.
-struct OutdatedReplies {
-  std::map<std::string, std::int64_t> since;
-};
+// The cache's own entry for the moment when the replies of a path went out of date. Reply keys
+// are digests, so this name is never one of them.
+std::string OutdatedKey(const std::string& path) { return "outdated " + path; }
 
 std::string PathOf(const HttpClientBuilder& builder) {
   std::string path;
@@ -44,18 +41,19 @@ bool IsReply(const std::string& text) {
 
 }  // namespace
 
+// The moment is kept in the cache itself, so that it holds after a restart, as the replies do.
 void BaseAPI::ForgetKeptReplies(const std::string& path) {
-  PerRun<OutdatedReplies>().since[path] = TimeUtil::GetCurrentUnixTimeStamp();
+  SimpleCache::Instance().SaveCache(OutdatedKey(path), "");
 }
 
 // A reply kept in the very second its path went out of date may be the old one.
 bool BaseAPI::KeptBeforeChange(const HttpClientBuilder& builder) const {
-  const auto& since = PerRun<OutdatedReplies>().since;
-  const auto outdated = since.find(PathOf(builder));
-  if (outdated == since.end()) return false;
-  const std::optional<std::int64_t> expiry = SimpleCache::Instance().ExpiryOf(cacheKey);
+  const SimpleCache& cache = SimpleCache::Instance();
+  const std::optional<std::int64_t> outdated = cache.ExpiryOf(OutdatedKey(PathOf(builder)));
+  if (!outdated) return false;
+  const std::optional<std::int64_t> expiry = cache.ExpiryOf(cacheKey);
   const int lifetime = Expired > 0 ? Expired : SimpleCache::DEFAULT_CACHE_TIME;
-  return expiry && *expiry - lifetime <= outdated->second;
+  return expiry && *expiry - lifetime <= *outdated - SimpleCache::DEFAULT_CACHE_TIME;
 }
 
 void BaseAPI::SendRequest(HttpClientBuilder builder) {

@@ -441,6 +441,16 @@ TEST_F(Editor, AfterAnUploadTheFeedAndMyLevelsShowTheNewLevel) {
   ASSERT_TRUE(settled(*hub().photoLevelList));
   ASSERT_FALSE(hub().photoLevelList->feedModels->empty());
   EXPECT_EQ(hub().photoLevelList->feedModels->front().LevelID, levelId);
+
+  // Her own levels were last asked for before the upload; that page is out of date also after a
+  // restart.
+  player->Restart();
+  player->Wait(Settling);
+  if (player->TopDialog() == "RewardDialog") player->Back();
+  Plug<GameServerPort>(std::make_shared<ServerAddress>(server.Url()));
+  SceneNavigator::GotoBattleMain();
+  player->Wait(Settling);
+  ASSERT_TRUE(settled(*hub().photoLevelList));
   player->Tap("OnUserInfoBtnClick");
   ASSERT_TRUE(settled(*hub().postsList));
   ASSERT_EQ(hub().postsList->feedModels->size(), 1u);
