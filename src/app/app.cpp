@@ -8,9 +8,11 @@
 #include "desktop/desktop_host.h"
 #include "desktop/photo_picker.h"
 #include "engine/core/services.h"
+#include "engine/data/log.h"
 #include "engine/device.h"
 #include "foundation/scenes/dont_destroy_loader.h"
 #include "host/foundation_plugs.h"
+#include "host/links/gift_code_monitor.h"
 #include "story/chapter_story_plugs.h"
 #include "templates/host/promotion_plugs.h"
 #include "templates/templates.h"
@@ -48,6 +50,23 @@ void App::Save() { Settings().Save(); }
 
 void App::DropFile(const std::string& path) {
   if (auto* picker = Services::Current().Find<DesktopPhotoPicker>()) picker->Drop(path);
+}
+
+void App::OpenLink(std::string url) { waitingLinks.push_back(std::move(url)); }
+
+bool App::Frame(bool draw) {
+  const GiftCodeMonitor* monitor = GiftCodeMonitor::Instance();
+  if (!waitingLinks.empty() && monitor && monitor->isMonitoring) {
+    Host* host = Host::Current();
+    for (const std::string& url : std::exchange(waitingLinks, {})) {
+      if (host) {
+        host->OpenLink(url);
+      } else {
+        Log("The link {} is dropped: the game runs without a host to take it.", url);
+      }
+    }
+  }
+  return engine.Frame(draw);
 }
 
 }  // namespace mirelune

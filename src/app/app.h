@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/data/data_folder.h"
 #include "engine/engine.h"
@@ -38,16 +39,20 @@ class App {
 
   Engine& GetEngine() { return engine; }
   // Gives whether a new picture was shown.
-  bool Frame(bool draw) { return engine.Frame(draw); }
+  bool Frame(bool draw);
   bool WantsToQuit() const { return engine.wantsToQuit; }
   // Writes the settings, as a phone game does when it leaves the screen.
   void Save();
   // A file dropped on the window, which answers an open photo picker.
   void DropFile(const std::string& path);
+  // A link from a later launch: the host hands it on once the start bridge listens for links, so
+  // that one that comes while the game is still starting is not lost.
+  void OpenLink(std::string url);
 
  private:
   DataFolder folder;
   Engine engine;
+  std::vector<std::string> waitingLinks;
 };
 
 }  // namespace mirelune

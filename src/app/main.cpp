@@ -1,12 +1,14 @@
 // The game in a window on the desktop.
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "app/app.h"
 #include "app/options.h"
+#include "desktop/link_channel.h"
 #include "engine/data/log.h"
 #include "engine/scene/stage.h"
 #include "foundation/scenes/scene_navigator.h"
@@ -18,18 +20,47 @@ using namespace mirelune;
 constexpr double FrameSeconds = 1.0 / 60;
 // While minimised nothing is drawn, and the game looks in this often or when an event comes.
 constexpr double MinimisedNap = 0.25;
+// How long a launch waits for the copy that holds the data folder to listen, or to let it go.
+constexpr auto HandOverPatience = std::chrono::seconds(5);
+constexpr auto HandOverRetry = std::chrono::milliseconds(50);
+
+// The data folder is looked at before a window opens, so that a refusal does not flash one; the
+// app takes it again. When another copy holds it, that copy is given this launch's link (without
+// one, as from a notification, it is only brought forward), as a desktop game does, and this launch
+// ends. A copy that is
+// still starting may not listen yet, and one that is ending lets the folder go: both are waited
+// for a little.
+bool HandedToRunningCopy(const LaunchOptions& options) {
+  for (const auto until = std::chrono::steady_clock::now() + HandOverPatience;;
+       std::this_thread::sleep_for(HandOverRetry)) {
+    try {
+      const DataFolder looked(options.data);
+      return false;
+    } catch (const DataFolder::Held& held) {
+      if (LinkChannel::Send(held.path, options.link)) return true;
+      if (std::chrono::steady_clock::now() >= until) throw;
+    }
+  }
+}
 
 int Play(const LaunchOptions& options) {
+  if (HandedToRunningCopy(options)) {
+    Log("The copy of the game that is already running takes this launch.");
+    return 0;
+  }
   SystemClock clock;
   Random random(std::random_device{}());
   const std::unique_ptr<Host> host = App::MakeHost(options);
-  // The data folder is looked at before a window opens, so that a refusal does not flash one;
-  // the app takes it again.
-  { const DataFolder looked(options.data); }
   // The window opens with the first events pumped, after the app has begun: the home screen's
   // pictures decode while the window and OpenGL come up.
   Screen screen = Screen::Windowed(options.screen);
   App app({clock, random, screen, host.get(), options});
+  std::optional<LinkChannel> links;
+  try {
+    links.emplace(LaunchOptions::Current().data);
+  } catch (const std::runtime_error& error) {
+    Log("{}: a later launch cannot reach this copy.", error.what());
+  }
 
   // The first frame of the home screen is told once, so that the launch can be timed from outside.
   bool homeDrawn = false;
@@ -39,6 +70,10 @@ int Play(const LaunchOptions& options) {
     if (news.closed) break;
     if (news.lostFocus) app.Save();
     for (const std::string& file : news.droppedFiles) app.DropFile(file);
+    for (std::string& link : links ? links->Take() : std::vector<std::string>()) {
+      screen.Raise();
+      if (!link.empty()) app.OpenLink(std::move(link));
+    }
     if (news.minimised != silenced) {
       silenced = news.minimised;
       app.GetEngine().audio.Hold(silenced);

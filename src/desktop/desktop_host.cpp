@@ -36,6 +36,7 @@ constexpr const char* RemoteConfigHelper = "{0}.config.RemoteConfigHelper";
 constexpr const char* AdBridgeReceiver = "AndroidAdBridge";
 constexpr const char* GiftCodeReceiver = "GiftCodeMonitor";
 constexpr const char* DeepLinkReceiver = "DeepLink";
+constexpr const char* StartBridgeReceiver = "AppStartBridge";
 constexpr const char* EditorReceiver = "PhotoEditorController";
 
 constexpr const char* CompressedFolder = "Compressed";
@@ -116,6 +117,21 @@ std::int64_t NowMilliseconds() {
 
 void Post(const char* receiver, const char* method, std::string text = {}) {
   HostMessages::Current().Post(receiver, method, std::move(text));
+}
+
+// The game's own link of its one command, "mirelune://giftcode?code=...".
+bool IsGiftCodeLink(std::string_view url) {
+  constexpr std::string_view prefix = "mirelune://giftcode";
+  return url.starts_with(prefix) &&
+         (url.size() == prefix.size() ||
+          std::string_view("/?#").find(url[prefix.size()]) != std::string_view::npos);
+}
+
+// A shared level's link opens the level; gives whether the link was one.
+bool OpenSharedLevel(const std::string& url) {
+  const std::optional<std::string> levelId = SharedLevelId(url);
+  if (levelId) Post(DeepLinkReceiver, "OpenLevel", *levelId);
+  return levelId.has_value();
 }
 
 }  // namespace
@@ -460,14 +476,19 @@ HostValue DesktopHost::VerifyGiftCode(const std::string& code) {
   return HostValue();
 }
 
-// A shared level's link opens the level; any other link is the game's to read.
+// Any other link is the game's to read.
 HostValue DesktopHost::LaunchLink() {
-  if (!options.launchLink) return HostValue();
-  if (const std::optional<std::string> levelId = SharedLevelId(*options.launchLink)) {
-    Post(DeepLinkReceiver, "OpenLevel", *levelId);
-    return HostValue();
-  }
+  if (!options.launchLink || OpenSharedLevel(*options.launchLink)) return HostValue();
   return HostValue(*options.launchLink);
+}
+
+void DesktopHost::OpenLink(const std::string& url) {
+  if (OpenSharedLevel(url)) return;
+  if (IsGiftCodeLink(url)) {
+    Post(StartBridgeReceiver, "HandleOpenURL", url);
+  } else {
+    Log("The link {} is not one the game opens; it is dropped.", url);
+  }
 }
 
 bool DesktopHost::IsVideoShowing() const { return video.Get() != nullptr; }

@@ -62,6 +62,9 @@ class DesktopHost final : public Host {
                  const std::vector<HostValue>& args) override;
   // Web links only, in the system's browser.
   void OpenUrl(const std::string& url) override;
+  // A shared level's link opens the level, and a gift code's goes to the start bridge; any other
+  // is logged and dropped.
+  void OpenLink(const std::string& url) override;
 
   // What the game asked of the host since the last time this was asked.
   std::vector<CallRecord> TakeCalls() { return std::exchange(calls, {}); }

@@ -4,6 +4,8 @@
 
 #include "engine/data/files.h"
 #include "engine/device.h"
+#include "engine/scene/stage.h"
+#include "host/links/gift_code_reward_dialog.h"
 #include "support/scratch_folder.h"
 
 namespace mirelune {
@@ -66,6 +68,19 @@ TEST_F(AppTest, RefusesAFolderThatAnotherCopyHolds) {
   // The first copy goes on as before.
   Run(first);
   EXPECT_EQ(first.GetEngine().scenes.ActiveName(), "Home");
+}
+
+// A later launch's link that comes before the start bridge listens for links waits for it.
+TEST_F(AppTest, ALinkThatComesWhileTheGameStartsOpensItsGiftBoxOnceItHasStarted) {
+  ASSERT_TRUE(WriteFileDurably(folder / "host.json", R"({"giftCodes": {"SPRING": 500}})"));
+  LaunchOptions options{.data = folder / "data", .hostConfig = folder / "host.json"};
+  const std::unique_ptr<Host> host = App::MakeHost(options);
+  App app({clock, random, screen, host.get(), options, true});
+  app.OpenLink("mirelune://giftcode?code=SPRING");
+  Run(app, 3);
+  const auto* box = Stage::Current().Root().GetInChildren<GiftCodeRewardDialog>();
+  ASSERT_TRUE(box) << "the link was lost";
+  EXPECT_EQ(box->reward, 500);
 }
 
 TEST_F(AppTest, RefusesAFolderThatCannotBeMade) {

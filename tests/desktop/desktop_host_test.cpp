@@ -82,10 +82,11 @@ class Desktop : public testing::Test {
     host.emplace(std::move(options));
     engine.emplace(Platform{clock, random, screen, folder.Path(), &*host, true});
     host->OnLaunch();
-    for (const char* receiver : {"AndroidAdBridge", "GiftCodeMonitor", "DeepLink"}) {
-      for (const char* method :
-           {"OnVideoShown", "OnVideoClosed", "OnAdLoaded", "OnAdRewarded", "OnAdClosed",
-            "OnAdFailure", "OnTimestampSynced", "OnGiftCodeVerificationCallback", "OpenLevel"}) {
+    for (const char* receiver :
+         {"AndroidAdBridge", "GiftCodeMonitor", "DeepLink", "AppStartBridge"}) {
+      for (const char* method : {"OnVideoShown", "OnVideoClosed", "OnAdLoaded", "OnAdRewarded",
+                                 "OnAdClosed", "OnAdFailure", "OnTimestampSynced",
+                                 "OnGiftCodeVerificationCallback", "OpenLevel", "HandleOpenURL"}) {
         engine->messages.Listen(listener, receiver, method, [this, receiver, method](auto& text) {
           heard.push_back(std::string(receiver) + "." + method + "(" + text + ")");
         });
@@ -248,6 +249,28 @@ TEST_F(Desktop, TheLaunchTellsItsLinkAndItsNotification) {
   Launch({.launchLink = odd});
   EXPECT_EQ(Call(Activity, "getLaunchURLString"), HostValue(odd));
   EXPECT_TRUE(Heard().empty());
+}
+
+// A link that reaches the game while it runs goes to the receiver that opens it, or nowhere.
+TEST_F(Desktop, ALaterLinkGoesToTheReceiverThatOpensItOrNowhere) {
+  const struct {
+    std::string link;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"mirelune://giftcode?code=SPRING",
+       {"AppStartBridge.HandleOpenURL(mirelune://giftcode?code=SPRING)"}},
+      {"https://mirelune.town/share/level/123?from=chat", {"DeepLink.OpenLevel(123)"}},
+      {"mirelune://quit?now=1", {}},
+      {"mirelune://giftcodes?code=SPRING", {}},
+      {"https://mirelune.town/share/level/12&userId=7", {}},
+      {"file:///etc/passwd", {}},
+      {"", {}},
+  };
+  for (const auto& [link, heard] : cases) {
+    host->OpenLink(link);
+    Step();
+    EXPECT_EQ(Heard(), heard) << link;
+  }
 }
 
 TEST_F(Desktop, ItAnswersWithTheRemoteConfigurationAndTheMachinesClock) {

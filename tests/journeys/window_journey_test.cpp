@@ -1,5 +1,6 @@
 // The real program in a real window, on a virtual X display, clicked as a player would.
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "desktop/link_channel.h"
 #include "drive/player.h"
 #include "engine/data/files.h"
 #include "engine/scene/camera.h"
@@ -25,6 +27,18 @@ namespace mirelune {
 namespace {
 
 using namespace std::chrono_literals;
+
+bool Eventually(const std::function<bool()>& done, std::chrono::seconds patience) {
+  for (auto until = std::chrono::steady_clock::now() + patience;
+       !done() && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+  }
+  return done();
+}
+
+bool Says(const std::filesystem::path& log, std::string_view line) {
+  return ReadFile(log).value_or("").find(line) != std::string::npos;
+}
 
 class WindowJourney : public testing::Test {
  protected:
@@ -190,16 +204,8 @@ void WindowJourney::WinTheFirstLevel(const std::vector<std::string>& environment
   ChildProcess game = StartGame(log, environment);
   const std::string window = WaitForWindow();
   ASSERT_FALSE(window.empty()) << "The game's window never showed";
-  const auto said = [&](std::string_view line) {
-    return ReadFile(log).value_or("").find(line) != std::string::npos;
-  };
-  const auto waitFor = [&](const std::function<bool()>& done, std::chrono::seconds patience) {
-    for (auto until = std::chrono::steady_clock::now() + patience;
-         !done() && std::chrono::steady_clock::now() < until;) {
-      std::this_thread::sleep_for(100ms);
-    }
-    return done();
-  };
+  const auto said = [&](std::string_view line) { return Says(log, line); };
+  const auto& waitFor = Eventually;
   // The phone's screen, letterboxed in the window as it was fitted to the desktop.
   const Vec2 size = WindowSize(window);
   const auto click = [&](Vec2 at) { Click(window, size, at); };
@@ -266,6 +272,65 @@ TEST_F(WindowJourney, WinsTheFirstLevelWithoutTheVideoSoundAndNetworkLibraries) 
   const std::string log = ReadFile(folder / "stderr.txt").value_or("");
   EXPECT_NE(log.find("Playing without sound: /nonexistent/libSDL2_mixer"), std::string::npos)
       << log;
+}
+
+// A later launch hands its link to the copy that runs and ends at once; whatever else comes over
+// the channel leaves that copy playing; and a copy that was killed leaves nothing in the way.
+TEST_F(WindowJourney, ALaterLaunchHandsItsLinkToTheRunningCopy) {
+  ASSERT_TRUE(WriteFileDurably(folder / "config/mirelune/host.json",
+                               R"({"giftCodes": {"SPRING": 500, "LANTERN": 120}})"));
+  const std::vector<std::string> configured{"XDG_CONFIG_HOME=" + folder / "config"};
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
+  const auto launch = [&](const std::string& options) {
+    return OutputOf(
+        fmt::format("{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 20 {} --data "
+                    "{} {} 2>&1 >/dev/null; echo \"status $?\"",
+                    variable, program.string(), folder.Path(), options));
+  };
+  const auto redeemed = [&](const std::string& code) {
+    return [this, code] {
+      return ReadFile(folder / "host-state.json").value_or("").find('"' + code + '"') !=
+             std::string::npos;
+    };
+  };
+  {
+    ChildProcess game = StartGame(folder / "first.txt", configured);
+    ASSERT_TRUE(
+        Eventually([&] { return Says(folder / "first.txt", "The home screen is drawn."); }, 30s));
+    EXPECT_THAT(launch("--link 'mirelune://giftcode?code=SPRING'"),
+                testing::EndsWith("status 0\n"));
+    EXPECT_TRUE(Eventually(redeemed("SPRING"), 10s)) << ReadFile(folder / "first.txt").value_or("");
+
+    for (const std::string& message :
+         {std::string(), std::string(1 << 20, 'x'), std::string("mirelune://giftcode?code=\xff"),
+          std::string("mirelune://quit?now=1")}) {
+      LinkChannel::Send(folder.Path(), message);
+    }
+    EXPECT_THAT(launch("--notification hint"), testing::EndsWith("status 0\n"));
+    EXPECT_THAT(launch("--link 'mirelune://giftcode?code=LANTERN'"),
+                testing::EndsWith("status 0\n"));
+    EXPECT_TRUE(Eventually(redeemed("LANTERN"), 10s))
+        << ReadFile(folder / "first.txt").value_or("");
+
+    // A shared level is asked of the game's own server, which starts on the game's first request.
+    ASSERT_FALSE(std::filesystem::exists(folder / "server.db"));
+    EXPECT_THAT(launch("--link https://mirelune.town/share/level/1"),
+                testing::EndsWith("status 0\n"));
+    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(folder / "server.db"); }, 20s))
+        << ReadFile(folder / "first.txt").value_or("");
+    EXPECT_FALSE(game.Exited(0ms));
+    game.Signal(SIGKILL);
+    game.Exited(10s);
+  }
+
+  ASSERT_TRUE(std::filesystem::exists(folder / LinkChannel::SocketName));
+  ChildProcess again = StartGame(folder / "again.txt", configured);
+  ASSERT_TRUE(
+      Eventually([&] { return Says(folder / "again.txt", "The home screen is drawn."); }, 30s))
+      << ReadFile(folder / "again.txt").value_or("");
+  EXPECT_THAT(launch(""), testing::EndsWith("status 0\n"));
+  again.Signal(SIGTERM);
+  EXPECT_EQ(again.Exited(10s), 0);
 }
 
 TEST_F(WindowJourney, EndsCleanlyOnSigterm) {

@@ -29,7 +29,7 @@ DataFolder::DataFolder(const std::string& folder) {
 
   if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock);
-    throw std::runtime_error(fmt::format("Another copy is already using the data folder {}", path));
+    throw Held(fmt::format("Another copy is already using the data folder {}", path), path);
   }
 }
 

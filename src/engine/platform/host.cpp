@@ -1,10 +1,15 @@
 #include "engine/platform/host.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/data/log.h"
 
 namespace mirelune {
+
+void Host::OpenLink(const std::string&) {
+  throw std::logic_error("This host takes no links while the game runs.");
+}
 
 void HostMessages::Listen(const Object& owner, std::string receiver, std::string method,
                           Handler handler) {

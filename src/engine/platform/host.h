@@ -28,6 +28,9 @@ class Host {
   virtual HostValue Call(const std::string& className, const std::string& method,
                          const std::vector<HostValue>& args) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+  // A link reaches the game while it runs; the host hands it on as it does on the phone. A host
+  // that takes no links throws std::logic_error.
+  virtual void OpenLink(const std::string& url);
 };
 
 // Carries the host's messages to receivers named after their class, at the start of a frame.

@@ -140,6 +140,12 @@ bool Screen::WaitForEvents(double seconds) {
   return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) == 1;
 }
 
+void Screen::Raise() {
+  if (!window) return;
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 Screen::News Screen::PumpEvents(Input& input) {
   using Kind = InputEvent::Kind;
 

@@ -38,6 +38,8 @@ class Screen {
   News PumpEvents(Input& input);
   // Sleeps until an event comes for PumpEvents, or `seconds` have passed; gives whether one came.
   bool WaitForEvents(double seconds);
+  // Brings the window to the front, restored when it was minimised, as when a link arrives.
+  void Raise();
 
  private:
   Screen(Vec2 pixels, float offscreenScale) : pixels(pixels), offscreenScale(offscreenScale) {}
