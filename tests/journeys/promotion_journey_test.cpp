@@ -112,6 +112,45 @@ class PromotionJourney : public testing::Test {
     return card && card->IsShown() ? card : nullptr;
   }
 
+  // At each place where the page may put the card, as it does: the video keeps within the card's
+  // rounded window, and the card covers nothing of the page's `parts`.
+  void ExpectClearAtEveryPlace(FloatVideoAd& card, const WinDialog& page,
+                               std::initializer_list<const char*> parts) {
+    ASSERT_FALSE(page.floatVideoAdPositions.empty());
+    for (const Ref<Node>& place : page.floatVideoAdPositions) {
+      SCOPED_TRACE(place->Path());
+      card.Owner().SetParent(*place, false);
+      card.Owner().SetLocalPosition({});
+      player->Wait(0.5);
+
+      const Node& video = card.videoView->Owner();
+      player->Shot(folder / "shot.png");
+      const Bitmap shot = DecodePicture(ReadFile(folder / "shot.png").value_or("")).value();
+      const Rect box = video.LocalRect();
+      for (const Vec2 corner :
+           {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+        const Vec2 inward = (box.Center() - corner) * 0.02f;
+        const Vec2 at = Camera::Main().WorldToScreen(video.LocalToWorld(corner + inward));
+        const std::uint8_t* pixel = shot.At(static_cast<int>(at.x * Scale),
+                                            static_cast<int>((ScreenHeight - at.y) * Scale));
+        const bool videoColour = (pixel[0] > 180 && pixel[1] < 80 && pixel[2] < 80) ||
+                                 (pixel[2] > 180 && pixel[0] < 80 && pixel[1] < 80);
+        EXPECT_FALSE(videoColour) << "the video pokes out of the window's corner";
+      }
+      const Rect cardOnScreen = card.Owner().ScreenRect();
+      for (const char* part : parts) {
+        const Node* button = page.Owner().FindBelow(part);
+        ASSERT_NE(button, nullptr) << part;
+        for (const Graphic* piece : button->GetAllInChildren<Graphic>()) {
+          // A star's soft glow may spread under the card.
+          if (!piece->Owner().IsShown() || piece->Owner().name == "glow") continue;
+          EXPECT_FALSE(cardOnScreen.Intersects(piece->Owner().ScreenRect()))
+              << "the card covers " << piece->Owner().Path();
+        }
+      }
+    }
+  }
+
   ScratchFolder folder;
   const std::string video = MakeVideo(folder / "trailer.mkv");
   LoopbackServer server{[this](const std::string& target) { return Answer(target); }};
@@ -141,40 +180,9 @@ TEST_F(PromotionJourney, TheVideoCardKeepsItsVideoInItsWindowAndCoversNoButton) 
   ASSERT_NE(card, nullptr);
   const auto* page = Stage::Current().Root().GetInChildren<WinDialog>();
   ASSERT_NE(page, nullptr);
-  ASSERT_FALSE(page->floatVideoAdPositions.empty());
-  for (const Ref<Node>& place : page->floatVideoAdPositions) {
-    SCOPED_TRACE(place->Path());
-    // Where the page may put it, as it does.
-    card->Owner().SetParent(*place, false);
-    card->Owner().SetLocalPosition({});
-    player->Wait(0.5);
-
-    const Node& video = card->videoView->Owner();
-    player->Shot(folder / "shot.png");
-    const Bitmap shot = DecodePicture(ReadFile(folder / "shot.png").value_or("")).value();
-    const Rect box = video.LocalRect();
-    for (const Vec2 corner :
-         {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
-      const Vec2 inward = (box.Center() - corner) * 0.02f;
-      const Vec2 at = Camera::Main().WorldToScreen(video.LocalToWorld(corner + inward));
-      const std::uint8_t* pixel =
-          shot.At(static_cast<int>(at.x * Scale), static_cast<int>((ScreenHeight - at.y) * Scale));
-      const bool videoColour = (pixel[0] > 180 && pixel[1] < 80 && pixel[2] < 80) ||
-                               (pixel[2] > 180 && pixel[0] < 80 && pixel[1] < 80);
-      EXPECT_FALSE(videoColour) << "the video pokes out of the window's corner";
-    }
-    const Rect cardOnScreen = card->Owner().ScreenRect();
-    for (const char* part :
-         {"OnRewardVideoClicked", "OnNextClick", "OnLevelListBtnClicked", "clues", "header"}) {
-      const Node* button = page->Owner().FindBelow(part);
-      ASSERT_NE(button, nullptr) << part;
-      for (const Graphic* piece : button->GetAllInChildren<Graphic>()) {
-        if (!piece->Owner().IsShown()) continue;
-        EXPECT_FALSE(cardOnScreen.Intersects(piece->Owner().ScreenRect()))
-            << "the card covers " << piece->Owner().Path();
-      }
-    }
-  }
+  ExpectClearAtEveryPlace(
+      *card, *page,
+      {"OnRewardVideoClicked", "OnNextClick", "OnLevelListBtnClicked", "clues", "header"});
 }
 
 TEST_F(PromotionJourney, ALevelThatIsNotPickedMakesNoCard) {
@@ -239,7 +247,8 @@ class ScorePromotionJourney : public PromotionJourney {
   ScorePromotionJourney() : PromotionJourney("trailer.mkv", R"({"score_mode": 1})") {}
 };
 
-// The score mode's result page holds the card at one of its own places, over the page.
+// The score mode's result page holds the card at one of its own places, over the page, and
+// clear of its stars, its tip and its buttons.
 TEST_F(ScorePromotionJourney, TheVideoCardPopsInOnTheScorePageAtOneOfItsPlaces) {
   Win(4, 3, "FlexibleWinDialog");
   player->Wait(1);
@@ -254,6 +263,9 @@ TEST_F(ScorePromotionJourney, TheVideoCardPopsInOnTheScorePageAtOneOfItsPlaces) 
   })) << "the card is not on the page";
   EXPECT_GT(DrawnAt("videoWindow/window/videoView").r, 0.7f) << "the page hides the card";
   EXPECT_TRUE(Stage::Current().unwired.empty());
+  ExpectClearAtEveryPlace(*card, *page,
+                          {"OnRewardVideoClicked", "OnNextClick", "OnLevelListBtnClicked", "clues",
+                           "header", "starSlots", "findTip"});
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ namespace {
 constexpr Vec2 OfferPicture{860, 1290};
 constexpr float PictureRim = 24;
 // Small enough to stand in a page's upper corner, below its header.
-constexpr Vec2 CardSize{232, 372};
+constexpr Vec2 CardSize{220, 372};
 constexpr float VideoSide = 132;
-constexpr float CardButtonWidth = 224;
+constexpr float CardButtonWidth = 212;
 // An app's name takes up to two lines across the card before it shrinks.
-constexpr Vec2 TitleBox{200, 2 * 1.25f * kit::type::Small};
+constexpr Vec2 TitleBox{190, 2 * 1.25f * kit::type::Small};
 
 }  // namespace
 

@@ -286,9 +286,9 @@ void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell) {
 }
 
 std::vector<Ref<Node>> MakeFloatVideoAdPlaces(Node& layer) {
-  // From the screen's upper corner to the card's middle, with room for the card's tilt and
-  // wobble between the header and the page's first buttons.
-  constexpr Vec2 FromCorner{172, 362};
+  // From the screen's upper corner to the card's middle: as near the edge as the card may stand,
+  // with room for its tilt, and between the header and the page's stars, clues and buttons.
+  constexpr Vec2 FromCorner{150, 362};
   std::vector<Ref<Node>> places;
   for (Vec2 corner : {anchor::TopLeft, anchor::TopRight}) {
     const float inward = corner.x > 0.5f ? -FromCorner.x : FromCorner.x;
