@@ -22,6 +22,11 @@ struct Upload {
   bool opaque = false;
   int width = 0;
   int height = 0;
+  // Whether each cell of the picture, CellTexels on a side from its top left, holds a pixel that
+  // is not wholly clear; empty when every pixel is opaque.
+  std::vector<std::uint8_t> inked;
+  int cellsWide = 0;
+  int cellsHigh = 0;
 };
 
 namespace {
@@ -94,12 +99,38 @@ bool SendRows(SDL_Texture* texture, const Bitmap& given, bool grey, int top, int
   return opaque;
 }
 
+constexpr int CellTexels = 16;
+
+// Marks the cells that hold rows `top` to `bottom` of the picture, inked or clear, as they are now.
+void MarkInk(Upload& upload, const Bitmap& given, int top, int bottom) {
+  if (upload.opaque) {
+    upload.inked.clear();
+    return;
+  }
+  if (upload.inked.empty()) {
+    upload.cellsWide = (given.width + CellTexels - 1) / CellTexels;
+    upload.cellsHigh = (given.height + CellTexels - 1) / CellTexels;
+    upload.inked.assign(std::size_t{1} * upload.cellsWide * upload.cellsHigh, 0);
+    top = 0, bottom = given.height;
+  }
+  const int first = top / CellTexels, last = (bottom + CellTexels - 1) / CellTexels;
+  std::fill(upload.inked.begin() + std::ptrdiff_t{first} * upload.cellsWide,
+            upload.inked.begin() + std::ptrdiff_t{last} * upload.cellsWide, 0);
+  for (int y = first * CellTexels; y < std::min(given.height, last * CellTexels); ++y) {
+    const Uint8* row = given.pixels.data() + std::size_t{Bitmap::Channels} * given.width * y;
+    std::uint8_t* cells =
+        upload.inked.data() + std::size_t{1} * (y / CellTexels) * upload.cellsWide;
+    for (int x = 0; x < given.width; ++x) cells[x / CellTexels] |= row[x * Bitmap::Channels + 3];
+  }
+}
+
 void Fill(Upload& upload, SDL_Renderer* renderer, const Bitmap& given, bool grey) {
   upload.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                          given.width, given.height));
   upload.width = given.width;
   upload.height = given.height;
   upload.opaque = SendRows(upload.texture.get(), given, grey, 0, given.height);
+  MarkInk(upload, given, 0, given.height);
 }
 
 // Sends the rows of the picture that changed since it was last sent.
@@ -109,11 +140,18 @@ void Refill(Upload& upload, const Bitmap& given, bool grey, int top, int bottom)
   if (top == bottom) return;
   const bool opaque = SendRows(upload.texture.get(), given, grey, top, bottom);
   upload.opaque = upload.opaque && opaque;
+  MarkInk(upload, given, top, bottom);
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
   return a.has_value() == b.has_value() &&
          (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+}
+
+// Whether `count` vertices from each place are the same, bit for bit; a vertex has no padding.
+bool SameVertices(const SDL_Vertex* a, const SDL_Vertex* b, std::size_t count) {
+  static_assert(sizeof(SDL_Vertex) == 5 * sizeof(float));
+  return count == 0 || std::memcmp(a, b, count * sizeof(SDL_Vertex)) == 0;
 }
 
 // One step of drawing, kept until the frame is finished: a batch of triangles, or the start or the
@@ -132,8 +170,7 @@ struct Command {
   bool operator==(const Command& other) const {
     return kind == other.kind && upload == other.upload && blend == other.blend &&
            SameClip(clip, other.clip) && vertices.size() == other.vertices.size() &&
-           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(),
-                                            vertices.size() * sizeof(SDL_Vertex)) == 0);
+           SameVertices(vertices.data(), other.vertices.data(), vertices.size());
   }
 };
 
@@ -180,13 +217,16 @@ SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
   return joined;
 }
 
-// Adds a rectangle to a few that hold it; those that overlap are joined, and past MostAreas the
-// two whose join adds the least.
+// Adds a rectangle to a few that hold it. One that overlaps another is joined with it when their
+// join is no larger than the two apart, so that strips along the window's edges, which meet at its
+// corners, stay strips; past MostAreas, the two whose join adds the least are joined. Where two
+// stay apart, what they share is drawn twice, the same each time.
 void Take(Areas& areas, SDL_Rect rect) {
   if (SDL_RectEmpty(&rect)) return;
   for (std::size_t i = 0; i < areas.size();) {
-    if (SDL_HasIntersection(&areas[i], &rect)) {
-      rect = Joined(areas[i], rect);
+    const SDL_Rect joined = Joined(areas[i], rect);
+    if (SDL_HasIntersection(&areas[i], &rect) && Area(joined) <= Area(areas[i]) + Area(rect)) {
+      rect = joined;
       areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
       i = 0;
     } else {
@@ -196,11 +236,12 @@ void Take(Areas& areas, SDL_Rect rect) {
   areas.push_back(rect);
   if (areas.size() <= MostAreas) return;
   std::size_t first = 0, second = 1;
-  long least = -1;
+  long least = 0;
+  bool found = false;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     for (std::size_t k = i + 1; k < areas.size(); ++k) {
       const long added = Area(Joined(areas[i], areas[k])) - Area(areas[i]) - Area(areas[k]);
-      if (least < 0 || added < least) least = added, first = i, second = k;
+      if (!found || added < least) least = added, first = i, second = k, found = true;
     }
   }
   const SDL_Rect joined = Joined(areas[first], areas[second]);
@@ -209,10 +250,106 @@ void Take(Areas& areas, SDL_Rect rect) {
   Take(areas, joined);
 }
 
+// The whole pixels about a box of the window, with one more on each side for rounding, within the
+// clip.
+SDL_Rect Pixels(float left, float top, float right, float bottom,
+                const std::optional<SDL_Rect>& clip) {
+  const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+  SDL_Rect box{x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+               static_cast<int>(std::ceil(bottom)) + 1 - y};
+  if (clip && !SDL_IntersectRect(&box, &*clip, &box)) return {};
+  return box;
+}
+
+// Adds where a triangle of a batch may change the window's pixels: its box, or within it, only
+// about the cells of its picture that hold anything but clear pixels, which drawn over the window
+// leave it as it was. A pixel's colour is filtered from the texels about its place, so each cell
+// reaches a texel further.
+void TakeTriangle(Areas& areas, const Command& batch, std::size_t first) {
+  const SDL_Vertex* corner = batch.vertices.data() + first;
+  float left = corner[0].position.x, right = left, top = corner[0].position.y, bottom = top;
+  for (int i = 1; i < 3; ++i) {
+    left = std::min(left, corner[i].position.x), right = std::max(right, corner[i].position.x);
+    top = std::min(top, corner[i].position.y), bottom = std::max(bottom, corner[i].position.y);
+  }
+  const Upload* upload = batch.upload.get();
+  if (!upload || upload->inked.empty() || batch.blend == SDL_BLENDMODE_NONE) {
+    return Take(areas, Pixels(left, top, right, bottom, batch.clip));
+  }
+  // The texels of each corner, and the map from texels to the window's pixels.
+  const auto texel = [&](int i) {
+    return Vec2(corner[i].tex_coord.x * static_cast<float>(upload->width),
+                corner[i].tex_coord.y * static_cast<float>(upload->height));
+  };
+  const Vec2 t0 = texel(0), du = texel(1) - t0, dv = texel(2) - t0;
+  const float det = du.x * dv.y - du.y * dv.x;
+  if (std::abs(det) < 1e-6f) return Take(areas, Pixels(left, top, right, bottom, batch.clip));
+  const Vec2 p0(corner[0].position.x, corner[0].position.y);
+  const Vec2 dp1 = Vec2(corner[1].position.x, corner[1].position.y) - p0;
+  const Vec2 dp2 = Vec2(corner[2].position.x, corner[2].position.y) - p0;
+  const auto toWindow = [&](Vec2 t) {
+    const Vec2 d = t - t0;
+    const float a = (d.x * dv.y - d.y * dv.x) / det, b = (du.x * d.y - du.y * d.x) / det;
+    return p0 + dp1 * a + dp2 * b;
+  };
+
+  const auto cell = [](float texels, int cells) {
+    return std::clamp(static_cast<int>(std::floor(texels / CellTexels)), 0, cells - 1);
+  };
+  const Vec2 t1 = texel(1), t2 = texel(2);
+  const Vec2 low(std::min({t0.x, t1.x, t2.x}) - 1, std::min({t0.y, t1.y, t2.y}) - 1);
+  const Vec2 high(std::max({t0.x, t1.x, t2.x}) + 1, std::max({t0.y, t1.y, t2.y}) + 1);
+  const int x0 = cell(low.x, upload->cellsWide), x1 = cell(high.x, upload->cellsWide);
+  const int y0 = cell(low.y, upload->cellsHigh), y1 = cell(high.y, upload->cellsHigh);
+  // Each run of inked cells along a row of them, as a box, which Take joins with its neighbours
+  // above and below; a rim about a clear middle stays four strips.
+  for (int y = y0; y <= y1; ++y) {
+    const std::uint8_t* row = upload->inked.data() + std::size_t{1} * y * upload->cellsWide;
+    for (int x = x0; x <= x1; ++x) {
+      if (!row[x]) continue;
+      const int from = x;
+      while (x < x1 && row[x + 1]) ++x;
+      const Vec2 near = Vec2(from, y) * CellTexels - Vec2(1, 1);
+      const Vec2 far = Vec2(x + 1, y + 1) * CellTexels + Vec2(1, 1);
+      float boxLeft = right, boxRight = left, boxTop = bottom, boxBottom = top;
+      for (const Vec2 t : {near, far, Vec2(near.x, far.y), Vec2(far.x, near.y)}) {
+        const Vec2 at = toWindow(t);
+        boxLeft = std::min(boxLeft, at.x), boxRight = std::max(boxRight, at.x);
+        boxTop = std::min(boxTop, at.y), boxBottom = std::max(boxBottom, at.y);
+      }
+      Take(areas, Pixels(std::max(left, boxLeft), std::max(top, boxTop), std::min(right, boxRight),
+                         std::min(bottom, boxBottom), batch.clip));
+    }
+  }
+}
+
+// Adds where a batch may change the window.
+void TakeBatch(Areas& areas, const Command& batch) {
+  for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3) TakeTriangle(areas, batch, i);
+}
+
+// Adds where a batch that stands in place of another may change the window: where the triangles
+// of either lie that differ between them, or all of both.
+void TakeChange(Areas& areas, const Command& now, const Command& before) {
+  if (now.upload != before.upload || now.blend != before.blend ||
+      !SameClip(now.clip, before.clip) || now.vertices.size() != before.vertices.size()) {
+    TakeBatch(areas, now);
+    TakeBatch(areas, before);
+    return;
+  }
+  for (std::size_t i = 0; i + 2 < now.vertices.size(); i += 3) {
+    if (!SameVertices(now.vertices.data() + i, before.vertices.data() + i, 3)) {
+      TakeTriangle(areas, now, i);
+      TakeTriangle(areas, before, i);
+    }
+  }
+}
+
 // Where two frames may differ: no rectangle when they draw the same, none at all when that cannot
-// be told from their batches. A batch touches nothing outside its box. Between the same commands
-// at their start and at their end, the frames may hold as many commands, which differ only in
-// batches, or else only batches: a layer's start or end lets what follows land elsewhere.
+// be told from their batches. A batch touches nothing outside its triangles, and nothing where its
+// picture is clear. Between the same commands at their start and at their end, the frames may
+// hold as many commands, which differ only in batches, or else only batches: a layer's start or
+// end lets what follows land elsewhere.
 std::optional<Areas> Changed(const Commands& now, const Commands& before) {
   const std::size_t shorter = std::min(now.size(), before.size());
   std::size_t start = 0;
@@ -227,15 +364,14 @@ std::optional<Areas> Changed(const Commands& now, const Commands& before) {
     for (std::size_t i = start; i < now.size() - end; ++i) {
       if (now[i] == before[i]) continue;
       if (!batch(now[i]) || !batch(before[i])) return std::nullopt;
-      Take(changed, now[i].box);
-      Take(changed, before[i].box);
+      TakeChange(changed, now[i], before[i]);
     }
     return changed;
   }
   for (const Commands* frame : {&now, &before}) {
     for (std::size_t i = start; i < frame->size() - end; ++i) {
       if (!batch((*frame)[i])) return std::nullopt;
-      Take(changed, (*frame)[i].box);
+      TakeBatch(changed, (*frame)[i]);
     }
   }
   return changed;

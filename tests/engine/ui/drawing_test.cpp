@@ -384,6 +384,12 @@ TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
   Node& inside = Block(round, {0, 0}, {300, 300}, Red);
   inside.Turned(30);
   Node& corner = Block(*canvas, {-400, -800}, {80, 80}, White);
+  // A rim about the whole screen, clear within, which fades in and out as a warning does: it
+  // changes the window along its four edges alone.
+  Image& rim =
+      canvas->AddChild("rim").Sized({1080, 1920}).Add<Image>(Painted(256, [](int x, int y) {
+        return std::min({x, y, 255 - x, 255 - y}) < 8 ? Red : Color::Clear();
+      }));
   Block(*canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});  // A shade over everything.
   canvas->AddChild("title").Sized({800, 200}).At({0, 600}).Add<Text>("PAUSED", 100);
   Block(*canvas, {0, -300}, {500, 300}, White);
@@ -396,6 +402,12 @@ TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
     Renderer::Current().Invalidate();
     const Bitmap whole = Shot();
     ASSERT_EQ(drawn.pixels, whole.pixels) << "frame " << frame;
+  }
+  for (const float alpha : {0.3f, 0.5f, 0.9f, 0.f, 1.f}) {
+    rim.color.a = alpha;
+    const Bitmap drawn = Shot();
+    Renderer::Current().Invalidate();
+    ASSERT_EQ(drawn.pixels, Shot().pixels) << "the rim at an alpha of " << alpha;
   }
 }
 
