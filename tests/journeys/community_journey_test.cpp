@@ -379,6 +379,30 @@ TEST_F(CommunityJourney, FindsALevelByItsIdAndOpensASharedLink) {
   EXPECT_LE(waiting.size(), 1u);  // a single level, alone on the stack
 }
 
+TEST_F(CommunityJourney, ALevelPlayedSinceThePlayedListWasLeftIsInItWhenTheHubComesBack) {
+  LoginHelper::SaveUserInfo({.Id = "2", .Name = "Ada", .AuthType = AuthType::Facebook});
+  // Level 3 was opened from the played list, which was saved for the way back.
+  UserFav::Instance().SavePlayHistory("3");
+  OnlineGameManager::Instance().SetListData(
+      ListType::PlayedHistory,
+      {std::make_shared<std::vector<PhotoFeedModel>>(1, PhotoFeedModel{.LevelID = "3"}), 0, 1, 1});
+  player.Send("DeepLink", "OpenLevel", "5");
+  ArriveWhen([this] { return player.Scene() == SceneNavigator::PhotoBattle; });
+  ASSERT_EQ(player.Scene(), SceneNavigator::PhotoBattle);
+
+  SceneNavigator::GotoBattleMain();
+  const auto played = [] {
+    const auto* list = Stage::Current().SceneRoot().GetInChildren<UserPlayHistoryList>();
+    std::vector<std::string> ids;
+    if (!list || list->requestState == RequestState::Requesting) return ids;
+    for (const PhotoFeedModel& entry : *list->feedModels) ids.push_back(entry.LevelID);
+    return ids;
+  };
+  ArriveWhen([&played] { return played().size() > 1; });
+  ASSERT_EQ(player.Scene(), "BattleMain");
+  EXPECT_EQ(played(), (std::vector<std::string>{"5", "3"}));
+}
+
 class CommunityWithoutServer : public CommunityJourney {
  protected:
   CommunityWithoutServer() : CommunityJourney("http://127.0.0.1:9") {}

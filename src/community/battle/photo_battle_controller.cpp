@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "catalog/counters/coin_group.h"
 #include "community/battle/battle_performer.h"
 #include "community/battle/blind_effect.h"
@@ -130,9 +132,14 @@ void PhotoBattleController::ChallengeLevel() {
 }
 
 // Every level the player is given joins the played list and is counted on the server, the
-// chain's and the run's later levels as much as the first.
+// chain's and the run's later levels as much as the first. A level new to the list is missing
+// from the played list saved for the hub, which then asks for it afresh.
 void PhotoBattleController::CountPlay(const LevelResConfig& level) {
-  UserFav::Instance().SavePlayHistoryAndUpload(level.LevelId, Owner());
+  UserFav& fav = UserFav::Instance();
+  if (std::ranges::find(fav.historyList, level.LevelId) == fav.historyList.end()) {
+    OnlineGameManager::Instance().ForgetList(ListType::PlayedHistory);
+  }
+  fav.SavePlayHistoryAndUpload(level.LevelId, Owner());
 }
 
 void PhotoBattleController::UpdateBottomBar() {

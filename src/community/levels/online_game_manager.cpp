@@ -51,8 +51,8 @@ std::vector<int> OnlineGameManager::GetConfigPosCountList() const {
 }
 
 void OnlineGameManager::ForgetFeeds() {
-  onlineList.listDic.erase(ListType::Photo);
-  onlineList.listDic.erase(ListType::Post);
+  ForgetList(ListType::Photo);
+  ForgetList(ListType::Post);
   BaseAPI::ForgetKeptReplies(ApiLevelFeed::Path);
 }
 

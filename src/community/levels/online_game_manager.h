@@ -89,6 +89,8 @@ class OnlineGameManager : public Singleton<OnlineGameManager> {
   // the saved public feed and the player's own list, and the feed pages kept from before, are
   // out of date; the hub asks for them afresh.
   void ForgetFeeds();
+  // The saved state of `type` no longer matches the list, which is built afresh.
+  void ForgetList(ListType type) { onlineList.listDic.erase(type); }
   void ForgetPlayersList() {
     onlineList.listDic.erase(ListType::Post);
     onlineList.currentListType = ListType::Photo;
