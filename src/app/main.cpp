@@ -27,9 +27,8 @@ constexpr auto HandOverRetry = std::chrono::milliseconds(50);
 // The data folder is looked at before a window opens, so that a refusal does not flash one; the
 // app takes it again. When another copy holds it, that copy is given this launch's link (without
 // one, as from a notification, it is only brought forward), as a desktop game does, and this launch
-// ends. A copy that is
-// still starting may not listen yet, and one that is ending lets the folder go: both are waited
-// for a little.
+// ends. A copy that is still starting may not listen yet, and one that is ending lets the folder
+// go: both are waited for a little.
 bool HandedToRunningCopy(const LaunchOptions& options) {
   for (const auto until = std::chrono::steady_clock::now() + HandOverPatience;;
        std::this_thread::sleep_for(HandOverRetry)) {
