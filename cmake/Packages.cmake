@@ -6,7 +6,9 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+# Text: typefaces, shaping, and the Unicode rules for clusters, line breaks and direction.
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET spng libturbojpeg libexif)
 pkg_check_modules(Digest REQUIRED IMPORTED_TARGET libmd)
 # The game loads these three only when it first plays a sound, a video or a transfer, so the engine

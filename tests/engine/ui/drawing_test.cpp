@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/draw/fonts.h"
+#include "engine/draw/unicode.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/line.h"
 #include "engine/ui/particles.h"
@@ -634,14 +635,21 @@ std::vector<std::uint8_t> PixelsOf(const Sprite& sprite) {
   return pixels;
 }
 
+// The letter in the game's own face.
+const Fonts::Glyph& DrawLetter(Fonts& fonts, char32_t letter, int pixels, int outline) {
+  const std::u32string one(1, letter);
+  const Fonts::Placed placed = fonts.Shape(one, 0, 1, Fonts::Main, Tag("Latn"), false).front();
+  return fonts.Draw(placed.face, placed.index, pixels, outline);
+}
+
 // The letters of a text, at every size and outline, share a picture, so that a text draws in one
 // batch; a full picture gives way to a new one, and no letter placed before loses its pixels.
 TEST_F(Drawing, LettersShareAPictureAndKeepTheirPixelsAsMoreAreAdded) {
   Fonts& fonts = PerRun<Fonts>();
-  const Sprite first = fonts.Draw(U'A', 61, 0).sprite;
+  const Sprite first = DrawLetter(fonts, U'A', 61, 0).sprite;
   for (const auto& [letter, pixels, outline] :
        {std::tuple{U'B', 61, 0}, {U'A', 61, 3}, {U'\u00e9', 33, 0}}) {
-    EXPECT_EQ(fonts.Draw(letter, pixels, outline).sprite.texture.get(), first.texture.get())
+    EXPECT_EQ(DrawLetter(fonts, letter, pixels, outline).sprite.texture.get(), first.texture.get())
         << static_cast<int>(letter) << " at " << pixels;
   }
 
@@ -650,7 +658,7 @@ TEST_F(Drawing, LettersShareAPictureAndKeepTheirPixelsAsMoreAreAdded) {
        pixels += 7) {
     ASSERT_LT(pixels, 512) << "a second picture is opened";
     for (const char32_t letter : std::u32string_view(U"QgW\u00c5j")) {
-      const Sprite sprite = fonts.Draw(letter, pixels, pixels % 3).sprite;
+      const Sprite sprite = DrawLetter(fonts, letter, pixels, pixels % 3).sprite;
       placed.emplace_back(sprite, PixelsOf(sprite));
     }
   }
