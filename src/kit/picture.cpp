@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/draw/content.h"
-#include "engine/draw/utf8.h"
+#include "engine/draw/unicode.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "kit/label.h"
@@ -85,7 +85,7 @@ void FullFieldNote::OnLateUpdate() {
   if (!typed || !shown) return;
   const bool full =
       typed->characterLimit > 0 &&
-      DecodeUtf8(typed->Value()).size() >= static_cast<std::size_t>(typed->characterLimit);
+      CountClusters(typed->Value()) >= static_cast<std::size_t>(typed->characterLimit);
   if (shown->IsActive() != full) shown->SetActive(full);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/draw/unicode.h"
 #include "engine/draw/utf8.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,18 @@ std::u32string OneLine(std::string_view text) {
     }
   }
   return letters;
+}
+
+// The start of the cluster before `at`, or of the one after it.
+std::size_t ClusterBefore(std::u32string_view letters, std::size_t at) {
+  const std::vector<std::size_t> starts = Clusters(letters);
+  const auto after = std::ranges::lower_bound(starts, at);
+  return after == starts.begin() ? 0 : *std::prev(after);
+}
+std::size_t ClusterAfter(std::u32string_view letters, std::size_t at) {
+  const std::vector<std::size_t> starts = Clusters(letters);
+  const auto after = std::ranges::upper_bound(starts, at);
+  return after == starts.end() ? letters.size() : *after;
 }
 
 }  // namespace
@@ -51,14 +64,13 @@ void InputField::OnPointerClick(const PointerEvent& event) {
   Focus();
   caret = DecodeUtf8(value).size();
   if (!textView) return;
-  // The caret goes to the gap nearest the tap.
+  // The caret goes to the place between clusters nearest the tap.
   const Vec2 tap = textView->Owner().ScreenToLocal(event.position);
   float nearest = std::numeric_limits<float>::infinity();
-  for (std::size_t gap = 0, count = caret; gap <= count; ++gap) {
-    const Rect box = textView->CaretBox(gap);
-    const float away = std::abs(box.min.x - tap.x) +
-                       std::max(std::abs(box.Center().y - tap.y) - box.Height() / 2, 0.f);
-    if (away < nearest) nearest = away, caret = gap;
+  for (const Text::Stop& stop : textView->Stops()) {
+    const float away = std::abs(stop.box.min.x - tap.x) +
+                       std::max(std::abs(stop.box.Center().y - tap.y) - stop.box.Height() / 2, 0.f);
+    if (away < nearest) nearest = away, caret = stop.index;
   }
   Show();
 }
@@ -67,9 +79,16 @@ void InputField::OnTextInput(std::string_view text) {
   std::u32string letters = DecodeUtf8(value);
   std::u32string added = OneLine(text);
   focusedAt = Time::Now(TimeKind::Real);
+  // What would pass the limit is left out, a whole cluster at a time: a mark that joins the letter
+  // before the caret takes no more room.
   if (characterLimit > 0) {
-    const std::size_t room = static_cast<std::size_t>(characterLimit);
-    added.resize(std::min(added.size(), room - std::min(room, letters.size())));
+    const std::vector<std::size_t> starts = Clusters(added);
+    for (std::size_t kept = starts.size() - 1; kept > 0; --kept) {
+      std::u32string tried = letters;
+      tried.insert(caret, added, 0, starts[kept]);
+      if (Clusters(tried).size() - 1 <= static_cast<std::size_t>(characterLimit)) break;
+      added.resize(starts[kept - 1]);
+    }
   }
   if (added.empty()) return;
   letters.insert(caret, added);
@@ -81,16 +100,21 @@ void InputField::OnEditKey(EditKey key) {
   focusedAt = Time::Now(TimeKind::Real);
   switch (key) {
     case EditKey::Backspace:
-      if (caret > 0) letters.erase(caret - 1, 1), Change(std::move(letters), caret - 1);
+      if (caret > 0) {
+        const std::size_t from = ClusterBefore(letters, caret);
+        letters.erase(from, caret - from);
+        Change(std::move(letters), from);
+      }
       break;
     case EditKey::Delete:
-      if (caret < letters.size()) letters.erase(caret, 1), Change(std::move(letters), caret);
+      if (caret < letters.size()) {
+        letters.erase(caret, ClusterAfter(letters, caret) - caret);
+        Change(std::move(letters), caret);
+      }
       break;
     case EditKey::Left:
-      caret = caret > 0 ? caret - 1 : 0;
-      break;
     case EditKey::Right:
-      caret = std::min(caret + 1, letters.size());
+      caret = Beside(letters, key == EditKey::Right);
       break;
     case EditKey::Home:
       caret = 0;
@@ -114,9 +138,30 @@ void InputField::OnDisable() {
   if (IsFocused()) Input::Current().Unfocus();
 }
 
+// The arrows move the caret a cluster to the side they point to on the screen, so that in right to
+// left text the left arrow goes on with the reading.
+std::size_t InputField::Beside(std::u32string_view letters, bool right) const {
+  if (!textView) return right ? ClusterAfter(letters, caret) : ClusterBefore(letters, caret);
+  const std::vector<Text::Stop> stops = textView->Stops();
+  const auto here = std::ranges::find(stops, caret, &Text::Stop::index);
+  if (here == stops.end()) return caret;
+  const float x = here->box.min.x;
+  std::size_t best = caret;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const Text::Stop& stop : stops) {
+    const float away = right ? stop.box.min.x - x : x - stop.box.min.x;
+    if (stop.line == here->line && away > 0.01f && away < nearest) {
+      nearest = away, best = stop.index;
+    }
+  }
+  return best;
+}
+
 void InputField::Change(std::u32string letters, std::size_t newCaret) {
-  if (characterLimit > 0 && letters.size() > static_cast<std::size_t>(characterLimit)) {
-    letters.resize(characterLimit);
+  if (characterLimit > 0) {
+    const std::vector<std::size_t> starts = Clusters(letters);
+    const auto limit = static_cast<std::size_t>(characterLimit);
+    if (starts.size() - 1 > limit) letters.resize(starts[limit]);
   }
   caret = std::min(newCaret, letters.size());
   std::string changed = EncodeUtf8(letters);

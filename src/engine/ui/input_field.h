@@ -1,5 +1,6 @@
 // A line that the player types into. A tap gives it the keyboard and puts the caret where it
-// landed; typed and pasted text goes in at the caret, within the character limit.
+// landed; typed and pasted text goes in at the caret, within the character limit. The caret stands
+// between grapheme clusters, the letters as a player sees them, and backspace takes one away.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,7 @@ class InputField final : public Component, public ClickHandler, public TextHandl
 
   Ref<Text> textView;      // Shows what was typed; the template sets it.
   Ref<Node> placeholder;   // Shown while nothing is typed.
-  int characterLimit = 0;  // Code points; 0 for none.
+  int characterLimit = 0;  // Grapheme clusters; 0 for none.
   bool interactable = true;
   // The text view slides within a parent that clips it, rather than running past the field.
   bool slides = false;
@@ -48,6 +49,7 @@ class InputField final : public Component, public ClickHandler, public TextHandl
 
  private:
   void Change(std::u32string letters, std::size_t newCaret);
+  std::size_t Beside(std::u32string_view letters, bool right) const;
   void Show();
   void FollowCaret();
 

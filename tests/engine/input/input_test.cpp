@@ -233,6 +233,54 @@ TEST_F(Typing, TheCaretMovesByLettersAndEditsWhereItStands) {
   EXPECT_EQ(field->Caret(), 3u);
 }
 
+// The caret steps over, and backspace and delete take away, whole letters as a player sees them;
+// the arrows go the way they point, which in right-to-left text is on with the reading.
+TEST_F(Typing, TheCaretAndTheKeysTakeWholeClusters) {
+  using enum EditKey;
+  struct Case {
+    std::string typed;
+    std::vector<EditKey> keys;
+    std::string value;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      {"Zoe\u0301", {Backspace}, "Zo", 2},
+      {"a\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", {Backspace}, "a", 1},
+      {"\U0001F1EF\U0001F1F5\U0001F1EB\U0001F1F7", {Backspace}, "\U0001F1EF\U0001F1F5", 2},
+      {"\U0001F44D\U0001F3FDx", {Home, Delete}, "x", 0},
+      {"e\u0301x", {Home, Right, Backspace}, "x", 0},
+      {"\u0915\u094D\u0937\u092E\u093E", {Left, Backspace}, "\u092E\u093E", 0},
+      {"\u05E9\u05DC\u05D5\u05DD", {Right, Backspace}, "\u05E9\u05DC\u05DD", 2},
+      {"\u05E9\u05DC\u05D5\u05DD", {Home, Left, Left}, "\u05E9\u05DC\u05D5\u05DD", 2},
+      {"\u05E9\u05DC\u05D5\u05DD", {Left}, "\u05E9\u05DC\u05D5\u05DD", 4},
+  };
+  Tap(OnScreen({0, 0}));
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.typed);
+    field->SetValue("");
+    Type(one.typed);
+    for (const EditKey key : one.keys) Press(key);
+    EXPECT_EQ(field->Value(), one.value);
+    EXPECT_EQ(field->Caret(), one.caret);
+  }
+  // Right to left, the end of the text is its left end.
+  field->SetValue("\u05E9\u05DC\u05D5\u05DD");
+  Step();
+  EXPECT_LT(field->textView->CaretBox(4).min.x, field->textView->CaretBox(0).min.x);
+}
+
+TEST_F(Typing, TheLimitCountsLettersAsAPlayerSeesThem) {
+  field->characterLimit = 3;
+  Tap(OnScreen({0, 0}));
+  Type("\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD");
+  EXPECT_EQ(field->Value(), "\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD");
+  field->SetValue("ab");
+  Type("e\u0301x");
+  EXPECT_EQ(field->Value(), "abe\u0301");
+  field->SetValue("abcde\u0301");
+  EXPECT_EQ(field->Value(), "abc");
+}
+
 TEST_F(Typing, PastedTextIsMadeOneValidLineWithinTheLimit) {
   field->characterLimit = 8;
   Tap(OnScreen({0, 0}));
