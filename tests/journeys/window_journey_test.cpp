@@ -61,7 +61,8 @@ class WindowJourney : public testing::Test {
 
   // The game, its standard error into `log` when one is given, `environment` added to its own.
   ChildProcess StartGame(const std::filesystem::path& log = {},
-                         std::vector<std::string> environment = {}) {
+                         std::vector<std::string> environment = {},
+                         const std::vector<std::string>& options = {}) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune";
     struct Files {
       Files() { posix_spawn_file_actions_init(&actions); }
@@ -74,7 +75,9 @@ class WindowJourney : public testing::Test {
     }
     environment.insert(environment.end(),
                        {variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
-    return ChildProcess({program, "--data", folder.Path()}, std::move(environment), &files.actions);
+    std::vector<std::string> arguments{program, "--data", folder.Path()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return ChildProcess(std::move(arguments), std::move(environment), &files.actions);
   }
 
   std::string X(const std::string& command) {
@@ -331,6 +334,30 @@ TEST_F(WindowJourney, ALaterLaunchHandsItsLinkToTheRunningCopy) {
   EXPECT_THAT(launch(""), testing::EndsWith("status 0\n"));
   again.Signal(SIGTERM);
   EXPECT_EQ(again.Exited(10s), 0);
+}
+
+// Two launches at once, as from a double click: one copy plays and opens the link, and the other
+// launch ends at once as a later one does.
+TEST_F(WindowJourney, TwoLaunchesAtOnceMakeOneCopyThatOpensTheLink) {
+  ASSERT_TRUE(
+      WriteFileDurably(folder / "config/mirelune/host.json", R"({"giftCodes": {"LANTERN": 120}})"));
+  const std::vector<std::string> configured{"XDG_CONFIG_HOME=" + folder / "config"};
+  ChildProcess games[] = {
+      StartGame(folder / "first.txt", configured),
+      StartGame(folder / "second.txt", configured, {"--link", "mirelune://giftcode?code=LANTERN"})};
+  const auto ended = [&] { return games[0].Exited(0ms) || games[1].Exited(0ms); };
+  ASSERT_TRUE(Eventually(ended, 30s));
+  ChildProcess& handed = games[0].Exited(0ms) ? games[0] : games[1];
+  ChildProcess& playing = &handed == &games[0] ? games[1] : games[0];
+  EXPECT_EQ(handed.Exited(0ms), 0) << ReadFile(folder / "first.txt").value_or("")
+                                   << ReadFile(folder / "second.txt").value_or("");
+  const auto redeemed = [&] {
+    return ReadFile(folder / "host-state.json").value_or("").find("LANTERN") != std::string::npos;
+  };
+  EXPECT_TRUE(Eventually(redeemed, 20s))
+      << ReadFile(folder / "first.txt").value_or("") << ReadFile(folder / "second.txt").value_or("")
+      << ReadFile(folder / "host-state.json").value_or("");
+  EXPECT_FALSE(playing.Exited(0ms));
 }
 
 TEST_F(WindowJourney, EndsCleanlyOnSigterm) {
