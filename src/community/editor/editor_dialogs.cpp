@@ -1,5 +1,7 @@
 #include "community/editor/editor_dialogs.h"
 
+#include <utility>
+
 #include "engine/core/services.h"
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog_util.h"
@@ -13,6 +15,7 @@ namespace {
 struct EditorDialogState {
   bool limitShowing = false;
   Action onSend;
+  Action onLeave;
 };
 
 EditorDialogState& State() { return PerRun<EditorDialogState>(); }
@@ -62,7 +65,10 @@ void AffirmSendDialog::OnSendClick() {
   Close();
 }
 
-void LeaveEditorDialog::ShowDialog() { DialogUtil::ShowDialog(TemplateName); }
+void LeaveEditorDialog::ShowDialog(Action leave) {
+  State().onLeave = std::move(leave);
+  DialogUtil::ShowDialog(TemplateName);
+}
 
 void LeaveEditorDialog::OnStart() {
   Bind(leaveBtn, *this, [this] { OnLeaveClick(); });
@@ -71,7 +77,13 @@ void LeaveEditorDialog::OnStart() {
 }
 
 void LeaveEditorDialog::OnLeaveClick() {
-  Close([] { SceneNavigator::GotoBattleMain(); });
+  Close([leave = std::exchange(State().onLeave, nullptr)] {
+    if (leave) {
+      leave();
+    } else {
+      SceneNavigator::GotoBattleMain();
+    }
+  });
 }
 
 void UploadResultDialog::ShowResult(std::optional<std::string> levelId,

@@ -57,8 +57,9 @@ class LeaveEditorDialog final : public Dialog<> {
   Wired<AnimatedButton> stayBtn{"stayBtn"};
   Wired<AnimatedButton> closeBtn{"closeBtn"};
 
-  static void ShowDialog();
-  // Goes to the hub once the dialog has closed.
+  // `leave` is the way out once the player has agreed; the hub when none is given.
+  static void ShowDialog(Action leave = nullptr);
+  // Takes the way out once the dialog has closed.
   void OnLeaveClick();
 
  protected:

@@ -35,6 +35,13 @@ void PhotoEditorController::OnStart() {
     sendBtn->onClick.Add(*this, [this] { OnSendClick(); });
   }
   setStepInfo() = Guard([this](int index) { SetStepInfo(index); });
+  SceneNavigator::Current().askBeforeLeaving = Guard([this](Action leave) {
+    if (photoEditorGameArea && photoEditorGameArea->HoldsWork()) {
+      LeaveEditorDialog::ShowDialog(std::move(leave));
+    } else {
+      Run(leave);
+    }
+  });
   GameEvents& events = GameEvents::Current();
   events.AnswerBuildEvent.Add(*this, &PhotoEditorController::ShowSendBtn);
   events.AnswerRemoveEvent.Add(*this, &PhotoEditorController::RemoveAnswer);
@@ -44,6 +51,7 @@ void PhotoEditorController::OnStart() {
 
 void PhotoEditorController::OnDestroy() {
   setStepInfo() = nullptr;
+  SceneNavigator::Current().askBeforeLeaving = nullptr;
   GameEvents& events = GameEvents::Current();
   events.AnswerBuildEvent.Remove(*this);
   events.AnswerRemoveEvent.Remove(*this);
@@ -95,11 +103,7 @@ bool PhotoEditorController::HandleBackEvent() {
 
 // Leaving drops what the player has made, so the player is asked first when there is any.
 void PhotoEditorController::Leave() {
-  if (photoEditorGameArea && photoEditorGameArea->HoldsWork()) {
-    LeaveEditorDialog::ShowDialog();
-    return;
-  }
-  SceneNavigator::GotoBattleMain();
+  SceneNavigator::LeaveFor([] { SceneNavigator::GotoBattleMain(); });
 }
 
 void PhotoEditorController::OnCompressed(const std::string& path) {

@@ -96,6 +96,14 @@ bool SceneNavigator::GotoHiddenLevel() {
 void SceneNavigator::GotoChallenge() { Change(Challenge); }
 void SceneNavigator::GotoPhotoEditor() { Change(PhotoEditor); }
 void SceneNavigator::GotoBattleMain() { Change(BattleMain); }
+void SceneNavigator::LeaveFor(Action leave) {
+  if (const auto ask = Current().askBeforeLeaving) {
+    ask(std::move(leave));
+    return;
+  }
+  Run(leave);
+}
+
 void SceneNavigator::GotoPhotoBattle() { Change(PhotoBattle); }
 
 void SceneNavigator::GotoPhotoBattle(const std::string& levelId, Component& caller,

@@ -2,6 +2,7 @@
 // route changes the scene through the transition helper.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class SceneNavigator {
   PhotoFeedModel feedModel;
   std::vector<PhotoFeedModel> feedModelGroup;
   std::unique_ptr<PhotoGameLoader> loadingPhotoGame;
+  // Set by a scene that holds work of the player's while it does: given the way out, it asks
+  // the player first and takes it only when the player agrees. None runs the way out at once.
+  std::function<void(Action leave)> askBeforeLeaving;
 
   SceneNavigator();
   ~SceneNavigator();
@@ -70,6 +74,9 @@ class SceneNavigator {
                                Component& caller, Action onCompleted, Action onError);
 
   static void RetryScene();
+  // Leaves the scene by `leave` for something the player did not start in it, such as a shared
+  // level's link, once the scene's own question has been answered.
+  static void LeaveFor(Action leave);
 
  private:
   static void Change(const std::string& scene, bool forLevel = false);

@@ -17,7 +17,8 @@ void DeepLink::OnCreate() {
 }
 
 void DeepLink::OpenLevel(const std::string& levelId) {
-  SceneNavigator::GotoPhotoBattle(levelId, *this, nullptr, nullptr);
+  SceneNavigator::LeaveFor(Guard(
+      [this, levelId] { SceneNavigator::GotoPhotoBattle(levelId, *this, nullptr, nullptr); }));
 }
 
 }  // namespace mirelune

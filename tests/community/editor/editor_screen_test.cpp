@@ -500,6 +500,29 @@ TEST_F(Editor, LeavingWithAPhotoOrAMarkAsksFirstAndLeavingEmptyDoesNot) {
   }
 }
 
+TEST_F(Editor, ASharedLevelsLinkAsksBeforeItTakesThePlayerFromTheirWork) {
+  Open();
+  ChooseBoth();
+  Mark({0, 0});
+  player->Send("DeepLink", "OpenLevel", "1");
+  player->Wait(Settling);
+  ASSERT_EQ(player->TopDialog(), LeaveEditorDialog::TemplateName);
+  player->Tap("stayBtn");
+  for (int i = 0; i < 100; ++i) player->Wait(0.05);
+  EXPECT_EQ(player->Scene(), "PhotoEditor");
+  EXPECT_EQ(Numbers(*Area().upAnswerBuild), (std::vector<int>{1}));
+
+  player->Send("DeepLink", "OpenLevel", "1");
+  player->Wait(Settling);
+  ASSERT_EQ(player->TopDialog(), LeaveEditorDialog::TemplateName);
+  player->Tap("leaveBtn");
+  for (int i = 0; i < 400 && player->Scene() != "PhotoBattle"; ++i) {
+    player->Wait(0.05);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(player->Scene(), "PhotoBattle") << "the link is followed once the player agrees";
+}
+
 TEST_F(Editor, TheBackKeyOnAnUploadsResultLeavesTheEditorSoNothingIsSentTwice) {
   GameServer server({.dataFolder = folder / "server", .contentFolder = ""});
   Open();

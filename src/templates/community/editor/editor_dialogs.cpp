@@ -165,7 +165,7 @@ void RegisterEditorTemplates() {
   Samples& samples = Samples::Current();
   samples.Add(UpperLimitDialog::TemplateName, UpperLimitDialog::ShowDialog);
   samples.Add(AffirmSendDialog::TemplateName, [] { AffirmSendDialog::ShowDialog(nullptr); });
-  samples.Add(LeaveEditorDialog::TemplateName, LeaveEditorDialog::ShowDialog);
+  samples.Add(LeaveEditorDialog::TemplateName, [] { LeaveEditorDialog::ShowDialog(); });
   samples.Add(UploadResultDialog::TemplateName,
               [] { UploadResultDialog::ShowResult("1042", std::nullopt, nullptr); });
   samples.Add("UploadResultDialog.failed",
