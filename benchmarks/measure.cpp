@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -28,9 +29,11 @@
 #include "drive/player.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/text.h"
 #include "floor.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "frames.h"
+#include "kit/backdrop.h"
 #include "play/game_controller.h"
 #include "play/pictures/game_area.h"
 #include "play/pictures/picture_area.h"
@@ -433,6 +436,69 @@ const char* KindName(MissionType kind) {
   return "?";
 }
 
+// Players' names as a screen of the community lists them, one to a line: in the scripts and emoji
+// that players write, and the same names in Latin letters.
+constexpr std::string_view LatinNames[] = {
+    "Wang Xiaoming", "Sakura",           "Yamada Hanako", "Kim Minjun",
+    "Muhammad",      "Layla 2024 Star",  "David Levi",    "Kshama",
+    "Lakshmi",       "Somchai",          "Nguyen Viet",   "Ivan Petrov",
+    "Giorgos",       "Smile Thumbs Zoe", "Family Japan",  "One Ana"};
+constexpr std::string_view MixedNames[] = {"王小明",
+                                           "さくら",
+                                           "山田はなこ",
+                                           "김민준",
+                                           "محمد",
+                                           "ليلى 2024 Star",
+                                           "דוד לוי",
+                                           "क्षमा",
+                                           "লক্ষ্মী",
+                                           "สมชาย",
+                                           "Nguyễn Việt",
+                                           "Иван Петров",
+                                           "Γιώργος",
+                                           "😀 👍🏽 Zoë",
+                                           "👨‍👩‍👧‍👦 🇯🇵",
+                                           "1️⃣ Ana"};
+
+// The median frame of a screen of names, drawn whole, in every script against the same screen
+// in Latin names, round by round; each screen is drawn once first, so that its letters are on
+// their pages.
+std::vector<double> NamesAgainstLatin(Player& player, int rounds) {
+  Node& root = Stage::Current().SceneRoot();
+  std::vector<Node*> hidden;
+  for (Node* child : root.Children()) {
+    if (child->IsActive()) hidden.push_back(child), child->SetActive(false);
+  }
+  Node& screen = kit::Screen(root, "names");
+  std::vector<Text*> lines;
+  for (std::size_t i = 0; i < std::size(LatinNames); ++i) {
+    Node& line = screen.AddChild(fmt::format("name{}", i))
+                     .Pin(anchor::Top, {0, -110 - 105 * static_cast<float>(i)})
+                     .Sized({900, 90});
+    lines.push_back(&line.Add<Text>("", 56));
+    lines.back()->ellipsis = true;
+  }
+  const auto frame = [&](std::span<const std::string_view> names) {
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->text = names[i];
+    player.Draw(2);
+    std::vector<double> spans;
+    for (int frame = 0; frame < RoundFrames; ++frame) {
+      Renderer::Current().Invalidate();
+      spans.push_back(player.Draw(1).medianMs);
+    }
+    return Median(spans);
+  };
+  std::vector<double> ratios;
+  for (int round = 0; round < rounds; ++round) {
+    const double latin = frame(LatinNames);
+    ratios.push_back(frame(MixedNames) / latin);
+  }
+  screen.Destroy();
+  for (Node* node : hidden) node->SetActive(true);
+  player.Draw(1);
+  return ratios;
+}
+
 // Megabytes that the process holds now.
 double ResidentMiB() { return StatusKiB("self", "VmRSS") / 1024; }
 
@@ -462,6 +528,8 @@ int main(int argc, char** argv) {
       double ms = 0;
       frames.push_back({"a frame of home", game.AgainstFloor(&ms), 1.35});
       notes.push_back(fmt::format("home {:.2f} ms", ms));
+      frames.push_back({"a screen of names in every script", NamesAgainstLatin(player, rounds), 1.2,
+                        "times the same in Latin"});
 
       player.Set("puzzle_mode_guide", Json(1));
       struct Case {
