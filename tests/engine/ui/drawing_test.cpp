@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/draw/fonts.h"
+#include "engine/draw/text_layout.h"
 #include "engine/draw/unicode.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/line.h"
@@ -531,6 +532,43 @@ TEST_F(Drawing, TextKnowsTheBoxItsLinesTakeAndWhatSticksOut) {
   EXPECT_FALSE(within(box));
   text.text = "";
   EXPECT_EQ(text.Extent().Width(), 0);
+}
+
+// Lines start only where the script lets a line start: between any two ideographs, at Thai word
+// boundaries, and never within an emoji sequence or between a letter and its marks, even when a
+// word longer than the line must be cut.
+TEST_F(Drawing, LinesBreakWhereTheScriptAllows) {
+  struct Case {
+    std::string_view what;
+    std::string text;
+    float room;                        // Font sizes.
+    std::vector<std::size_t> allowed;  // Where lines may start, as code points.
+    bool cutsWords = false;
+  };
+  const Case cases[] = {
+      {"ideographs", "王小明山田花子", 3.5f, {0, 3, 6}},
+      {"Thai words", "สวัสดีครับผมชื่อสมชาย", 4.f, {0, 6, 10, 12, 16, 18}},
+      {"emoji families",
+       "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F468\u200D\U0001F469"
+       "\u200D\U0001F467\u200D\U0001F466\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D"
+       "\U0001F466",
+       1.5f,
+       {0, 7, 14}},
+      {"letters with marks", "e\u0301e\u0301e\u0301e\u0301", 1.2f, {0, 2, 4, 6}, true},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    const TextLayout layout(TextLayout::Readable(one.text));
+    const std::vector<TextLayout::Line> lines = layout.Wrap(one.room, true);
+    EXPECT_GT(lines.size(), 1u);
+    for (const TextLayout::Line& line : lines) {
+      EXPECT_NE(std::ranges::find(one.allowed, line.begin), one.allowed.end()) << line.begin;
+      EXPECT_LE(line.width, one.room) << "from " << line.begin;
+      if (line.end < layout.Text().size()) {
+        EXPECT_EQ(line.cutsWord, one.cutsWords) << line.begin;
+      }
+    }
+  }
 }
 
 TEST_F(Drawing, UnchangedTextIsNotLaidOutAgain) {
