@@ -464,14 +464,25 @@ std::array<int, 3> InkByThird(const Bitmap& shot, float canvasY) {
 
 TEST_F(Drawing, TextStandsWhereItsAlignmentPutsIt) {
   Text& text = canvas->AddChild("text").Sized({1080, 200}).Add<Text>("IIII", 120);
-  const std::pair<Vec2, int> cases[] = {{anchor::Left, 0}, {anchor::Center, 1}, {anchor::Right, 2}};
-  for (const auto& [alignment, third] : cases) {
+  // A line starts at the left, or at the right when its first strong letter reads right to left.
+  const std::tuple<std::string, Vec2, int> cases[] = {
+      {"IIII", anchor::Left, 0},
+      {"IIII", anchor::Center, 1},
+      {"IIII", anchor::Right, 2},
+      {"\u05D3\u05D5\u05D3", anchor::Left, 2},
+      {"\u05D3\u05D5\u05D3", anchor::Right, 0},
+      {"1 \u05D3\u05D5", anchor::Left, 2},
+  };
+  for (const auto& [shown, alignment, third] : cases) {
+    text.text = shown;
     text.alignment = alignment;
     const std::array<int, 3> ink = InkByThird(Shot(), 0);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(ink[i] > 0, i == third) << "third " << i << " of alignment " << alignment.x;
+      EXPECT_EQ(ink[i] > 0, i == third)
+          << shown << ": third " << i << " of alignment " << alignment.x;
     }
   }
+  text.text = "IIII";
 
   text.alignment = anchor::Top;
   text.Owner().Sized({1080, 800});
