@@ -65,8 +65,12 @@ void AffirmSendDialog::OnSendClick() {
   Close();
 }
 
+// One question at a time: asked again while it shows, it takes the latest way out.
 void LeaveEditorDialog::ShowDialog(Action leave) {
   State().onLeave = std::move(leave);
+  for (Dialog<>* dialog : Dialog<>::Stacked()) {
+    if (dynamic_cast<LeaveEditorDialog*>(dialog) && !dialog->IsClosing()) return;
+  }
   DialogUtil::ShowDialog(TemplateName);
 }
 

@@ -515,6 +515,9 @@ TEST_F(Editor, ASharedLevelsLinkAsksBeforeItTakesThePlayerFromTheirWork) {
   player->Send("DeepLink", "OpenLevel", "1");
   player->Wait(Settling);
   ASSERT_EQ(player->TopDialog(), LeaveEditorDialog::TemplateName);
+  player->Send("DeepLink", "OpenLevel", "1");  // A second link while it asks: one question.
+  player->Wait(Settling);
+  EXPECT_EQ(Dialog<>::Stacked().size(), 1u);
   player->Tap("leaveBtn");
   for (int i = 0; i < 400 && player->Scene() != "PhotoBattle"; ++i) {
     player->Wait(0.05);
