@@ -367,6 +367,33 @@ TEST_F(Editor, AFailedUploadKeepsTheMarksAndItsRetrySendsEachPairOnce) {
   EXPECT_TRUE(shared) << "Share hands the new id to the host";
 }
 
+// The marks keep their numbers when the bin takes one; the level holds the pairs left, in the
+// order they were made.
+TEST_F(Editor, TheLevelHoldsThePairsTheBinLeft) {
+  GameServer server({.dataFolder = folder / "server", .contentFolder = ""});
+  Open();
+  Plug<GameServerPort>(std::make_shared<ServerAddress>(server.Url()));
+  ChooseBoth();
+  Mark({-300, 100});
+  Mark({0, 0});
+  Mark({300, -100});
+  RemoveBelow(2);
+  Mark({100, 200});
+  ASSERT_EQ(Numbers(*Area().downAnswerBuild), (std::vector<int>{1, 3, 2}));
+  Send();
+  AwaitResult();
+  ASSERT_TRUE(Result().LevelId.has_value()) << Result().ErrorMsg.value_or("");
+  const HttpResponse details =
+      Fetch({.url = server.Url() + "/level/details?id=" + *Result().LevelId});
+  const Json ext = Json::Parse(details.body).value_or(Json())["data"]["ext"];
+  ASSERT_EQ(ext.Size(), 3u) << details.body;
+  const char* xs[] = {"-300.00", "300.00", "100.00"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(ext[i]["pos"][0][0].AsString(), xs[i]) << i;
+    EXPECT_EQ(ext[i]["pos"][1][0].AsString(), xs[i]) << i;
+  }
+}
+
 TEST_F(Editor, EveryWayOutOfAFailedUploadsResultKeepsThePhotosAndMarks) {
   Open();
   Plug<GameServerPort>(std::make_shared<ServerAddress>("http://127.0.0.1:9"));
