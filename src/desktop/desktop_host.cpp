@@ -39,6 +39,30 @@ constexpr const char* DeepLinkReceiver = "DeepLink";
 constexpr const char* StartBridgeReceiver = "AppStartBridge";
 constexpr const char* EditorReceiver = "PhotoEditorController";
 
+// The gift codes spent, kept in the game's own settings store and left for the game to save: it
+// saves them with the coins it then owes, so that no kill between two saves can spend a code and
+// lose its coins, nor pay a code twice.
+constexpr const char* SpentGiftCodesKey = "host_spent_gift_codes";
+
+std::set<std::string> SpentGiftCodes() {
+  std::set<std::string> codes;
+  const std::optional<Json> stored = Json::Parse(Settings().GetString(SpentGiftCodesKey, "[]"));
+  if (!stored || !stored->IsArray()) {
+    Log("The spent gift codes are not understood; none is taken as spent.");
+    return codes;
+  }
+  for (const Json& code : stored->Items()) codes.insert(code.AsString());
+  return codes;
+}
+
+void SpendGiftCode(const std::string& code) {
+  std::set<std::string> codes = SpentGiftCodes();
+  codes.insert(code);
+  Json list = Json::Array();
+  for (const std::string& spent : codes) list.Add(spent);
+  Settings().SetString(SpentGiftCodesKey, list.ToString());
+}
+
 constexpr const char* CompressedFolder = "Compressed";
 constexpr std::size_t MaxLevelIdLength = 64;
 constexpr int CompressedSide = 1280;
@@ -462,11 +486,10 @@ HostValue DesktopHost::VerifyGiftCode(const std::string& code) {
   Json answer;
   if (found == options.config.giftCodes.end()) {
     answer = Json::Object({{"code", 2}, {"msg", "This gift code is not valid."}});
-  } else if (redeemedCodes.contains(code)) {
+  } else if (redeemedCodes.contains(code) || SpentGiftCodes().contains(code)) {
     answer = Json::Object({{"code", 1}, {"msg", "This gift code has been used already."}});
   } else {
-    redeemedCodes.insert(code);
-    SaveState();
+    SpendGiftCode(code);
     answer = Json::Object(
         {{"code", 0},
          {"msg", ""},

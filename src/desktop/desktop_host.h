@@ -112,7 +112,8 @@ class DesktopHost final : public Host {
   struct Lifetime final : Object {
   } alive;
 
-  // Kept in the data folder across runs.
+  // Kept in the data folder across runs. The codes paid by older versions; newer ones are in the
+  // game's settings store.
   std::set<std::string> redeemedCodes;
   bool notificationsOn = true;
   std::int64_t lastQuitMilliseconds = 0;

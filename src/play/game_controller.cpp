@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "catalog/counters/coin_group.h"
 #include "engine/core/time.h"
 #include "engine/device.h"
@@ -165,6 +167,7 @@ void GameController::OnDestroy() {
     bus.RemoveEventListener<AppEvent<std::string>>(EventName::HINT_VIDEO_REWARDED, *this);
     bus.RemoveEventListener<AppEvent<>>(EventName::HINT_VIDEO_CLOSED, *this);
   }
+  if (std::exchange(isRewarded, false)) HintPayment::PayVideoCoins();
 }
 
 void GameController::ShowMissingLevel() {
@@ -598,15 +601,17 @@ void GameController::OnGetCoinsClick() {
   }
 }
 
+// One reward a video: its coins are owed at once and shown once the video has closed.
 void GameController::OnVideoReward(const AppEvent<std::string>&) {
+  if (isRewarded) return;
   isRewarded = true;
   ++watchHintAdCount;
+  HintPayment::OweVideoCoins();
 }
 
 void GameController::OnVideoClosed(const AppEvent<>&) {
-  if (!isRewarded) return;
-  isRewarded = false;
-  RewardDialog::ShowReward(RewardManager::GetShopVideoCoins());
+  if (!std::exchange(isRewarded, false)) return;
+  HintPayment::ShowVideoCoins();
 }
 
 }  // namespace mirelune

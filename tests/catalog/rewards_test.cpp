@@ -17,6 +17,7 @@
 #include "foundation/events/game_events.h"
 #include "foundation/events/reg.h"
 #include "foundation/widgets/animated_button.h"
+#include "host/videos/android_ad_bridge.h"
 #include "host/videos/rewarded_video_button.h"
 
 namespace mirelune {
@@ -106,6 +107,18 @@ class Rewards : public CatalogTest {
   }
 
   static int Coins() { return WalletManager::Instance().Coins(); }
+
+  // The ad bridge, with every video ready to be shown.
+  void ReadyVideos() {
+    host.answers.insert({{"getValueByKey", 100},
+                         {"isKeyEnable", false},
+                         {"isLoadAdOnVideoClose", false},
+                         {"isAdLoaded", true},
+                         {"isAdLoadedWhenShow", true},
+                         {"isUserBehaviorLogEnable", false}});
+    Stage::Current().Persistent().AddChild(AndroidAdBridge::ReceiverName).Add<AndroidAdBridge>();
+    Step();
+  }
 
   static int FlyingIcons() {
     const Node* icons = Stage::Current().SceneRoot().FindBelow("icons");
@@ -249,33 +262,65 @@ TEST_F(Rewards, TheSpinRunsAtLeastThirtySixStepsAndNeverDrawsAPrizeTwice) {
   EXPECT_EQ(Coins(), 200 + prize);
 }
 
-// The video placement reports its reward with the (empty) text that every placement sends.
-TEST_F(Rewards, AWatchedVideoSpinsAgain) {
+// The video placement reports its reward with the (empty) text that every placement sends. Only
+// the video that Spin again asked for pays a run, and its prize is owed as the reward arrives.
+TEST_F(Rewards, AWatchedVideoSpinsAgainOnlyWhenItWasAskedFor) {
+  ReadyVideos();
   DialogUtil::ShowDialogWithContext(SpinRewardDialog::Name, SpinRewardDialogContext{});
   auto* spin = dynamic_cast<SpinRewardDialog*>(Dialog<>::Top());
   ASSERT_NE(spin, nullptr);
   while (spin->isSpinning) Step();
   Wait(2);
+  const int paid = Coins();
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
+  const auto watched = [&bus] {
+    bus.DispatchEventWith(EventName::DOUBLE_VIDEO_REWARDED, std::string());
+    bus.DispatchEvent(EventName::DOUBLE_VIDEO_CLOSED);
+  };
+  watched();
+  EXPECT_FALSE(spin->isSpinning) << "a video the spin did not ask for";
+  EXPECT_EQ(WalletManager::Instance().OwedCoins(), 0);
+
+  spin->OnSpinClicked();
   bus.DispatchEvent(EventName::DOUBLE_VIDEO_CLOSED);
   EXPECT_FALSE(spin->isSpinning) << "a video closed before its end earns nothing";
+
+  spin->OnSpinClicked();
   bus.DispatchEventWith(EventName::DOUBLE_VIDEO_REWARDED, std::string());
-  bus.DispatchEvent(EventName::DOUBLE_VIDEO_CLOSED);
+  EXPECT_EQ(WalletManager::Instance().OwedCoins(),
+            spin->itemValues[spin->spinTargetIndex].itemValue)
+      << "owed before the video closes";
+  const int target = spin->spinTargetIndex;
+  watched();  // a second reward of the same video draws nothing more
+  EXPECT_EQ(spin->spinTargetIndex, target);
   EXPECT_TRUE(spin->isSpinning);
+  while (spin->isSpinning) Step();
+  Wait(3);
+  EXPECT_EQ(Coins(), paid + spin->itemValues[target].itemValue);
+  EXPECT_EQ(spin->spinTimes, 2);
+
+  spin->OnSpinClicked();
+  watched();
+  EXPECT_FALSE(spin->isSpinning) << "two runs at most";
+  EXPECT_EQ(spin->spinTimes, 2);
 }
 
 TEST_F(Rewards, AWatchedVideoGivesTheLivesDialogsHeart) {
-  host.answers["isUserBehaviorLogEnable"] = false;
+  ReadyVideos();
   DialogUtil::ShowDialog(EnergyDialog::Name);
   Step();
   auto* lives = dynamic_cast<EnergyDialog*>(Dialog<>::Top());
   ASSERT_NE(lives, nullptr);
   WalletManager::Instance().AddHearts(-2);
   const int hearts = WalletManager::Instance().Hearts();
+  lives->OnVideoAdClicked();
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
   bus.DispatchEventWith(EventName::RELIVE_VIDEO_REWARDED, std::string());
+  EXPECT_EQ(WalletManager::Instance().OwedHearts(), EnergyDialog::videoRewardHeart)
+      << "owed before the video closes";
   bus.DispatchEvent(EventName::RELIVE_VIDEO_CLOSED);
   EXPECT_EQ(WalletManager::Instance().Hearts(), hearts + EnergyDialog::videoRewardHeart);
+  EXPECT_EQ(WalletManager::Instance().OwedHearts(), 0);
 }
 
 TEST_F(Rewards, APrizeTheSpinStoppedOnIsGivenAlsoWhenTheDialogIsClosedAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -167,13 +168,20 @@ TEST_F(Desktop, AVideoThatIsNotLoadedFails) {
   EXPECT_EQ(Heard(), std::vector<std::string>{"AndroidAdBridge.OnAdFailure(7)"});
 }
 
+// A code is spent by the game's save that owes its coins: a kill before that save leaves it to be
+// used again, never spent with its coins lost.
 TEST_F(Desktop, AGiftCodePaysOncePerInstall) {
-  const std::string paid = R"({"code":0,"msg":"","data":{"params":{"diamond":500}}})";
+  const std::vector<std::string> paid{
+      R"(GiftCodeMonitor.OnGiftCodeVerificationCallback({"code":0,"msg":"","data":{"params":{"diamond":500}}}))"};
   Call(Activity, "verifyGiftCode", {"SPRING"});
-  EXPECT_EQ(Heard(), std::vector<std::string>{"GiftCodeMonitor.OnGiftCodeVerificationCallback(" +
-                                              paid + ")"});
+  EXPECT_EQ(Heard(), paid);
 
-  Launch();  // The same install, another run.
+  // Nothing is written until the game saves the coins it owes: killed now, the code stays unspent.
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    EXPECT_EQ(ReadFile(file.path()).value_or("").find("SPRING"), std::string::npos) << file.path();
+  }
+
+  Launch();  // The same install, another run, after the game saved.
   Call(Activity, "verifyGiftCode", {"SPRING"});
   Call(Activity, "verifyGiftCode", {"spring"});
   const std::vector<std::string> answers = Heard();

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
+#include "engine/data/log.h"
 #include "engine/device.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -37,7 +39,55 @@ AppEventDispatcher& Bus() { return Reg::Current().EventDispatcher; }
 
 bool CanShowDouble() { return VideoController::Instance().IsLoaded(&AppRewardAd::Double()); }
 
+bool SamePrize(const SpinRewardItemValue& a, const SpinRewardItemValue& b) {
+  return a.itemType == b.itemType && a.itemValue == b.itemValue;
+}
+
+// The walk over the prizes by weight, skipping the empty centre; the first when it ends without
+// one. Prizes of weight 0 are never drawn.
+int DrawByWeight(const std::vector<SpinRewardItemValue>& values) {
+  float sum = 0;
+  for (const SpinRewardItemValue& value : values) sum += value.chance;
+  float r = Rng().Range(0.f, sum);
+  for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+    if (values[i].itemType == SpinRewardItemType::Empty) continue;
+    if (r < values[i].chance) return i;
+    r -= values[i].chance;
+  }
+  return 0;
+}
+
+// Coins and hearts are owed from the draw on, so that no quit or kill before the highlight reaches
+// them can lose them; the timed life is granted only when it is given.
+void Owe(const SpinRewardItemValue& prize) {
+  WalletManager& wallet = WalletManager::Instance();
+  if (prize.itemType == SpinRewardItemType::Coin) {
+    wallet.OweCoins(prize.itemValue);
+  } else if (prize.itemType == SpinRewardItemType::Heart && prize.itemValue > 0) {
+    wallet.OweHearts(prize.itemValue);
+  }
+}
+
 }  // namespace
+
+SpinRewardItemValue SpinRewardDialog::OweDrawnPrize() {
+  const std::vector<SpinRewardItemValue> prizes = RewardManager::GetSpinRewardItemList();
+  const SpinRewardItemValue prize = prizes[DrawByWeight(prizes)];
+  Owe(prize);
+  return prize;
+}
+
+void SpinRewardDialog::PayOwedPrize(const SpinRewardItemValue& prize) {
+  WalletManager& wallet = WalletManager::Instance();
+  if (prize.itemType == SpinRewardItemType::Coin) {
+    wallet.PayOwedCoins(prize.itemValue);
+  } else if (prize.itemType != SpinRewardItemType::Heart) {
+  } else if (prize.itemValue == SpinRewardItemValue::InfiniteLife) {
+    UserStrategy::AddInfiniteLifeEndTime();
+  } else if (prize.itemValue > 0) {
+    wallet.PayOwedHearts(prize.itemValue);
+  }
+}
 
 void SpinRewardItem::SetItemValue(const SpinRewardItemValue& value) {
   itemValue = value;
@@ -121,14 +171,19 @@ void SpinRewardDialog::Show() {
                                        SetShown(loadingImage, false);
                                        SetShown(videoIconImage, true);
                                      });
+  // Only the video that Spin again asked for pays a run, and only while one is left: its prize is
+  // drawn, and owed, the moment the reward arrives; the highlight runs once the video has closed.
   Bus().AddEventListener<AppEvent<std::string>>(
-      EventName::DOUBLE_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
+      EventName::DOUBLE_VIDEO_REWARDED, *this, [this](const AppEvent<std::string>&) {
+        if (!isClickVideoBtn || isRewarded || isSpinning || prizeDue || spinTimes >= MostRuns)
+          return;
+        isRewarded = true;
+        Draw();
+      });
   Bus().AddEventListener<AppEvent<>>(EventName::DOUBLE_VIDEO_CLOSED, *this,
                                      [this](const AppEvent<>&) {
-                                       if (!isRewarded) return;
-                                       isRewarded = false;
-                                       Spin();
+                                       if (!std::exchange(isClickVideoBtn, false)) return;
+                                       if (std::exchange(isRewarded, false)) Run();
                                      });
 }
 
@@ -143,38 +198,36 @@ void SpinRewardDialog::OnDestroy() {
 }
 
 void SpinRewardDialog::Spin() {
-  SetShown(spinButton, false);
-  int target = 0;
-  if (!dialogContext.IsGuideSpin) {
-    float sum = 0;
-    for (const SpinRewardItemValue& value : itemValues) sum += value.chance;
-    float r = Rng().Range(0.f, sum);
-    for (int i = 0; i < static_cast<int>(itemValues.size()); ++i) {
-      if (itemValues[i].itemType == SpinRewardItemType::Empty) continue;
-      if (r < itemValues[i].chance) {
-        target = i;
-        break;
-      }
-      r -= itemValues[i].chance;
-    }
-  }
-  ++spinTimes;
-  switchCount = 0;
-  spinTargetIndex = target;
-  isSpinning = true;
-  switchDuration = DURATION;
-  OwePrize(itemValues[target]);
+  Draw();
+  Run();
 }
 
-// Owed from the draw on, so that no quit or kill while the highlight runs can lose it.
-void SpinRewardDialog::OwePrize(const SpinRewardItemValue& prize) {
-  prizeDue = true;
-  WalletManager& wallet = WalletManager::Instance();
-  if (prize.itemType == SpinRewardItemType::Coin) {
-    wallet.OweCoins(prize.itemValue);
-  } else if (prize.itemType == SpinRewardItemType::Heart && prize.itemValue > 0) {
-    wallet.OweHearts(prize.itemValue);
+void SpinRewardDialog::Draw() {
+  const std::optional<SpinRewardItemValue> owed =
+      spinTimes == 0 ? dialogContext.OwedPrize : std::nullopt;
+  const auto drawn =
+      owed ? std::find_if(itemValues.begin(), itemValues.end(),
+                          [&](const SpinRewardItemValue& value) { return SamePrize(value, *owed); })
+           : itemValues.end();
+  if (drawn != itemValues.end()) {
+    spinTargetIndex = static_cast<int>(drawn - itemValues.begin());
+  } else {
+    if (owed) {
+      Log("The spin has no cell for the prize its video drew; it is paid at once.");
+      PayOwedPrize(*owed);
+    }
+    spinTargetIndex = dialogContext.IsGuideSpin ? 0 : DrawByWeight(itemValues);
+    Owe(itemValues[spinTargetIndex]);
   }
+  ++spinTimes;
+  prizeDue = true;
+}
+
+void SpinRewardDialog::Run() {
+  SetShown(spinButton, false);
+  switchCount = 0;
+  isSpinning = true;
+  switchDuration = DURATION;
 }
 
 // The highlight runs on real time, while the game behind stands still.
@@ -187,12 +240,16 @@ void SpinRewardDialog::OnUpdate() {
   if (now - lastTime >= switchDuration - Time::Tolerance) Step();
 }
 
-void SpinRewardDialog::Step() {
-  selectedSortItemIndex = (selectedSortItemIndex + 1) % static_cast<int>(indexSortList.size());
-  selectedItemIndex = indexSortList[selectedSortItemIndex];
+void SpinRewardDialog::Highlight(int place) {
+  selectedSortItemIndex = place;
+  selectedItemIndex = indexSortList[place];
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     if (i != CenterIndex && items[i]) items[i]->SetHilightShowing(i == selectedItemIndex);
   }
+}
+
+void SpinRewardDialog::Step() {
+  Highlight((selectedSortItemIndex + 1) % static_cast<int>(indexSortList.size()));
   SoundManager::SpinSound();
   lastTime = RealNow();
   const int steps = switchCount;
@@ -210,7 +267,9 @@ void SpinRewardDialog::Step() {
 }
 
 void SpinRewardDialog::GetReward() {
-  if (selectedItemIndex < 0 || selectedItemIndex >= static_cast<int>(itemValues.size())) return;
+  if (!prizeDue || selectedItemIndex < 0 ||
+      selectedItemIndex >= static_cast<int>(itemValues.size()))
+    return;
   const SpinRewardItemValue& prize = itemValues[selectedItemIndex];
   const bool canSpinAgain = !dialogContext.DisableSpinAgain && spinTimes < MostRuns;
   GivePrize(selectedItemIndex, true);
@@ -228,28 +287,18 @@ void SpinRewardDialog::GivePrize(int index, bool withEffects) {
   prizeDue = false;
   SpinRewardItemValue& prize = itemValues[index];
   prize.chance = 0;  // a second run cannot draw it again
+  if (!withEffects) return PayOwedPrize(prize);
   const Vec2 from = items[index] ? items[index]->Owner().WorldPosition() : Vec2();
-  WalletManager& wallet = WalletManager::Instance();
-  switch (prize.itemType) {
-    case SpinRewardItemType::Heart:
-      if (prize.itemValue == SpinRewardItemValue::InfiniteLife) {
-        if (withEffects) {
-          DialogUtil::ShowDialogWithContext(GiftRemindDialog::Name,
-                                            GiftRemindDialogContext(true, GiftReminderMinutes));
-        }
-        UserStrategy::AddInfiniteLifeEndTime();
-      } else if (prize.itemValue <= 0) {
-      } else if (withEffects) {
-        AddHeartsAnimation::FlyOwedHearts(prize.itemValue, from);
-      } else {
-        wallet.PayOwedHearts(prize.itemValue);
-      }
-      return;
-    case SpinRewardItemType::Coin:
-      if (withEffects) return AddCoinsAnimation::FlyOwedCoins(prize.itemValue, from);
-      return wallet.PayOwedCoins(prize.itemValue);
-    default:
-      return;
+  if (prize.itemType == SpinRewardItemType::Coin) {
+    return AddCoinsAnimation::FlyOwedCoins(prize.itemValue, from);
+  }
+  if (prize.itemType != SpinRewardItemType::Heart) return;
+  if (prize.itemValue == SpinRewardItemValue::InfiniteLife) {
+    DialogUtil::ShowDialogWithContext(GiftRemindDialog::Name,
+                                      GiftRemindDialogContext(true, GiftReminderMinutes));
+    UserStrategy::AddInfiniteLifeEndTime();
+  } else if (prize.itemValue > 0) {
+    AddHeartsAnimation::FlyOwedHearts(prize.itemValue, from);
   }
 }
 
@@ -268,10 +317,26 @@ void SpinRewardDialog::ShowSpinButton() {
 }
 
 void SpinRewardDialog::OnSpinClicked() {
+  if (isClickVideoBtn || isSpinning || prizeDue) return;
   if (selectedItemIndex >= 0 && items[selectedItemIndex]) items[selectedItemIndex]->Reset();
-  VideoController::Instance().TryLookVideo(&AppRewardAd::Double());
+  isClickVideoBtn = VideoController::Instance().TryLookVideo(&AppRewardAd::Double());
   PlatformUtils::ReportRealTimeEvent("winpage_reward", "spin_again", "click");
   FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_spinagain");
+}
+
+// Closed before its prize was shown, the run lands on the prize at once: the player sees what was
+// won fly in as the dialog goes. A prize still behind its video is paid when the dialog goes.
+void SpinRewardDialog::Close() {
+  if (!prizeDue || isRewarded) return Dialog<>::Close(nullptr);
+  isSpinning = false;
+  const auto place = std::find(indexSortList.begin(), indexSortList.end(), spinTargetIndex);
+  if (place != indexSortList.end()) {
+    Highlight(static_cast<int>(place - indexSortList.begin()));
+    if (items[spinTargetIndex]) items[spinTargetIndex]->SetSelected();
+  }
+  GivePrize(spinTargetIndex, true);
+  Timer::ScheduleRealtime(
+      PrizeDelay, [this] { Dialog<>::Close(nullptr); }, *this);
 }
 
 void SpinRewardDialog::OnOkClicked() {
@@ -290,10 +355,17 @@ void RewardDialog::ShowReward(int coins) {
   DialogUtil::ShowDialogWithContext(Name, context);
 }
 
-// The coins are the player's from the moment they are shown.
+void RewardDialog::ShowOwedReward(int coins) {
+  RewardDialogContext context;
+  context.Coins = coins;
+  context.AlreadyOwed = true;
+  DialogUtil::ShowDialogWithContext(Name, context);
+}
+
+// The coins are the player's from the moment they are shown, if not before.
 void RewardDialog::Show() {
   Dialog<>::Show();
-  WalletManager::Instance().OweCoins(dialogContext.Coins);
+  if (!dialogContext.AlreadyOwed) WalletManager::Instance().OweCoins(dialogContext.Coins);
   owing = true;
   coinText->text = fmt::format("+{}", dialogContext.Coins);
   Time::SetScale(0);

@@ -2,6 +2,7 @@
 // and stops on a prize drawn by weight; one more run is offered for a rewarded video.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "catalog/rewards/reward_manager.h"
@@ -19,6 +20,9 @@ struct SpinRewardDialogContext : DialogContext {
   bool IsGuideSpin = false;
   bool DisableSpinAgain = false;
   bool PopupWithAnimation = false;
+  // The first run's prize when the video that paid for the spin has drawn it, and the wallet owes
+  // it already.
+  std::optional<SpinRewardItemValue> OwedPrize;
 };
 
 class SpinRewardItem final : public Component {
@@ -76,9 +80,15 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   int switchCount = 0;
   bool isSpinning = false;
   bool isRewarded = false;
+  bool isClickVideoBtn = false;  // Spin again asked for a video, which has not closed yet
   int spinTimes = 0;
   double lastTime = 0;
   bool prizeDue = false;  // a prize is drawn and not yet given
+
+  // A prize drawn by weight, as a run draws it, and owed by the wallet from now on.
+  static SpinRewardItemValue OweDrawnPrize();
+  // An owed prize given straight into the wallet.
+  static void PayOwedPrize(const SpinRewardItemValue& prize);
 
   // The game's time stands still while the spin is open, also when a video closes over it.
   bool ShouldPauseGame() override { return true; }
@@ -86,15 +96,20 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   void OnSpinClicked();
   void OnOkClicked();
   void OnCloseBtnClicked();
+  using Dialog<>::Close;
+  void Close() override;
 
  protected:
   void OnUpdate() override;
   void OnDestroy() override;
 
  private:
+  // A run: its prize is drawn and owed, then the highlight runs to it.
   void Spin();
+  void Draw();
+  void Run();
   void Step();
-  void OwePrize(const SpinRewardItemValue& prize);
+  void Highlight(int place);
   void GetReward();
   // Without the effects the prize goes straight into the wallet.
   void GivePrize(int index, bool withEffects);
@@ -105,6 +120,8 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
 // The coin reward: "+300", flown into the wallet when the dialog closes.
 struct RewardDialogContext : DialogContext {
   int Coins = 0;
+  // The wallet owes them already, since the video that paid them reported its reward.
+  bool AlreadyOwed = false;
 };
 
 class RewardDialog final : public Dialog<RewardDialogContext> {
@@ -118,6 +135,7 @@ class RewardDialog final : public Dialog<RewardDialogContext> {
   bool owing = false;  // the coins are shown and not yet handed to the fly-in
 
   static void ShowReward(int coins);
+  static void ShowOwedReward(int coins);
 
   // The game's time stands still until the coins have flown, also when the video that paid them
   // closes behind the dialog.

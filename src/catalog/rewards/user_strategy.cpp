@@ -95,7 +95,6 @@ int UserStrategy::GetLastVIPRewardCoinsGotTime() {
 void UserStrategy::RecordVIPRewardCoinssGotTime() {
   Run();
   CPlayerPrefs::SetInt(VipRewardTimeKey, ServerNow());
-  CPlayerPrefs::Save();
 }
 
 void UserStrategy::AddFreeHint(int count) {

@@ -22,6 +22,7 @@ class UserStrategy {
 
   static bool ShouldGiveDailyReward();
   static int GetLastVIPRewardCoinsGotTime();
+  // Kept until the next save: the caller saves it together with the day's owed coins.
   static void RecordVIPRewardCoinssGotTime();
 
   static void AddFreeHint(int count);

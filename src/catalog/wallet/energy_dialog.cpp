@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/levels/level_manager.h"
 #include "catalog/wallet/wallet_manager.h"
@@ -56,7 +58,7 @@ void EnergyDialog::Show() {
 
   Bus().AddEventListener<AppEvent<std::string>>(
       EventName::RELIVE_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
+      [this](const AppEvent<std::string>&) { OnVideoRewarded(); });
   Bus().AddEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_LOADED, *this,
                                      [this](const AppEvent<>&) { adButton->ShowLoading(false); });
   Bus().AddEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_CLOSED, *this,
@@ -123,10 +125,17 @@ void EnergyDialog::OnVideoAdClicked() {
   FirebaseAnalyticsUtil::recordUserBehavior("Live_empty_btn_click");
 }
 
+// The hearts are owed the moment the reward arrives, so that no kill before the video closes can
+// lose them; only the video this dialog started pays them, once.
+void EnergyDialog::OnVideoRewarded() {
+  if (!isClickVideoBtn || isRewarded) return;
+  isRewarded = true;
+  WalletManager::Instance().OweHearts(videoRewardHeart);
+}
+
 void EnergyDialog::OnVideoClosed() {
-  if (isRewarded) {
-    isRewarded = false;
-    WalletManager::Instance().AddHearts(videoRewardHeart);
+  if (std::exchange(isRewarded, false)) {
+    WalletManager::Instance().PayOwedHearts(videoRewardHeart);
     const LevelManager& catalogue = LevelManager::Instance();
     SceneNavigator::GotoLevel(catalogue.CurrentChapter(), catalogue.CurrentLevel());
     Close();
@@ -142,6 +151,7 @@ void EnergyDialog::OnCloseClicked() {
 }
 
 void EnergyDialog::OnDestroy() {
+  if (std::exchange(isRewarded, false)) WalletManager::Instance().PayOwedHearts(videoRewardHeart);
   Bus().RemoveEventListener<AppEvent<std::string>>(EventName::RELIVE_VIDEO_REWARDED, *this);
   Bus().RemoveEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_LOADED, *this);
   Bus().RemoveEventListener<AppEvent<>>(EventName::RELIVE_VIDEO_CLOSED, *this);

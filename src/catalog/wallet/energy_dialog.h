@@ -54,6 +54,7 @@ class EnergyDialog final : public Dialog<> {
 
  private:
   void UpdateEnergyCount(int energy);
+  void OnVideoRewarded();
   void OnVideoClosed();
   void ShowAdLoading();
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "catalog/counters/coin_group.h"
 #include "community/battle/battle_performer.h"
@@ -67,6 +68,7 @@ void PhotoBattleController::OnStart() {
 
 void PhotoBattleController::OnDestroy() {
   BaseGameController::OnDestroy();
+  if (std::exchange(isRewarded, false)) HintPayment::PayVideoCoins();
   if (!coinMode) return;
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
   bus.RemoveEventListener<AppEvent<>>(EventName::HINT_VIDEO_LOADED, *this);
@@ -197,10 +199,15 @@ void PhotoBattleController::OnGetCoinsClick() {
   HintPayment::OfferVideo();
 }
 
+// One reward a video: its coins are owed at once and shown once the video has closed.
+void PhotoBattleController::OnVideoReward(const AppEvent<std::string>&) {
+  if (std::exchange(isRewarded, true)) return;
+  HintPayment::OweVideoCoins();
+}
+
 void PhotoBattleController::OnVideoClosed(const AppEvent<>&) {
-  if (!isRewarded) return;
-  isRewarded = false;
-  RewardDialog::ShowReward(RewardManager::GetShopVideoCoins());
+  if (!std::exchange(isRewarded, false)) return;
+  HintPayment::ShowVideoCoins();
 }
 
 // The three-level run.

@@ -44,7 +44,7 @@ class PhotoBattleController : public BaseGameController {
   void ChallengeLevel();
   void UpdateBottomBar();
   void OnVideoLoaded(const AppEvent<>&) {}
-  void OnVideoReward(const AppEvent<std::string>&) { isRewarded = true; }
+  void OnVideoReward(const AppEvent<std::string>&);
   void OnVideoClosed(const AppEvent<>&);
 
   PhotoGameArea* Pictures() const;

@@ -1,5 +1,7 @@
 #include "play/hints/hint_payment.h"
 
+#include "catalog/rewards/reward_manager.h"
+#include "catalog/rewards/spin_reward_dialog.h"
 #include "catalog/rewards/user_strategy.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "foundation/dialogs/dialog_util.h"
@@ -9,6 +11,18 @@
 #include "host/videos/app_reward_ad.h"
 
 namespace mirelune {
+
+void HintPayment::OweVideoCoins() {
+  WalletManager::Instance().OweCoins(RewardManager::GetShopVideoCoins());
+}
+
+void HintPayment::ShowVideoCoins() {
+  RewardDialog::ShowOwedReward(RewardManager::GetShopVideoCoins());
+}
+
+void HintPayment::PayVideoCoins() {
+  WalletManager::Instance().PayOwedCoins(RewardManager::GetShopVideoCoins());
+}
 
 HintPaid HintPayment::InCoinMode() {
   if (UserStrategy::GetFreeHint() >= 1) {

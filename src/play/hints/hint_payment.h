@@ -23,6 +23,12 @@ class HintPayment {
   // configuration asks for it, else the video itself; with no video at hand, the toast and a new
   // load request.
   static HintVideoOffer OfferVideo();
+  // The coins a watched hint video pays where hints cost coins: owed by the wallet the moment the
+  // reward arrives, so that no kill can lose them, then shown by the coin reward once the video has
+  // closed, or paid at once when the screen goes first.
+  static void OweVideoCoins();
+  static void ShowVideoCoins();
+  static void PayVideoCoins();
   // The user-behaviour event of a payment, such as "Online_hint_coin" for the prefix "Online_".
   static std::string EventName(const std::string& prefix, HintPaid paid);
 };

@@ -1,5 +1,7 @@
 #include "play/results/time_out_dialog.h"
 
+#include <utility>
+
 #include "catalog/counters/coin_group.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tweens.h"
@@ -208,19 +210,22 @@ void FailureDialog::Show() {
   Dialog::Show();
   GameEvents::Current().EnergyChangeEvent.Add(*this, &FailureDialog::OnEnergyChange);
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
-  bus.AddEventListener<AppEvent<std::string>>(
-      EventName::MORE_TIME_VIDEO_REWARDED, *this,
-      [this](const AppEvent<std::string>&) { isRewarded = true; });
+  bus.AddEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this,
+                                              [this](const AppEvent<std::string>&) {
+                                                // The heart is owed the moment the reward arrives,
+                                                // so that no kill can lose it.
+                                                if (std::exchange(isRewarded, true)) return;
+                                                WalletManager::Instance().OweHearts(1);
+                                              });
   bus.AddEventListener<AppEvent<>>(EventName::MORE_TIME_VIDEO_LOADED, *this,
                                    [this](const AppEvent<>&) {
                                      if (!isRewarded) ShowExtraTime(true);
                                    });
   bus.AddEventListener<AppEvent<>>(
       EventName::MORE_TIME_VIDEO_CLOSED, *this, [this](const AppEvent<>&) {
-        if (!isRewarded) return;
-        isRewarded = false;
+        if (!std::exchange(isRewarded, false)) return;
         Close();
-        WalletManager::Instance().AddHearts(1);
+        WalletManager::Instance().PayOwedHearts(1);
         GameEvents::Current().GameAddTimeEvent.Raise(TimeOutDialog::ExtraSeconds);
       });
 
@@ -250,6 +255,7 @@ void FailureDialog::Show() {
 }
 
 void FailureDialog::OnDestroy() {
+  if (std::exchange(isRewarded, false)) WalletManager::Instance().PayOwedHearts(1);
   GameEvents::Current().EnergyChangeEvent.Remove(*this);
   AppEventDispatcher& bus = Reg::Current().EventDispatcher;
   bus.RemoveEventListener<AppEvent<std::string>>(EventName::MORE_TIME_VIDEO_REWARDED, *this);

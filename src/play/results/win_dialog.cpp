@@ -1,6 +1,7 @@
 #include "play/results/win_dialog.h"
 
 #include <cctype>
+#include <utility>
 
 #include "catalog/counters/coin_group.h"
 #include "engine/tween/tweens.h"
@@ -99,7 +100,7 @@ void WinDialog::Show() {
   PlatButtonAnim();
 
   HearDoubleVideo(
-      *this, isRewarded, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
+      *this, [this] { OnVideoLoaded(); }, [this] { OnVideoReward(); }, [this] { OnVideoClosed(); });
 
   if (UserStrategy::ShouldShowRateusDialog()) {
     DialogUtil::ShowDialog("RateUsDialog");
@@ -296,7 +297,16 @@ void WinDialog::OnVideoLoaded() {
   StartVideoButtonLoop();
 }
 
+// Only the video that the gift asked for pays it, once.
+void WinDialog::OnVideoReward() {
+  if (!isClickVideoBtn || isRewarded) return;
+  isRewarded = true;
+  owedGift = OweDoubleVideoGift(mGiftType);
+}
+
 void WinDialog::OnVideoClosed() {
+  if (!isClickVideoBtn) return;
+  UnRegisterAdCallBack();  // The gift's one video has ended.
   RewardedAdButton* video = adButton;
   if (!isRewarded) {
     if (AnimatedButton* button = video ? video->Button() : nullptr) button->interactable = false;
@@ -305,18 +315,16 @@ void WinDialog::OnVideoClosed() {
   isRewarded = false;
   const Vec2 from = video ? video->Owner().WorldPosition() : Vec2();
   if (video) video->Owner().SetActive(false);
-  if (mGiftType == GiftType::Coin) {
-    AddCoinsAnimation::AddCoins(RewardManager::GetLevelFinishVideoRewardCoins(), from, true);
-  } else {
-    UnRegisterAdCallBack();
-    DialogUtil::ShowDialog("SpinRewardDialog");
-  }
+  GiveDoubleVideoGift(owedGift, from);
   PlatformUtils::ReportRealTimeEvent("winpage_reward", "click", GetLogTag());
 }
 
 void WinDialog::UnRegisterAdCallBack() { StopHearingDoubleVideo(*this); }
 
-void WinDialog::OnDestroy() { UnRegisterAdCallBack(); }
+void WinDialog::OnDestroy() {
+  UnRegisterAdCallBack();
+  if (std::exchange(isRewarded, false)) PayDoubleVideoGift(owedGift);
+}
 
 bool WinDialog::ShowInHouseAd() {
   return ShowFinalOfferOnce(isInHouseAdShown, dialogContext.InHouseAdLargeImg);

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "play/play_services.h"
+#include "play/results/double_video.h"
 
 namespace mirelune {
 
@@ -98,6 +99,7 @@ class WinDialog : public Dialog<WinDialogContext> {
   GiftType mGiftType = GiftType::Coin;
   bool isClickVideoBtn = false;
   bool isRewarded = false;
+  DoubleVideoGift owedGift;  // while `isRewarded`
   bool isInHouseAdShown = false;
   float startFlashShadowX = 0;
 
@@ -130,6 +132,7 @@ class WinDialog : public Dialog<WinDialogContext> {
   void StartVideoButtonLoop();
   void OnEndingClose();
   void OnVideoLoaded();
+  void OnVideoReward();
   void OnVideoClosed();
   void UnRegisterAdCallBack();
   void SetVideoLoading(bool loading);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "catalog/counters/add_coins_animation.h"
 #include "catalog/progress/chapter_progress_bar.h"
 #include "catalog/progress/chapter_progress_manager.h"
@@ -127,7 +129,7 @@ void DoneGameDialog::ShowGift() {
   if (AppRewardAd::Double().IsLoadedWhenShow()) StartVideoButtonLoop();
 
   HearDoubleVideo(
-      *this, isRewarded, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
+      *this, [this] { OnVideoLoaded(); }, [this] { OnVideoReward(); }, [this] { OnVideoClosed(); });
 }
 
 void DoneGameDialog::SetVideoLoading(bool loading) {
@@ -163,23 +165,26 @@ void DoneGameDialog::OnVideoLoaded() {
   StartVideoButtonLoop();
 }
 
-// The gift is paid once the video that earned it has closed.
+// The gift is owed once the video that it asked for is watched, and given as that video closes.
+void DoneGameDialog::OnVideoReward() {
+  if (!isClickVideoBtn || isRewarded) return;
+  isRewarded = true;
+  owedGift = OweDoubleVideoGift(mGiftType);
+}
+
 void DoneGameDialog::OnVideoClosed() {
-  isClickVideoBtn = false;
-  if (!isRewarded) return;
-  isRewarded = false;
+  if (!std::exchange(isClickVideoBtn, false) || !std::exchange(isRewarded, false)) return;
   StopHearingDoubleVideo(*this);
   RewardedAdButton* video = adButton;
   const Vec2 from = video ? video->Owner().WorldPosition() : Vec2();
   if (FadeGroup* gift = rewardGroup) gift->Owner().SetActive(false);
-  if (mGiftType == GiftType::Coin) {
-    AddCoinsAnimation::AddCoins(RewardManager::GetLevelFinishVideoRewardCoins(), from, true);
-  } else {
-    DialogUtil::ShowDialog("SpinRewardDialog");
-  }
+  GiveDoubleVideoGift(owedGift, from);
 }
 
-void DoneGameDialog::OnDestroy() { StopHearingDoubleVideo(*this); }
+void DoneGameDialog::OnDestroy() {
+  StopHearingDoubleVideo(*this);
+  if (std::exchange(isRewarded, false)) PayDoubleVideoGift(owedGift);
+}
 
 bool DoneGameDialog::ShowInHouseAd() {
   return ShowFinalOfferOnce(isInHouseAdShown, dialogContext.inHouseAdLargeImg);

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "foundation/dialogs/dialog.h"
 #include "play/play_services.h"
+#include "play/results/double_video.h"
 
 namespace mirelune {
 
@@ -63,6 +64,7 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
   bool isInHouseAdShown = false;
   bool isRewarded = false;
   bool isClickVideoBtn = false;
+  DoubleVideoGift owedGift;  // while `isRewarded`
   GiftType mGiftType = GiftType::Coin;
 
   void Show() override;
@@ -88,6 +90,7 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
   void SetVideoLoading(bool loading);
   void StartVideoButtonLoop();
   void OnVideoLoaded();
+  void OnVideoReward();
   void OnVideoClosed();
   bool ShowInHouseAd();
 

@@ -49,9 +49,12 @@ void HomeController::OnStart() {
   if (!CPlayerPrefs::GetBool(PrefKeys::IS_QUIET_MUSIC)) SoundManager::PlayHomeMusic();
   if (energyGroup) energyGroup->SetLogTag("Home_head_live");
   if (coinGroup) coinGroup->SetLogTag("Home_head_coins");
+  // The day it is taken and its owed coins go into one save, so that a kill can neither give the
+  // day's coins twice nor lose them.
   if (UserStrategy::ShouldGiveDailyReward()) {
-    RewardDialog::ShowReward(DailyRewardCoins);
     UserStrategy::RecordVIPRewardCoinssGotTime();
+    WalletManager::Instance().OweCoins(DailyRewardCoins);
+    RewardDialog::ShowOwedReward(DailyRewardCoins);
   }
   auto& levels = LevelManager::Instance();
   PlatformUtils::RequestNotificationOnLevelStart(
