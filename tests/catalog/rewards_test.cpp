@@ -334,6 +334,29 @@ TEST_F(Rewards, APrizeTheSpinStoppedOnIsGivenAlsoWhenTheDialogIsClosedAtOnce) {
   EXPECT_EQ(Coins(), 200 + prize);
 }
 
+// Closed while the highlight runs, the spin lands on the prize it drew and flies it in before it
+// goes: the player sees what is paid, once.
+TEST_F(Rewards, ASpinClosedMidRunShowsItsPrizeThenGoes) {
+  host.answers["isUserBehaviorLogEnable"] = false;
+  DialogUtil::ShowDialogWithContext(SpinRewardDialog::Name, SpinRewardDialogContext{});
+  auto* spin = dynamic_cast<SpinRewardDialog*>(Dialog<>::Top());
+  ASSERT_NE(spin, nullptr);
+  Wait(0.5);
+  ASSERT_TRUE(spin->isSpinning);
+  const int target = spin->spinTargetIndex;
+  const int prize = spin->itemValues[target].itemValue;
+  spin->OnCloseBtnClicked();
+  spin->OnCloseBtnClicked();
+  EXPECT_FALSE(spin->isSpinning);
+  EXPECT_EQ(spin->selectedItemIndex, target) << "the highlight stands on the prize";
+  EXPECT_GT(FlyingIcons(), 0) << "the prize flies in";
+  EXPECT_EQ(Dialog<>::Top(), spin) << "the dialog stays while the prize is shown";
+  Wait(3);
+  EXPECT_NE(Dialog<>::Top(), spin);
+  EXPECT_EQ(Coins(), 200 + prize);
+  EXPECT_EQ(WalletManager::Instance().OwedCoins(), 0);
+}
+
 TEST_F(Rewards, TheFreeRowOfTheLivesOfferIsGrantedOnce) {
   Node& row = Stage::Current().SceneRoot().AddChild("row");
   LiveItem& item = row.Add<LiveItem>();

@@ -4,18 +4,25 @@
 //
 // MIRELUNE_KILLS sets how many kills (12 by default), for the long runs.
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "catalog/levels/level_manager.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "drive/player.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/data/random.h"
 #include "support/driver_process.h"
 #include "support/scratch_folder.h"
@@ -93,6 +100,158 @@ TEST(Killed, EveryStartAfterAKillSucceedsAndKeepsWhatWasSaved) {
     }
   }
   EXPECT_FALSE(kept.empty()) << "no setting was ever saved";
+}
+
+// A way to a reward, as the player takes it: from the first step to the reward's landing in the
+// wallet, each step a driver command.
+struct RewardFlow {
+  std::string name;
+  std::vector<std::string> setup;  // a run before, killed once these have been saved
+  std::vector<std::string> steps;
+  // The steps after which the reward is the player's, wherever the kill comes; a kill before them
+  // may leave it untaken, never taken twice.
+  std::size_t earnedAfter = 0;
+  bool hearts = false;     // the reward is hearts, else coins
+  std::string retakeLink;  // a link that offers the reward again after a restart
+};
+
+constexpr const char* GiftLink = "mirelune://giftcode?code=SPRING";
+
+int Total(const Json& store, bool hearts) {
+  if (hearts) return store["wm_hearts"].AsInt() + store["wm_owed_hearts"].AsInt();
+  const int coins = store.Has("wm_coins") ? store["wm_coins"].AsInt() : WalletManager::InitialCoins;
+  return coins + store["wm_owed_coins"].AsInt();
+}
+
+Json StoreOf(const std::string& folder) {
+  return Json::Parse(ReadFile(folder + "/settings.json").value_or("{}")).value_or(Json::Object());
+}
+
+// A phone's host may tell of a video's reward well before the video closes; the desktop's card
+// tells of both at its end. Each video here is told of early, then plays its three seconds out.
+std::vector<RewardFlow> RewardFlows() {
+  const std::string now = std::to_string(std::time(nullptr));
+  return {
+      {.name = "the day's reward", .steps = {"wait 0.5", "wait 1", "wait 1", "wait 2"}},
+      {.name = "the lucky spin",
+       .setup = {"wait 3"},
+       .steps = {"show SpinRewardDialog", "wait 1", "wait 2", "wait 2", "wait 2"},
+       .earnedAfter = 1},
+      {.name = "a gift code",
+       .setup = {"wait 3"},
+       .steps = {fmt::format("send AppStartBridge HandleOpenURL {}", GiftLink), "wait 0.5",
+                 "press OnCollect", "wait 1", "wait 2"},
+       .earnedAfter = 2,
+       .retakeLink = GiftLink},
+      {.name = "a hint video",
+       .setup = {"wait 3", "set hcnab 1", "set current_lvl 4", "set passed_lvl 3"},
+       .steps = {"show Game", "wait 3", "press OnGetCoinsClick", "wait 0.5", "press OnWatchClicked",
+                 "wait 1", "send AndroidAdBridge OnAdRewarded 3", "wait 1", "wait 1.5",
+                 "press Close", "wait 3"},
+       .earnedAfter = 7},
+      {.name = "the time-out's video",
+       // A heart short of full, with the refill clock just started, so that none comes by itself.
+       .setup = {"wait 3", "set wm_hearts 2", "set wm_cdt " + now},
+       .steps = {"show Game", "wait 11", "show FailureDialog", "wait 1",
+                 "press OnExtraTimeBtnClick", "wait 1", "send AndroidAdBridge OnAdRewarded 10",
+                 "wait 1", "wait 1.5", "wait 2"},
+       .earnedAfter = 7,
+       .hearts = true},
+  };
+}
+
+struct Taken {
+  std::size_t steps = 0;  // finished before the kill
+  long operations = 0;    // on the disk, when the way was not killed
+};
+
+// Takes the way in a driver, killed as it reaches the `killAt`th write, flush or rename of its
+// data folder (0: never).
+Taken TakeTheWay(const RewardFlow& flow, const std::string& folder,
+                 const std::vector<std::string>& arguments, long killAt) {
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string counted = folder + ".count";
+  Taken taken;
+  {
+    DriverProcess driver(
+        folder, 1,
+        {"LD_PRELOAD=" + (bin / "libfailing-disk.so").string(),
+         "MIRELUNE_FAILING_FOLDER=" + std::filesystem::canonical(folder).string(),
+         "MIRELUNE_KILL_AT=" + std::to_string(killAt), "MIRELUNE_COUNT_FILE=" + counted,
+         "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},
+        arguments);
+    for (const std::string& step : flow.steps) {
+      if (!driver.Say(step)) break;
+      ++taken.steps;
+    }
+    if (taken.steps == flow.steps.size() && driver.Say("wait 2")) driver.Finish();
+  }
+  taken.operations = std::atol(ReadFile(counted).value_or("0").c_str());
+  std::filesystem::remove(counted);
+  return taken;
+}
+
+// Every reward killed between any two of its saves, and so at every instant that can differ:
+// after the restart the wallet holds it once, or, killed before it was earned, not at all or once.
+TEST(Killed, EveryRewardIsPaidExactlyOnceWheneverTheGameIsKilled) {
+  const char* setting = std::getenv("MIRELUNE_KILLS");
+  const int kills = setting ? std::atoi(setting) : 12;
+  ScratchFolder folder;
+  const std::string hostConfig = folder.Write("host.json", R"({"giftCodes": {"SPRING": 500}})");
+  const std::vector<std::string> arguments{"--host-config", hostConfig};
+  Random random(7);
+  int run = 0;
+  for (const RewardFlow& flow : RewardFlows()) {
+    SCOPED_TRACE(flow.name);
+    const std::string start = folder / ("start" + std::to_string(++run));
+    std::filesystem::create_directory(start);
+    if (!flow.setup.empty()) {
+      DriverProcess driver(start, 1, {}, arguments);
+      for (const std::string& step : flow.setup) ASSERT_TRUE(driver.Say(step)) << step;
+      driver.Kill();
+    }
+    const int before = Total(StoreOf(start), flow.hearts);
+    const auto copy = [&](const std::string& name) {
+      const std::string path = folder / name;
+      std::filesystem::copy(start, path, std::filesystem::copy_options::recursive);
+      return path;
+    };
+    // The whole way, to learn the reward and count the disk's operations.
+    const std::string whole = copy("whole" + std::to_string(run));
+    const Taken all = TakeTheWay(flow, whole, arguments, 0);
+    ASSERT_EQ(all.steps, flow.steps.size()) << "a step of the way failed";
+    const int reward = Total(StoreOf(whole), flow.hearts) - before;
+    ASSERT_GT(reward, 0) << "the way gives nothing";
+    ASSERT_GT(all.operations, 0);
+
+    for (int kill = 0; kill < kills; ++kill) {
+      // Spread over the whole way, one in each stretch.
+      const long stretch = std::max(1L, all.operations / kills);
+      const long at =
+          1 + kill * all.operations / kills + random.Range(0, static_cast<int>(stretch));
+      const std::string killed = copy(fmt::format("killed{}_{}", run, kill));
+      const Taken taken = TakeTheWay(flow, killed, arguments, at);
+      SCOPED_TRACE(fmt::format("killed at operation {} of {}, after {} steps", at, all.operations,
+                               taken.steps));
+      Player player(
+          {.options = {.data = killed, .hostConfig = hostConfig}, .seed = 1, .scale = 0.1f});
+      player.Wait(3);
+      const WalletManager& wallet = WalletManager::Instance();
+      const auto total = [&] {
+        return flow.hearts ? wallet.Hearts() + wallet.OwedHearts()
+                           : wallet.Coins() + wallet.OwedCoins();
+      };
+      if (!flow.retakeLink.empty()) {
+        player.Send("AppStartBridge", "HandleOpenURL", flow.retakeLink);
+        player.Wait(1);
+        EXPECT_EQ(total(), before + reward) << "paid once, taken again if it was not";
+      } else if (taken.steps >= flow.earnedAfter) {
+        EXPECT_EQ(total(), before + reward);
+      } else {
+        EXPECT_THAT(total(), testing::AnyOf(before, before + reward));
+      }
+    }
+  }
 }
 
 // The day's coins are the player's from the moment their dialog shows, and a kill before they are

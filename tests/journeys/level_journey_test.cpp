@@ -9,6 +9,8 @@
 #include "catalog/wallet/wallet_manager.h"
 #include "desktop/video_card.h"
 #include "drive/player.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
@@ -279,6 +281,41 @@ TEST_F(LevelJourney, TheGiftsVideoButtonReportsTheWonLevel) {
   const char* click =
       dialog.mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click" : "Finsh_double_click";
   EXPECT_EQ(LevelOfLast(analytics, click), dialog.WonLevelNumber());
+}
+
+// The gift is the player's the moment its video's reward arrives, on disk already, so that a kill
+// before the video closes keeps it; and a second report of that reward pays nothing more. A host
+// may tell of the reward well before the video closes; here it does, and again at the end.
+TEST_F(LevelJourney, TheGiftIsOwedAsItsVideosRewardArrivesAndPaidOnce) {
+  for (const GiftType type : {GiftType::Coin, GiftType::SpinReward}) {
+    SCOPED_TRACE(type == GiftType::Coin ? "coins" : "a lucky spin");
+    WinDialog* dialog = nullptr;
+    for (int tries = 0; tries < 30 && !(dialog && dialog->mGiftType == type); ++tries) {
+      Enter(GiftChapter, GiftLevel);
+      FindAll();
+      player.Wait(4);
+      ASSERT_EQ(player.TopDialog(), "WinDialog");
+      dialog = Stage::Current().Root().GetInChildren<WinDialog>();
+    }
+    ASSERT_EQ(dialog->mGiftType, type);
+    WalletManager& wallet = WalletManager::Instance();
+    const int before = wallet.Coins();
+    player.Tap("OnRewardVideoClicked");
+    player.Wait(0.5);
+    player.Send("AndroidAdBridge", "OnAdRewarded", std::to_string(AdViewIDConstants::Double));
+    const std::optional<Json> saved = Json::Parse(ReadFile(folder / "settings.json").value_or(""));
+    ASSERT_TRUE(saved);
+    const int owed = (*saved)["wm_owed_coins"].AsInt();
+    EXPECT_GT(owed, 0) << "owed on disk before the video closes";
+    player.Wait(VideoCard::VideoSeconds + 1);
+    if (type == GiftType::SpinReward) {
+      ASSERT_EQ(player.TopDialog(), "SpinRewardDialog");
+      player.Wait(8);  // The run lands on the owed prize.
+    }
+    player.Wait(3);
+    EXPECT_EQ(wallet.Coins(), before + owed);
+    EXPECT_EQ(wallet.OwedCoins(), 0);
+  }
 }
 
 // A gift that is a lucky spin opens the spin once its video is watched, and pays no coins itself.

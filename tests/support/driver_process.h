@@ -22,8 +22,10 @@ namespace mirelune {
 class DriverProcess {
  public:
   // `environment` adds to the test's own, "NAME=value" each.
+  // `arguments` add to the driver's own, such as "--host-config FILE".
   DriverProcess(const std::string& folder, std::uint64_t seed,
-                std::vector<std::string> environment = {}) {
+                std::vector<std::string> environment = {},
+                std::vector<std::string> arguments = {}) {
     environment.insert(environment.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
     // A command sent to a driver that was just killed must fail to send, not end the test.
     signal(SIGPIPE, SIG_IGN);
@@ -38,9 +40,10 @@ class DriverProcess {
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mirelune-drive";
-    child.emplace(std::vector<std::string>{program, "--data", folder, "--seed",
-                                           std::to_string(seed), "--scale", "0.1"},
-                  std::move(environment), &files);
+    std::vector<std::string> command{program,   "--data", folder, "--seed", std::to_string(seed),
+                                     "--scale", "0.1"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    child.emplace(std::move(command), std::move(environment), &files);
     posix_spawn_file_actions_destroy(&files);
     close(in[0]);
     close(out[1]);

@@ -1,10 +1,13 @@
 // A disk that fails: loaded into a program before the C library, it counts the writes, flushes and
 // renames that reach files of one folder, and makes one of them fail as a full disk or a broken
-// one would, or every one from then on.
+// one would, or every one from then on; or it kills the program as one of them begins, as a phone
+// ends an app between any two of its saves.
 //
 //   MIRELUNE_FAILING_FOLDER  the folder, as its real path
 //   MIRELUNE_FAIL_AT         the 1-based number of the operation that fails; 0 for none
 //   MIRELUNE_FAIL_ONWARDS    when set, every later operation fails too: the disk stays full
+//   MIRELUNE_KILL_AT         the 1-based number of the operation that the program is killed at,
+//                            with SIGKILL, before it reaches the disk; 0 for none
 //   MIRELUNE_COUNT_FILE      where the number of operations seen is written at exit
 #include <dlfcn.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +54,11 @@ bool Fails() {
     return text ? atol(text) : 0L;
   }();
   static const bool onwards = getenv("MIRELUNE_FAIL_ONWARDS") != nullptr;
+  static const long killAt = [] {
+    const char* text = getenv("MIRELUNE_KILL_AT");
+    return text ? atol(text) : 0L;
+  }();
+  if (number == killAt) raise(SIGKILL);
   return at > 0 && (number == at || (onwards && number > at));
 }
 

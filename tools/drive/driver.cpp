@@ -98,6 +98,13 @@ Json Driver::Run(std::string_view command, std::string_view rest) {
     player.Tap(at);
     return none;
   }
+  // A node by its path, the end of its path, or a button's name, as the player finds it.
+  if (command == "press") {
+    const std::string target = Trimmed(rest);
+    if (target.empty()) throw std::invalid_argument("It needs TARGET.");
+    player.Tap(target);
+    return none;
+  }
   if (command == "down" || command == "move") {
     const int finger = Whole(rest, "ID X Y");
     const Vec2 at = Point(rest);

@@ -327,7 +327,9 @@ void SpinRewardDialog::OnSpinClicked() {
 // Closed before its prize was shown, the run lands on the prize at once: the player sees what was
 // won fly in as the dialog goes. A prize still behind its video is paid when the dialog goes.
 void SpinRewardDialog::Close() {
+  if (showingLastPrize) return;
   if (!prizeDue || isRewarded) return Dialog<>::Close(nullptr);
+  showingLastPrize = true;
   isSpinning = false;
   const auto place = std::find(indexSortList.begin(), indexSortList.end(), spinTargetIndex);
   if (place != indexSortList.end()) {

@@ -83,7 +83,8 @@ class SpinRewardDialog final : public Dialog<SpinRewardDialogContext> {
   bool isClickVideoBtn = false;  // Spin again asked for a video, which has not closed yet
   int spinTimes = 0;
   double lastTime = 0;
-  bool prizeDue = false;  // a prize is drawn and not yet given
+  bool prizeDue = false;          // a prize is drawn and not yet given
+  bool showingLastPrize = false;  // closed mid-run, it shows the prize before it goes
 
   // A prize drawn by weight, as a run draws it, and owed by the wallet from now on.
   static SpinRewardItemValue OweDrawnPrize();

@@ -52,8 +52,9 @@ void HomeController::OnStart() {
   // The day it is taken and its owed coins go into one save, so that a kill can neither give the
   // day's coins twice nor lose them.
   if (UserStrategy::ShouldGiveDailyReward()) {
+    WalletManager& wallet = WalletManager::Instance();  // Read first: a first read saves.
     UserStrategy::RecordVIPRewardCoinssGotTime();
-    WalletManager::Instance().OweCoins(DailyRewardCoins);
+    wallet.OweCoins(DailyRewardCoins);
     RewardDialog::ShowOwedReward(DailyRewardCoins);
   }
   auto& levels = LevelManager::Instance();
