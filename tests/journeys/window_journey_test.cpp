@@ -290,10 +290,10 @@ TEST_F(WindowJourney, ALaterLaunchHandsItsLinkToTheRunningCopy) {
                     "{} {} 2>&1 >/dev/null; echo \"status $?\"",
                     variable, program.string(), folder.Path(), options));
   };
+  // A spent code is kept in the game's settings, saved with the coins it owes.
   const auto redeemed = [&](const std::string& code) {
     return [this, code] {
-      return ReadFile(folder / "host-state.json").value_or("").find('"' + code + '"') !=
-             std::string::npos;
+      return ReadFile(folder / "settings.json").value_or("").find(code) != std::string::npos;
     };
   };
   {
