@@ -351,12 +351,13 @@ TEST_F(WindowJourney, TwoLaunchesAtOnceMakeOneCopyThatOpensTheLink) {
   ChildProcess& playing = &handed == &games[0] ? games[1] : games[0];
   EXPECT_EQ(handed.Exited(0ms), 0) << ReadFile(folder / "first.txt").value_or("")
                                    << ReadFile(folder / "second.txt").value_or("");
+  // A spent code is kept in the game's settings, saved with the coins it owes.
   const auto redeemed = [&] {
-    return ReadFile(folder / "host-state.json").value_or("").find("LANTERN") != std::string::npos;
+    return ReadFile(folder / "settings.json").value_or("").find("LANTERN") != std::string::npos;
   };
   EXPECT_TRUE(Eventually(redeemed, 20s))
       << ReadFile(folder / "first.txt").value_or("") << ReadFile(folder / "second.txt").value_or("")
-      << ReadFile(folder / "host-state.json").value_or("");
+      << ReadFile(folder / "settings.json").value_or("");
   EXPECT_FALSE(playing.Exited(0ms));
 }
 
