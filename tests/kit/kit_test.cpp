@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/input_field.h"
 #include "kit/kit.h"
 #include "support/engine_fixture.h"
 
@@ -162,6 +163,26 @@ TEST_F(Kit, AWordTooLongForItsBoxShrinksRatherThanBreaks) {
   EXPECT_EQ(label->CaretBox(0).min.y, label->CaretBox(8).min.y);  // "U" and "D" share a line.
   // A paragraph still wraps at its spaces, and keeps its size where the words allow it.
   EXPECT_GT(paragraph->Owner().Height(), 2 * paragraph->fontSize);
+}
+
+// A full field says so once it holds as many letters as a player counts, however many code
+// points each one takes.
+TEST_F(Kit, ATypingCardIsFullAtItsLimitOfLettersAsSeen) {
+  Ref<InputField> field;
+  Ref<Node> full;
+  Build([&](Node& parent) {
+    field =
+        kit::TypingCard(parent, "name", {600, 120}, 3, "Your name", kit::type::Body, anchor::Left);
+    full = parent.FindChild("nameFull");
+  });
+  ASSERT_TRUE(full);
+  const std::string thumb = "\U0001F44D\U0001F3FD";
+  for (const auto& [typed, shown] :
+       {std::pair{thumb + thumb, false}, {thumb + thumb + thumb, true}}) {
+    field->SetValue(typed);
+    Step();
+    EXPECT_EQ(full->IsActive(), shown) << field->Value().size() << " bytes";
+  }
 }
 
 // Relative luminance and contrast as the readability guidelines define them.
