@@ -11,6 +11,8 @@
 #include "catalog/wallet/wallet_manager.h"
 #include "desktop/video_card.h"
 #include "drive/player.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -339,6 +341,31 @@ TEST_F(ScoreJourney, TheResultPagesGiftIsReadyAgainOnceTheOwedHintVideoHasPlayed
   player.Tap("OnRewardVideoClicked");
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees("VideoCard")) << "the gift's own video plays";
+}
+
+// The page's gift is the player's the moment its video's reward arrives, on disk already, so that
+// a kill before the video closes keeps it; a second report of that reward pays nothing more.
+TEST_F(ScoreJourney, TheResultPagesGiftIsOwedAsItsVideosRewardArrivesAndPaidOnce) {
+  Enter(2, 4);  // the game's twelfth level, which offers the gift
+  Find(1);
+  player.Tap("OnDoneClickEvent");
+  ASSERT_EQ(ResultPage(), "FlexibleWinDialog");
+  player.Wait(2.5);  // The gift comes in.
+  WalletManager& wallet = WalletManager::Instance();
+  const int before = wallet.Coins();
+  player.Tap("OnRewardVideoClicked");
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("VideoCard"));
+  player.Send("AndroidAdBridge", "OnAdRewarded", "7");
+  const std::optional<Json> saved =
+      Json::Parse(ReadFile(folder.Path() + "/data/settings.json").value_or(""));
+  ASSERT_TRUE(saved);
+  const int owed = (*saved)["wm_owed_coins"].AsInt();
+  EXPECT_GT(owed, 0) << "owed on disk before the video closes";
+  player.Wait(VideoCard::VideoSeconds + 1);
+  player.Wait(11);  // a coin fly-in, or a lucky spin's run to the owed prize
+  EXPECT_EQ(wallet.Coins(), before + owed);
+  EXPECT_EQ(wallet.OwedCoins(), 0);
 }
 
 TEST_F(ScoreJourney, TheScratchCardClearsWhereItIsRubbedAndThenAllAtOnce) {
