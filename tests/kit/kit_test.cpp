@@ -176,9 +176,8 @@ TEST_F(Kit, ATypingCardIsFullAtItsLimitOfLettersAsSeen) {
     full = parent.FindChild("nameFull");
   });
   ASSERT_TRUE(full);
-  const std::string thumb = "\U0001F44D\U0001F3FD";
-  for (const auto& [typed, shown] :
-       {std::pair{thumb + thumb, false}, {thumb + thumb + thumb, true}}) {
+  const std::string two = "\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD";
+  for (const auto& [typed, shown] : {std::pair{two, false}, {two + "\U0001F44D\U0001F3FD", true}}) {
     field->SetValue(typed);
     Step();
     EXPECT_EQ(full->IsActive(), shown) << field->Value().size() << " bytes";
