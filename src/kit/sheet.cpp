@@ -32,11 +32,20 @@ void SheetFrame::OnLayout() {
   panel.Sized({panel.Width(), top + column->Height() + measure::SheetPadding + LipHeight});
 
   // A sheet taller than the screen shrinks as a whole, ribbon included, rather than leave it.
-  const float room = panel.Parent()->Height() - 2 * ScreenMargin - (ribbon ? RibbonRise : 0);
+  const float screen = panel.Parent()->Height();
+  const float above = clearTop > 0 ? clearTop : ScreenMargin + (ribbon ? RibbonRise : 0);
+  const float room = screen - above - ScreenMargin;
   const Dialog<>* dialog = panel.GetInParents<Dialog<>>();
   const float own = dialog ? dialog->panelScale : 1;
   const float shrink = room > 0 ? std::min(own, room / panel.Height()) : own;
   panel.scale = {shrink, shrink};
+
+  // Lowered from the middle only as far as the room kept above it needs.
+  if (clearTop <= 0) return;
+  const float shown = panel.Height() * shrink;
+  const float overMiddle = screen / 2 - clearTop;
+  const bool lowered = shown > 0 && shown / 2 > overMiddle;
+  panel.pivot = {anchor::Center.x, lowered ? 1 - overMiddle / shown : anchor::Center.y};
 }
 
 Image& Portrait(Node& sheet, std::string_view path) {

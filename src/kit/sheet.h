@@ -15,6 +15,10 @@ namespace mirelune::kit {
 class SheetFrame final : public Component {
  public:
   Ref<Node> column;
+  // From the screen's top to the frame's, kept clear for what stands over the sheet (a header's
+  // counters, a character above the ribbon). The frame stands in the screen's middle when that
+  // leaves the room, else just below it; none keeps it in the middle.
+  float clearTop = 0;
 
   void OnLayout() override;
 };

@@ -1,9 +1,13 @@
 // Small things a player sees on the drawn screen: a badge's picture beside its words, counters
-// that nothing shows through, and a lucky spin's ring that leaves its prize readable.
+// that nothing shows through, a lucky spin's ring that leaves its prize readable, pictures that
+// keep within their frames' rounded corners, and result pages whose pieces keep clear of the
+// header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "catalog/counters/coin_group.h"
 #include "catalog/rewards/spin_reward_dialog.h"
@@ -14,9 +18,11 @@
 #include "engine/picture/codec.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/kit.h"
+#include "story/minigames/mini_game_dialog.h"
 #include "support/home_greetings.h"
 #include "support/scratch_folder.h"
 
@@ -155,6 +161,125 @@ TEST_F(Look, TheSpinsRingLeavesThePrizeReadable) {
       }
     }
     EXPECT_EQ(green, 0) << "the ring is drawn over the words";
+  }
+}
+
+// The rounded rims round pictures shown now.
+std::vector<const Image*> ShownRims() {
+  const Sprite rim = kit::Art("Kit/picture_frame");
+  std::vector<const Image*> rims;
+  for (const Image* image : Stage::Current().Root().GetAllInChildren<Image>()) {
+    if (image->Owner().IsShown() && image->sprite.texture == rim.texture &&
+        image->sprite.region == rim.region) {
+      rims.push_back(image);
+    }
+  }
+  return rims;
+}
+
+// Turns the newest mini-game to its solved view.
+void ShowSolved() {
+  const std::vector<CMiniGameDialog*> games =
+      Stage::Current().Root().GetAllInChildren<CMiniGameDialog>();
+  ASSERT_FALSE(games.empty());
+  games.back()->Complete();
+}
+
+// Within a rim's rounded corner nothing of the picture shows: not its square corner past the
+// rim's rounding, nor over the rim. Tinting the pictures leaves the corners as they were.
+TEST_F(Look, PicturesKeepWithinTheirFramesRoundedCorners) {
+  struct Case {
+    const char* screen;
+    void (*before)();
+  };
+  const Case cases[] = {
+      {"NewModeGame", nullptr},           {"NewModeAnswerDialog", nullptr},
+      {"NewModeReminderDialog", nullptr}, {"PicturePuzzleDialog", ShowSolved},
+      {"PuzzleGameDialog2", ShowSolved},
+  };
+  for (const Case& with : cases) {
+    SCOPED_TRACE(with.screen);
+    // Only the rims of what is shown now, above those of the pages before it.
+    const std::vector<const Image*> earlier = ShownRims();
+    player.Show(with.screen);
+    player.Wait(3);
+    if (with.before) with.before();
+    player.Wait(2);
+    std::vector<const Image*> rims;
+    std::vector<Graphic*> pictures;
+    for (const Image* rim : ShownRims()) {
+      if (std::ranges::find(earlier, rim) != earlier.end()) continue;
+      rims.push_back(rim);
+      for (Graphic* picture : rim->Owner().Parent()->GetAllInChildren<Graphic>()) {
+        if (picture != rim && !picture->Owner().IsWithin(rim->Owner())) pictures.push_back(picture);
+      }
+    }
+    ASSERT_FALSE(rims.empty());
+    const auto tinted = [&](Color tint) {
+      for (Graphic* picture : pictures) picture->color = tint;
+      player.Wait(Player::FrameSeconds);
+      return Drawn();
+    };
+    const Bitmap red = tinted({1, 0, 0, 1});
+    const Bitmap green = tinted({0, 1, 0, 1});
+    for (const Image* rim : rims) {
+      const Rect place = rim->Owner().ScreenRect();
+      for (const Vec2 corner :
+           {anchor::BottomLeft, anchor::BottomRight, anchor::TopLeft, anchor::TopRight}) {
+        const Vec2 inward{corner.x > 0.5f ? -1.f : 1.f, corner.y > 0.5f ? -1.f : 1.f};
+        // Along the corner's diagonal, from the rim's outer edge to the inner edge of its
+        // rounding.
+        for (int in = 2; in <= 12; in += 2) {
+          const Vec2 tip = place.PointAt(corner) + inward * static_cast<float>(in);
+          const Color overRed = At(red, tip);
+          const Color overGreen = At(green, tip);
+          EXPECT_NEAR(overRed.r, overGreen.r, 0.03f) << "at " << tip.x << ", " << tip.y;
+          EXPECT_NEAR(overRed.g, overGreen.g, 0.03f) << "at " << tip.x << ", " << tip.y;
+        }
+      }
+    }
+  }
+}
+
+// The pieces of a result page (its character and ribbon among them) keep clear of the header's
+// way back and counters, also when the page holds all it may.
+TEST_F(Look, TheResultPagesPiecesKeepClearOfTheHeader) {
+  const auto clear = [](const Node& layer) {
+    const Node* header = layer.FindChild("header");
+    const Node* panel = layer.FindChild("panel");
+    ASSERT_TRUE(header && panel);
+    for (const Graphic* piece : panel->GetAllInChildren<Graphic>()) {
+      if (!piece->Owner().IsShown()) continue;
+      const Rect place = piece->Owner().ScreenRect();
+      for (const Node* top : header->Children()) {
+        if (!top->IsShown()) continue;
+        EXPECT_TRUE(place.Intersection(top->ScreenRect()).IsEmpty())
+            << piece->Owner().Path() << " overlaps " << top->Path();
+      }
+    }
+    const Rect screen{{}, Camera::Main().ScreenPixels()};
+    const Rect sheet = panel->ScreenRect();
+    EXPECT_TRUE(screen.Contains(sheet.min) && screen.Contains(sheet.max)) << "the sheet leaves";
+  };
+  for (const char* page : {"WinDialog", "FlexibleWinDialog", "FailureDialog"}) {
+    SCOPED_TRACE(page);
+    player.Show(page);
+    player.Wait(3);
+    // The page just opened: the topmost layer with a header.
+    Node* layer = nullptr;
+    for (Canvas* canvas : Stage::Current().Root().GetAllInChildren<Canvas>()) {
+      if (const Node* header = canvas->Owner().FindChild("header"); header && header->IsShown()) {
+        layer = &canvas->Owner();
+      }
+    }
+    ASSERT_NE(layer, nullptr);
+    clear(*layer);
+    // The next level's kind of mission, beside the gift: the tallest the page grows.
+    if (Node* next = layer->FindBelow("iconGroup")) {
+      next->SetActive(true);
+      player.Wait(Player::FrameSeconds);
+      clear(*layer);
+    }
   }
 }
 

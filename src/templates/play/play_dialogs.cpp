@@ -18,6 +18,13 @@
 namespace mirelune {
 namespace {
 
+// A result page's header: the way back and the counters, along the screen's top.
+constexpr float HeaderTop = 30;
+constexpr float HeaderHeight = 130;
+// How far the win page's character stands above its sheet, and the gap under the header.
+constexpr float CharacterRise = 300;
+constexpr float UnderHeader = 24;
+
 template <class D>
 void On(AnimatedButton& button, D& dialog, void (D::*handler)()) {
   button.onClick.Add(dialog, [&dialog, handler] { (dialog.*handler)(); });
@@ -206,7 +213,8 @@ Node& MakeCluePicture(Node& at) {
 }
 
 ResultHeaderParts MakeResultHeader(Node& layer, const char* backName) {
-  Node& bar = layer.AddChild("header").Pin(anchor::Top, {0, -30}).Sized({1000, 130});
+  Node& bar =
+      layer.AddChild("header").Pin(anchor::Top, {0, -HeaderTop}).Sized({1000, HeaderHeight});
   bar.pivot = anchor::Top;
   AnimatedButton& back = kit::IconButton(bar, backName, "Kit/icon_back", kit::Violet, 130);
   back.Owner().Pin(anchor::Left).pivot = anchor::Left;
@@ -321,8 +329,11 @@ Node& MakeWinDialog(Node& parent) {
   On(on, dialog, &WinDialog::OnNextClick);
   dialog.btn2 = on.Owner().Add<FadeGroup>();
   Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
-  character.Pin(anchor::Top, {0, 300});
+  character.Pin(anchor::Top, {0, CharacterRise});
   character.SetSiblingIndex(0);
+  // The character stands above the ribbon, clear of the header's counters.
+  dialog.panel->Need<kit::SheetFrame>()->clearTop =
+      HeaderTop + HeaderHeight + UnderHeader + CharacterRise;
   MakeResultFrame(dialog);
   return dialog.Owner();
 }

@@ -134,8 +134,9 @@ Node& MakePicturePuzzleDialog(Node& parent) {
     dialog.pieceList.emplace_back(click);
   }
   Caption(play, "Tap two pieces to swap them.");
-  kit::PictureFrame(solved, "answer", {560, 560});
-  kit::Picture(solved, "photo", "Story/party_photo", {540, 540}).Owner().Floating();
+  // The mended photograph keeps within its frame's rounded corners.
+  Node& window = kit::FramedWindow(solved, "answer", {560, 560});
+  kit::Picture(window, "photo", "Story/party_photo", {560, 560});
   return dialog.Owner();
 }
 

@@ -80,8 +80,9 @@ Node& MakePuzzleGameDialog2(Node& parent) {
   board.Pin(anchor::Center, {0, -50});
   map.gameArea = board;
   dialog.puzzleMap = map;
-  kit::PictureFrame(solved, "answerFrame", {560, 560});
-  kit::Picture(solved, "answer", "Story/mended_lantern", {540, 540}).Owner().Floating();
+  // The mended lantern keeps within its frame's rounded corners.
+  Node& window = kit::FramedWindow(solved, "answerFrame", {560, 560});
+  kit::Picture(window, "answer", "Story/mended_lantern", {560, 560});
   return dialog.Owner();
 }
 

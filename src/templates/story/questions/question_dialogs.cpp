@@ -101,10 +101,9 @@ Node& MakeResultDialog(Node& parent) {
 
 Node& MakeAnswerDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<NewModeAnswerDialog>(parent, "THE ANSWER");
-  // The pages go under the rim, which is drawn over them.
-  Node& holder = sheet.AddChild("answerPages").Sized({760, 760});
-  dialog.answerContainer = holder.AddChild("answerContainer").Fill();
-  kit::PictureFrame(holder, "rim", {760, 760});
+  // The pages go under the rim, which is drawn over them, and keep within its rounded corners.
+  Node& window = kit::FramedWindow(sheet, "answerPages", {760, 760});
+  dialog.answerContainer = window.AddChild("answerContainer").Fill();
   Node& telling = kit::Row(sheet, "telling", 24);
   Image& wren = kit::Picture(telling, "answerButton_2", "StoryUI/clue_001", {150, 150});
   dialog.answerButton_2 = wren.Owner();
@@ -124,10 +123,9 @@ Node& MakeAnswerDialog(Node& parent) {
 Node& MakeReminderDialog(Node& parent) {
   auto [dialog, sheet] = kit::Sheet<NewModeReminderDialog>(parent, "HIDDEN CASE");
   kit::Paragraph(sheet, "A hidden question waits for you. Will you take it on?");
-  Node& picture = sheet.AddChild("picture").Sized({600, 600});
-  dialog.rawImage = picture.Add<RawImage>();
-  picture.Add<RectMask>();
-  kit::PictureFrame(picture, "rim", {600, 600});
+  Node& window = kit::FramedWindow(sheet, "picture", {600, 600});
+  dialog.rawImage = window.AddChild("rawImage").Fill().Add<RawImage>();
+  Node& picture = *window.Parent();
   Image& seal = kit::Picture(picture, "hiddenLevelMask", "Questions/hidden_seal", {420, 420});
   dialog.hiddenLevelMask = seal;
   Text& question = kit::Paragraph(sheet, "titleText", "", {});

@@ -195,9 +195,10 @@ Node& MakeAnswer(Node& parent, const AnswerPages& answer) {
 
 Node& PictureFrame(Node& parent, const std::string& name) {
   Node& holder = parent.AddChild(name + "Frame").At(PictureCentre).Sized(Side * PictureScale);
-  Node& container = holder.AddChild(name).Sized(Side).Scaled(PictureScale);
+  // The picture keeps within the rim's rounded corners.
+  Node& window = kit::FramedWindow(holder, "rim", Side * PictureScale);
+  Node& container = window.AddChild(name).Sized(Side).Scaled(PictureScale);
   container.Add<RectMask>();
-  kit::PictureFrame(holder, "rim", Side * PictureScale);
   return container;
 }
 
