@@ -17,6 +17,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "foundation/net/http_client.h"
 #include "foundation/net/login_helper.h"
 #include "foundation/net/loopback_server.h"
 #include "foundation/ports.h"
@@ -125,12 +126,16 @@ class HubListTest : public EngineTest {
     Step();
   }
 
-  // Steps until the server has been asked `asked` times and the list's last request has ended.
+  // Whether a request is still on its way or its answer not yet handled.
+  bool Asking() const { return canvas->GetInChildren<HttpClient>() != nullptr; }
+
+  // Steps until the server has been asked `asked` times, the list's last request has ended and
+  // every answer has been handled.
   void Served(std::size_t asked, const BasePhotoList* list = nullptr) {
     for (int i = 0; i < 4000; ++i) {
       Step();
       const bool answered = !list || list->requestState != RequestState::Requesting;
-      if (server.Heads().size() >= asked && answered) break;
+      if (server.Heads().size() >= asked && answered && !Asking()) break;
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     Wait(0.1);
@@ -373,9 +378,9 @@ TEST_F(HubListTest, ALikeAPlayOrASignInSendsTheNextListToTheServer) {
     ASSERT_EQ(feedRequests(), asked) << "the page is kept for a while";
     ASSERT_EQ(list->feedModels->size(), 2u);
 
-    const std::size_t sent = server.Heads().size();
     each.act(*list);
-    Served(sent + 1);
+    // The kept pages are out of date once the server's answer to the act has been handled.
+    Served(server.Heads().size());
     list->Owner().Destroy();
     list = &MakeList(1);
     Served(server.Heads().size() + 1, list);

@@ -435,12 +435,10 @@ TEST_F(Editor, AfterAnUploadTheFeedAndMyLevelsShowTheNewLevel) {
   // The hub is seen first, so that its pages are kept: the public feed and her levels, none yet.
   const auto hub = [this]() -> BattleMainController& { return Find<BattleMainController>(); };
   const auto settled = [this](const BasePhotoList& list) {
-    for (int i = 0; i < 400 && list.requestState != RequestState::Done; ++i) {
-      player->Wait(0.05);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const bool done =
+        player->WaitUntil([&list] { return list.requestState == RequestState::Done; });
     player->Wait(0.5);
-    return list.requestState == RequestState::Done;
+    return done;
   };
   SceneNavigator::GotoBattleMain();
   player->Wait(Settling);
@@ -546,10 +544,7 @@ TEST_F(Editor, ASharedLevelsLinkAsksBeforeItTakesThePlayerFromTheirWork) {
   player->Wait(Settling);
   EXPECT_EQ(Dialog<>::Stacked().size(), 1u);
   player->Tap("leaveBtn");
-  for (int i = 0; i < 400 && player->Scene() != "PhotoBattle"; ++i) {
-    player->Wait(0.05);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  player->WaitUntil([this] { return player->Scene() == "PhotoBattle"; });
   EXPECT_EQ(player->Scene(), "PhotoBattle") << "the link is followed once the player agrees";
 }
 
