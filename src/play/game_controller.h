@@ -55,7 +55,7 @@ class GameController : public BaseController {
   Template hintTipPrefab, reduceTimerPrefab, blockModePrefab, puzzleModePrefab;
   std::vector<Template> synopses;
   Wired<Node> coinGroupButton{"coinGroupButton"};
-  Ref<Node> freeHintButton;
+  Wired<Node> freeHintButton{"freeHintButton"};
 
   // The play.
   float TIME_TOTAL = 120;

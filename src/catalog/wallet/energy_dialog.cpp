@@ -206,7 +206,6 @@ void LiveItem::OnBuyClick() {
 }
 
 void EnergyCountDown::OnStart() {
-  if (!text) text = Owner().Need<Text>();
   GameEvents::Current().EnergyChangeEvent.Add(*this, &EnergyCountDown::OnHearts);
   GameEvents::Current().EnergyCountDownChangeEvent.Add(*this, &EnergyCountDown::OnSeconds);
   OnHearts(WalletManager::Instance().Hearts());

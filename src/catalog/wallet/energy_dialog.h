@@ -93,7 +93,7 @@ class BuyLiveDialog final : public Dialog<> {
 // "NEXT IN 04:59" while a heart is on its way; empty when the hearts are full.
 class EnergyCountDown final : public Component {
  public:
-  Ref<Text> text;  // Its own text unless set.
+  Wired<Text> text{"text"};
 
  protected:
   void OnStart() override;

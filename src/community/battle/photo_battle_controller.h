@@ -25,7 +25,7 @@ class PhotoBattleController : public BaseGameController {
 
   // Set by the scene.
   Wired<Node> coinGroupButton{"coinGroupButton"};
-  Ref<Node> freeHintButton;
+  Wired<Node> freeHintButton{"freeHintButton"};
   Wired<Text> hintCoinText{"hintCoinText"};
 
   std::shared_ptr<LevelResConfig> levelResConfig;

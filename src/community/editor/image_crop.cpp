@@ -12,10 +12,6 @@
 
 namespace mirelune {
 
-void ImageCrop::OnStart() {
-  if (!rawImage) rawImage = Owner().Get<RawImage>();
-}
-
 void ImageCrop::Crop(const std::string& savePath, Done onCropComplete, Done onCropFail) {
   CropAndSave(savePath, std::move(onCropComplete), std::move(onCropFail));
 }
@@ -32,7 +28,6 @@ void ImageCrop::CropAndSave(const std::string& savePath, Done onCropComplete, Do
   // One frame later, so that the busy dialog is drawn before the work begins.
   Tasks::EachFrame(*this, [this, savePath, onCropComplete = std::move(onCropComplete),
                            onCropFail = std::move(onCropFail)] {
-    if (!rawImage) rawImage = Owner().Need<RawImage>();
     const Texture* shown = rawImage ? rawImage->texture.get() : nullptr;
     if (!shown || shown->Pixels().Empty()) {
       Log("CropAndSave found no picture to cut.");

@@ -20,7 +20,7 @@ class ImageCrop final : public Component {
 
   using Done = std::function<void(const std::string& path)>;
 
-  Ref<RawImage> rawImage;
+  Wired<RawImage> rawImage{"rawImage"};
   int width = W;
   int height = H;
 
@@ -35,9 +35,6 @@ class ImageCrop final : public Component {
   static Bitmap ResampleAndCrop(const Bitmap& source, int targetWidth, int targetHeight);
   // A copy of the texture's pixels that the cut may read.
   static std::shared_ptr<Texture> MakeTextureReadable(const Texture& texture);
-
- protected:
-  void OnStart() override;
 
  private:
   void CropAndSave(const std::string& savePath, Done onCropComplete, Done onCropFail);

@@ -13,7 +13,7 @@ class Image;
 
 class AnimatorSequence final : public Component {
  public:
-  Ref<Image> image;
+  Wired<Image> image{"image"};
   std::vector<Sprite> sprites;
   bool playOnAwake = true;
   float fps = 0.02f;  // Seconds between frames.

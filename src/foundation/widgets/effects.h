@@ -88,7 +88,7 @@ class TextureFlowEffect final : public Component {
 // takes itself off.
 class GetBytesPicture final : public Component {
  public:
-  Ref<Image> rawImage;
+  Wired<Image> rawImage{"rawImage"};
 
  protected:
   void OnStart() override;

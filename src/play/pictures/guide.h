@@ -20,7 +20,7 @@ class GuideHand final : public Component {
  public:
   float animInterval = 0.6f;
   std::vector<Sprite> handsSprites;
-  Ref<Image> image;
+  Wired<Image> image{"image"};
   float time = 0;
   int spriteIndex = 0;
 

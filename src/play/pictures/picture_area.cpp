@@ -11,7 +11,7 @@
 namespace mirelune {
 
 void DiffItem::OnAttach() {
-  if (!image) image = Owner().Need<Image>();
+  image = Owner().Need<Image>();
 }
 
 void DiffItem::SetIsAnother(bool isAnother) {
@@ -25,7 +25,7 @@ void DiffItem::SetIsAnother(bool isAnother) {
 }
 
 void PictureArea::OnAttach() {
-  if (!rawImage) rawImage = Owner().Need<Image>();
+  rawImage = Owner().Need<Image>();
 }
 
 Node& PictureArea::Picture() const { return Owner(); }

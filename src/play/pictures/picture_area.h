@@ -20,7 +20,7 @@ class HintMagnifier;
 // A difference overlay of a picture template.
 class DiffItem final : public Component {
  public:
-  Ref<Image> image;
+  Wired<Image> image{"image"};
   Sprite anotherSprite;  // The altered look; without one the overlay is what the other lacks.
 
   void SetIsAnother(bool isAnother);
@@ -37,7 +37,7 @@ class PictureArea : public Component, public ClickHandler, public ZoomablePictur
   static constexpr float MaxZoom = PictureZoom::ZoomFactor;  // A pinch goes as far as a hint.
 
   // Set by the template.
-  Ref<Image> rawImage;
+  Wired<Image> rawImage{"rawImage"};
   Template correctMarkPrefab;
   Template wrongMarkPrefab;
   std::vector<Ref<DiffItem>> diffItems;

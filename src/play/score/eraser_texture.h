@@ -49,7 +49,7 @@ class EraserTexture final : public Component, public PressHandler, public DragHa
   static constexpr float HitThreshold = 0.1f;
 
   // Set by the template.
-  Ref<Image> image;
+  Wired<Image> image{"image"};
   int brushScale = 100;
 
   ScratchMask texRender;

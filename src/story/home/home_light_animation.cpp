@@ -8,7 +8,6 @@
 namespace mirelune {
 
 void HomeLightAnimation::OnStart() {
-  if (!rect) rect = Owner();
   offset = rect->anchoredPosition;
 }
 

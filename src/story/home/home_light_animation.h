@@ -11,7 +11,7 @@ class Node;
 
 class HomeLightAnimation final : public Component {
  public:
-  Ref<Node> rect;  // What moves; its own node when the template sets none.
+  Wired<Node> rect{"rect"};  // What moves.
   float moveCircleWidth = 30;
   float moveCircleHeight = 30;
   float speed = 2;  // Radians a second.

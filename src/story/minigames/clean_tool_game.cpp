@@ -93,7 +93,7 @@ void CleanBaseballDialog::Complete() {
 }
 
 void CleanBearOption::OnAttach() {
-  if (!img) img = Owner().Need<Image>();
+  img = Owner().Need<Image>();
   if (img) img->takesHits = true;
 }
 

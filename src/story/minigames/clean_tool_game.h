@@ -62,7 +62,7 @@ class CleanBaseballDialog final : public CleanToolDialog {
 // A tool of the bear.
 class CleanBearOption final : public Component, public PressHandler {
  public:
-  Ref<Image> img;
+  Wired<Image> img{"img"};
   std::function<void(CleanBearOption&, const PointerEvent&)> onPointerDown;
   std::function<void(const PointerEvent&)> onPointerUp;
 

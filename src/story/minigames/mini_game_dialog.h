@@ -12,7 +12,7 @@ class Text;
 
 class MiniGameDialog : public Dialog<MiniGameDialogContext> {
  public:
-  Ref<Text> titleTxt;  // The game's guide while playing, the clue's text once solved.
+  Wired<Text> titleTxt{"titleTxt"};  // The game's guide while playing, the clue's text once solved.
   Wired<AnimatedButton> okBtn{"okBtn"};  // Shown once solved; its template binds what it does.
 
   // Opens a clue's mini-game as every opener does: solved for an analysed clue, else with a finish
@@ -42,8 +42,8 @@ class MiniGameDialog : public Dialog<MiniGameDialogContext> {
 // A mini-game with a playing view and a solved view, of which one shows at a time.
 class CMiniGameDialog : public MiniGameDialog {
  public:
-  Ref<Node> commonObj;
-  Ref<Node> completeObj;
+  Wired<Node> commonObj{"commonObj"};
+  Wired<Node> completeObj{"completeObj"};
 
   void Complete() override;
 };

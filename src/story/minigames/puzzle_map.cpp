@@ -31,7 +31,6 @@ void PuzzleBoardChip::OnBeginDrag(const PointerEvent& event) {
 void PuzzleAnswerChip::Init(const Sprite& sprite,
                             std::function<void(PuzzleAnswerChip&, const PointerEvent&)> begin,
                             PieceDrag drag, PieceDrag end) {
-  if (!img) img = Owner().Get<Image>();
   if (img) img->sprite = sprite;
   onBeginDrag = std::move(begin);
   onDrag = std::move(drag);

@@ -20,7 +20,7 @@ using PieceDrag = std::function<void(const PointerEvent&)>;
 // A piece on the board.
 class PuzzleBoardChip final : public Component, public DragHandler {
  public:
-  Ref<Image> chipImg;
+  Wired<Image> chipImg{"chipImg"};
   std::function<void(PuzzleBoardChip&, const PointerEvent&)> onBeginDrag;
   PieceDrag onDrag, onEndDrag;
 
@@ -35,7 +35,7 @@ class PuzzleBoardChip final : public Component, public DragHandler {
 // A piece waiting in the tray.
 class PuzzleAnswerChip final : public Component, public DragHandler {
  public:
-  Ref<Image> img;
+  Wired<Image> img{"img"};
   std::function<void(PuzzleAnswerChip&, const PointerEvent&)> onBeginDrag;
   PieceDrag onDrag, onEndDrag;
 

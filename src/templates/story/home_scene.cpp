@@ -48,6 +48,7 @@ void Lights(Node& backdrop) {
                                {firefly.size, firefly.size});
     glow.Owner().At(OnBackdrop(firefly.at));
     auto& drift = glow.Owner().Add<HomeLightAnimation>();
+    drift.rect = glow.Owner();
     drift.moveCircleWidth = firefly.drift.x;
     drift.moveCircleHeight = firefly.drift.y;
     drift.speed = firefly.speed;

@@ -8,7 +8,7 @@
 namespace mirelune {
 
 void DragChooseOption::OnAttach() {
-  if (!img) img = Owner().Need<Image>();
+  img = Owner().Need<Image>();
   if (img) img->takesHits = true;
 }
 

@@ -14,7 +14,7 @@ class Image;
 
 class DragChooseOption : public Component, public PressHandler {
  public:
-  Ref<Image> img;
+  Wired<Image> img{"img"};
   std::function<void(DragChooseOption&, const PointerEvent&)> onPointerDown;
   std::function<void(DragChooseOption&, const PointerEvent&)> onPointerUp;
 
