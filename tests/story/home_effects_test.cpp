@@ -11,6 +11,7 @@ class HomeEffects : public EngineTest {};
 TEST_F(HomeEffects, ALightDriftsRoundItsEllipseAndNeverWandersOff) {
   Node& light = canvas->AddChild("light").At({100, 200});
   auto& drift = light.Add<HomeLightAnimation>();
+  drift.rect = light;
   drift.moveCircleWidth = 40;
   drift.moveCircleHeight = 20;
   Vec2 lowest{1e9, 1e9}, highest{-1e9, -1e9};

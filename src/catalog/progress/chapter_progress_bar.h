@@ -34,7 +34,7 @@ class ChapterProgressBar final : public Component {
   Wired<Text> totalAnswerTxt{"totalAnswerTxt"};
   Wired<ProgressBar> progressBar{"progressBar"};
   // At least three: 1 is the standard's marker, 2 the full chapter's.
-  std::vector<Ref<ProgressClass>> classTxtes;
+  WiredList<ProgressClass> classTxtes{"classTxtes"};
 
   void Init(int chapterId);
   void Init(int current, int total);

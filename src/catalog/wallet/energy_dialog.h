@@ -81,7 +81,7 @@ class BuyLiveDialog final : public Dialog<> {
   static constexpr float RemoveSeconds = 0.5f;
 
   Wired<GridLayout> layoutGroup{"layoutGroup"};
-  std::vector<Ref<LiveItem>> liveItems;
+  WiredList<LiveItem> liveItems{"liveItems"};
 
   static void ShowDialog();
   void Show() override;

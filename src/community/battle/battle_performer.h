@@ -51,7 +51,7 @@ class BattlePerformer final : public BattleFrame {
   static constexpr float MoveSeconds = 0.5f;
 
   Wired<HorizontalLayout> horizontalLayoutGroup{"horizontalLayoutGroup"};
-  std::vector<Ref<BattleFrameItem>> frameItemList;
+  WiredList<BattleFrameItem> frameItemList{"frameItemList"};
   Wired<BattleUserItem> userSelf{"userSelf"};
   std::vector<Ref<BattleUserItem>> robots;
   std::vector<int> diffCountList;

@@ -2,6 +2,7 @@
 // is reported in one fixed form, "Unwired: ...", on the log and to the stage, where tests read it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -87,10 +88,14 @@ class Wired : public WiredPart {
     Mark(object != nullptr);
     return *this;
   }
-  Wired& operator=(T& object) { return *this = &object; }
+  Wired& operator=(T& object) {
+    *this = &object;
+    return *this;
+  }
   template <class U>
   requires std::convertible_to<U*, T*> Wired& operator=(const Ref<U>& other) {
-    return *this = other.Get();
+    *this = other.Get();
+    return *this;
   }
 
   T* Get() const {
@@ -107,6 +112,61 @@ class Wired : public WiredPart {
 
  private:
   Ref<T> ref;
+};
+
+// Parts that the template lists, declared as a `Wired` part is. The list is unset until the
+// template lists its first entry, and an entry that a lookup did not find leaves it unset for good;
+// a template whose list is empty on purpose writes `nullptr`. Reading an unset list is reported.
+template <class T>
+class WiredList : public WiredPart {
+ public:
+  using Items = std::vector<Ref<T>>;
+
+  explicit WiredList(const char* field) : WiredPart(field, typeid(T*)) {}
+
+  WiredList& operator=(std::nullptr_t) {
+    items.clear();
+    Mark(!missed);
+    return *this;
+  }
+  // Each entry, in order; one that a lookup did not find leaves the list unset.
+  WiredList& operator=(std::initializer_list<Ref<T>> entries) {
+    items.clear();
+    missed = false;
+    for (const Ref<T>& entry : entries) push_back(entry.Get());
+    if (items.empty()) Mark(false);
+    return *this;
+  }
+  void push_back(T* entry) {
+    missed |= !entry;
+    items.emplace_back(entry);
+    Mark(!missed);
+  }
+  void push_back(T& entry) { push_back(&entry); }
+  template <class U>
+  requires std::convertible_to<U*, T*>
+  void push_back(const Ref<U>& entry) { push_back(entry.Get()); }
+  template <class U>
+  void emplace_back(U&& entry) {
+    push_back(std::forward<U>(entry));
+  }
+
+  const Items& All() const {
+    Check();
+    return items;
+  }
+  auto begin() const { return All().begin(); }
+  auto end() const { return All().end(); }
+  std::size_t size() const { return All().size(); }
+  bool empty() const { return All().empty(); }
+  const Ref<T>& operator[](std::size_t index) const { return All()[index]; }
+  const Ref<T>& at(std::size_t index) const { return All().at(index); }
+  const Ref<T>& front() const { return All().front(); }
+  const Ref<T>& back() const { return All().back(); }
+
+ private:
+  Items items;
+  bool missed = false;
 };
 
 // Each part that nothing set and that lies within a component below `root`, or within no

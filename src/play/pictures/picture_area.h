@@ -40,7 +40,7 @@ class PictureArea : public Component, public ClickHandler, public ZoomablePictur
   Wired<Image> rawImage{"rawImage"};
   Template correctMarkPrefab;
   Template wrongMarkPrefab;
-  std::vector<Ref<DiffItem>> diffItems;
+  WiredList<DiffItem> diffItems{"diffItems"};
 
   // The play.
   std::vector<PictureAnswer*> answers;  // Shared with the other picture but in Same levels.

@@ -76,7 +76,7 @@ class WinDialog : public Dialog<WinDialogContext> {
   Wired<FadeGroup> btn1{"btn1"}, btn2{"btn2"};
   Wired<Node> iconGroup{"iconGroup"};
   Wired<Image> icon{"icon"};
-  std::vector<Ref<WinDialogNewClue>> clues;
+  WiredList<WinDialogNewClue> clues{"clues"};
   Template cluePicturePrefab;
   Wired<Node> coinContainer{"coinContainer"}, spinContainer{"spinContainer"};
   Wired<Node> flashShadow{"flashShadow"};

@@ -37,7 +37,7 @@ class WinDialogAnimation final : public Component {
 
   Wired<Node> tileGroup{"tileGroup"};
   Wired<Node> proStarPos{"proStarPos"};
-  std::vector<Ref<Image>> stars;
+  WiredList<Image> stars{"stars"};
   std::vector<Ref<WinStarAnim>> starAnim;
   Vec2 starSourceScale{1, 1};
   int star = 0;

@@ -55,7 +55,7 @@ class CollectStarProBar final : public Component {
   static constexpr float MoveSeconds = 0.35f;
 
   Wired<ProgressBar> starProBar{"starProBar"};
-  std::vector<Ref<CollectedStar>> stars;
+  WiredList<CollectedStar> stars{"stars"};
   const LevelRecorder* levelRecorder = nullptr;
 
   void Init(const LevelRecorder& recorder);

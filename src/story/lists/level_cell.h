@@ -23,7 +23,7 @@ class LevelCell final : public Component {
   Wired<Node> lockedMask{"lockedMask"};
   Sprite unCollectSprite;
   Wired<Node> starGroup{"starGroup"};
-  std::vector<Ref<Image>> stars;
+  WiredList<Image> stars{"stars"};
 
   int chapter = 0;
   const LevelInfo* levelInfo = nullptr;

@@ -26,7 +26,7 @@ class LevelsController final : public BaseController {
   Wired<Node> contentTransform{"contentTransform"};
   Template cellTemplate;  // Makes one LevelCell.
   Wired<Text> titleText{"titleText"};
-  std::vector<Ref<LevelCell>> cells;  // In slot order.
+  WiredList<LevelCell> cells{"cells"};  // In slot order.
   int chapter = 0;
   const ChapterInfo* chapterInfo = nullptr;
   Wired<EnergyGroup> energyGroup{"energyGroup"};

@@ -36,7 +36,7 @@ class BalanceDialog final : public CMiniGameDialog, public DragHandler {
   Wired<Node> pole{"pole"};
   Wired<Node> leftPan{"leftPan"};
   Wired<Node> rightPan{"rightPan"};
-  std::vector<Ref<BalanceCell>> balanceCells;
+  WiredList<BalanceCell> balanceCells{"balanceCells"};
   Vec2 startDragOffset;
   Ref<BalanceCell> operationCell;
   Ref<Tween> finishTween;

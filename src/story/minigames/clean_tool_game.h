@@ -46,8 +46,8 @@ class CleanBaseballDialog final : public CleanToolDialog {
   static constexpr int RightTool = 0;
 
   Wired<Node> baseball{"baseball"};
-  std::vector<Ref<Image>> effects;  // What each tool does to the ball, hidden until tried.
-  std::vector<Ref<DragChooseOption>> options;
+  WiredList<Image> effects{"effects"};  // What each tool does to the ball, hidden until tried.
+  WiredList<DragChooseOption> options{"options"};
   Ref<DragChooseOption> operationOption;
 
   void ReadyPlay() override;
@@ -83,8 +83,8 @@ class CleanBearDialog final : public CleanToolDialog {
   static constexpr float ShakeSeconds = 0.2f;
 
   Wired<Node> stains{"stains"};
-  std::vector<Ref<Node>> effects;  // Each tool's try, which shakes when it fails.
-  std::vector<Ref<CleanBearOption>> options;
+  WiredList<Node> effects{"effects"};  // Each tool's try, which shakes when it fails.
+  WiredList<CleanBearOption> options{"options"};
   Ref<CleanBearOption> operationOption;
 
   void ReadyPlay() override;

@@ -79,7 +79,7 @@ class PunchbagCodeDialog : public CMiniGameDialog {
   Wired<Node> punchbag1{"punchbag1"};
   Wired<Node> punchbag2{"punchbag2"};
   std::vector<Ref<Text>> editorList;
-  std::vector<Ref<PunchbagCodeOptions>> optionList;
+  WiredList<PunchbagCodeOptions> optionList{"optionList"};
   std::string responseStr;
 
   void ReadyPlay() override;
@@ -112,7 +112,7 @@ class WardrobeCodeDialog : public CMiniGameDialog {
 
   Wired<Node> codeFrame{"codeFrame"};
   Wired<Node> door{"door"};
-  std::vector<Ref<WardrobeCodeOptions>> optionList;
+  WiredList<WardrobeCodeOptions> optionList{"optionList"};
   std::map<int, int> responseDic;
 
   void ReadyPlay() override;
@@ -158,7 +158,7 @@ class TwentyFourPointGame final : public Component {
   static constexpr int result = 24;
 
   std::vector<Ref<TwentyFourPointChar>> chars;
-  std::vector<Ref<TwentyFourPointOption>> options;
+  WiredList<TwentyFourPointOption> options{"options"};
   const std::vector<int> optionContexts{13, 2, 21, 8, 10, 7};
   std::vector<int> results;
   Action finish;
@@ -201,8 +201,8 @@ class ElectricityBoxItems final : public Component {
 class ElectricityBoxDialog : public CMiniGameDialog {
  public:
   std::vector<Sprite> passwordSprites;
-  std::vector<Ref<ElectricityBoxItems>> electricityBoxItems;
-  std::vector<Ref<Image>> lights;
+  WiredList<ElectricityBoxItems> electricityBoxItems{"electricityBoxItems"};
+  WiredList<Image> lights{"lights"};
 
   void ReadyPlay() override;
 

@@ -22,8 +22,8 @@ class FindBusinessCardDialog final : public MiniGameDialog {
   Wired<Node> card{"card"};
   Wired<Node> cardLight{"cardLight"};
   Wired<Node> root{"root"};
-  std::vector<Ref<DragChipCell>> cells;
-  std::vector<Ref<Node>> triggers;
+  WiredList<DragChipCell> cells{"cells"};
+  WiredList<Node> triggers{"triggers"};
   std::vector<Rect> triggerBounds;
 
   static void ShowDialog(bool isMatched, Action finishCallback);

@@ -24,7 +24,7 @@ class NecklaceDialog final : public CMiniGameDialog {
  public:
   Wired<Node> necklace{"necklace"};  // Hidden while covered; a tap on it takes it.
   Wired<Node> gamePanel{"gamePanel"};
-  std::vector<Ref<NecklaceClick>> necklaceClicks;
+  WiredList<NecklaceClick> necklaceClicks{"necklaceClicks"};
 
   void ReadyPlay() override;
   void CheckFinishClick();

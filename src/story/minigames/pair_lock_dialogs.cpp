@@ -82,32 +82,32 @@ void OpenZipperCell::OnDestroy() { Tweens::KillAll(Owner()); }
 void OpenZipperMap::Init(Action onFinish, Action onFail) {
   finish = std::move(onFinish);
   fail = std::move(onFail);
-  std::reverse(cells.begin(), cells.end());
+  closed.assign(cells.All().rbegin(), cells.All().rend());
   if (context) context->SetActive(false);
   Owner().SetActive(true);
 }
 
 void OpenZipperMap::OpenOperation(OpenDir dir) {
-  if (cells.empty()) return;
-  Ref<OpenZipperCell> flap = cells.back();
-  cells.pop_back();
+  if (closed.empty()) return;
+  Ref<OpenZipperCell> flap = closed.back();
+  closed.pop_back();
   if (!flap) return;
   if (!flap->OpenOperation(dir)) {
     Run(fail);
     return;
   }
-  if (!cells.empty() && cells.back() && zipper) {
-    zipper->anchoredPosition.y = cells.back()->Owner().anchoredPosition.y;
+  if (!closed.empty() && closed.back() && zipper) {
+    zipper->anchoredPosition.y = closed.back()->Owner().anchoredPosition.y;
   }
   CheckFinish();
 }
 
 void OpenZipperMap::CheckFinish() {
-  if (cells.empty() && context) context->SetActive(true);
+  if (closed.empty() && context) context->SetActive(true);
 }
 
 void OpenZipperMap::OnSelectClick() {
-  if (!cells.empty()) return;
+  if (!closed.empty()) return;
   Run(finish);
 }
 

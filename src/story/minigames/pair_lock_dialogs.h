@@ -31,7 +31,7 @@ class MatchLockCell final : public Component, public ClickHandler {
 
 class MatchLockDialog : public CMiniGameDialog {
  public:
-  std::vector<Ref<MatchLockCell>> cells;
+  WiredList<MatchLockCell> cells{"cells"};
   Ref<MatchLockCell> operationCell;
 
   void ReadyPlay() override;
@@ -62,7 +62,8 @@ class OpenZipperMap final : public Component {
  public:
   Wired<Node> zipper{"zipper"};
   Wired<Node> context{"context"};
-  std::vector<Ref<OpenZipperCell>> cells;
+  WiredList<OpenZipperCell> cells{"cells"};  // Top to bottom.
+  std::vector<Ref<OpenZipperCell>> closed;    // The flaps still shut, the topmost last.
   Action finish;
   Action fail;
 

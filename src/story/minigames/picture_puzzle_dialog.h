@@ -40,7 +40,7 @@ class PicturePuzzleDialog final : public CMiniGameDialog {
  public:
   static constexpr float SwapSeconds = 0.2f;
 
-  std::vector<Ref<PicturePuzzleClick>> pieceList;
+  WiredList<PicturePuzzleClick> pieceList{"pieceList"};
   Ref<PicturePuzzleClick> curPiece;
   bool isMoving = false;
 

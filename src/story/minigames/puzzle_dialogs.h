@@ -87,8 +87,8 @@ class Puzzle002Dialog final : public PuzzleDialog {
   // Set by the template.
   Wired<PuzzleCompleteTrigger> completeTrigger{"completeTrigger"};
   Sprite normalSprite, selectedSprite;
-  std::vector<Ref<AnimatedButton>> buttons;
-  std::vector<Ref<FadeGroup>> puzzleItems;  // The tab pages, in the order of `buttons`.
+  WiredList<AnimatedButton> buttons{"buttons"};
+  WiredList<FadeGroup> puzzleItems{"puzzleItems"};  // The tab pages, in the order of `buttons`.
 
   using Dialog<>::Show;
   void Show() override;
@@ -106,8 +106,8 @@ class PuzzlePhone final : public Component {
   static constexpr float ClueFadeSeconds = 0.25f;
 
   // Set by the template.
-  std::vector<Ref<Button>> numButtons;  // The digit keys, 1 to 9 and then 0: plain buttons.
-  std::vector<Ref<Image>> codeImages;   // One dot per digit of the passcode.
+  WiredList<Button> numButtons{"numButtons"};  // The digit keys, 1 to 9 and then 0: plain buttons.
+  WiredList<Image> codeImages{"codeImages"};   // One dot per digit of the passcode.
   Sprite dot, dotEmpty;
   Wired<FadeGroup> phoneCanvasGroup{"phoneCanvasGroup"};
   Wired<Image> clueImage{"clueImage"};

@@ -20,7 +20,7 @@ class GearItem final : public Component, public PressHandler {
 
   Wired<Node> gear{"gear"};
   Wired<Node> target{"target"};
-  std::vector<Ref<GearItem>> connectGear;
+  WiredList<GearItem> connectGear{"connectGear"};
   std::function<void(GearItem&)> beginDrag;
   float startAngle = 0;
   float offsetAngle = 0;
@@ -38,7 +38,7 @@ class GearItem final : public Component, public PressHandler {
 
 class GearLockerGame final : public Component, public DragHandler {
  public:
-  std::vector<Ref<GearItem>> gearItems;
+  WiredList<GearItem> gearItems{"gearItems"};
   Ref<GearItem> operationGear;
   Action finish;
 
@@ -89,7 +89,7 @@ class HiddenBoxCell final : public Component, public ClickHandler {
 
 class HiddenBoxDialog : public CMiniGameDialog {
  public:
-  std::vector<Ref<HiddenBoxCell>> cells;
+  WiredList<HiddenBoxCell> cells{"cells"};
   Wired<Node> openBtn{"openBtn"};
 
   void ReadyPlay() override;
@@ -121,7 +121,7 @@ class WaterPipeCell final : public Component, public ClickHandler {
 
 class WaterPipeMap final : public Component {
  public:
-  std::vector<Ref<WaterPipeCell>> cells;
+  WiredList<WaterPipeCell> cells{"cells"};
   std::vector<Ref<WaterPipeCell>> matchList;
   std::vector<Ref<WaterPipeCell>> unMatchList;
   Action gameFinish;

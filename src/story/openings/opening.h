@@ -57,7 +57,7 @@ class Opening final : public Component {
   Wired<Image> sceneImg{"sceneImg"};
   Wired<Node> titleRectT{"titleRectT"};
   Wired<Text> title{"title"};
-  std::vector<Ref<OpeningCharacter>> characters;  // In showing order.
+  WiredList<OpeningCharacter> characters{"characters"};  // In showing order.
   Wired<Node> dialog{"dialog"};
   Wired<Text> dialogTxt{"dialogTxt"};
   Template telescope;  // May be empty.

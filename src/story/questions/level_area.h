@@ -10,7 +10,7 @@ namespace mirelune {
 
 class LevelArea : public Component {
  public:
-  std::vector<Ref<Node>> choices;
+  WiredList<Node> choices{"choices"};
 };
 
 }  // namespace mirelune

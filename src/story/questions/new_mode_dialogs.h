@@ -85,7 +85,7 @@ struct NewModeAnswerDialogContext : DialogContext {
 // The answer pages of a level's answer template, one shown at a time.
 class AnswerController : public Component {
  public:
-  std::vector<Ref<Node>> answers;  // Set by the template, in order.
+  WiredList<Node> answers{"answers"};  // Set by the template, in order.
   int startIndex = 0;
 
   // False when there is no other page to turn to.

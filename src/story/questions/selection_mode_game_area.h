@@ -13,7 +13,7 @@ class SelectionModeOption;
 
 class SelectionModeGameArea final : public LevelArea {
  public:
-  std::vector<Ref<SelectionModeOption>> options;  // Set by the template.
+  WiredList<SelectionModeOption> options{"options"};  // Set by the template.
 
   void SetBlock(bool isBlocked);
   void SetAnswer(int answer);

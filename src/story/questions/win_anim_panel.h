@@ -15,7 +15,7 @@ class WinAnimPanel final : public Component {
 
   // Set by the template.
   Wired<Node> proivt{"proivt"};  // What the controller slides in and out.
-  std::vector<Ref<Image>> mans;
+  WiredList<Image> mans{"mans"};
   std::vector<Sprite> mansSprite;  // The three pictures each figure cycles through.
 
   std::vector<int> initalIndex;

@@ -40,12 +40,12 @@ class ChapterPuzzleDialog final : public Dialog<ChapterPuzzleDialogContext> {
   static constexpr float NextPanelFade = 0.5f;
   static constexpr const char* NoQuestion = "Find the truth";
 
-  std::vector<Ref<ChapterPuzzleContent>> puzzleContents;
-  std::vector<Ref<ChapterPuzzleOption>> optionBtns;
+  WiredList<ChapterPuzzleContent> puzzleContents{"puzzleContents"};
+  WiredList<ChapterPuzzleOption> optionBtns{"optionBtns"};
   Wired<AnimatedButton> closeBtn{"closeBtn"};
   Wired<Text> titleText{"titleText"};
   Wired<Text> guideText{"guideText"};
-  std::vector<Ref<WinDialogNewClue>> clues;
+  WiredList<WinDialogNewClue> clues{"clues"};
   Template imagePrefab;
   Wired<FadeGroup> nextCanvasGroup{"nextCanvasGroup"};
   Wired<AnimatedButton> nextCanvasGroupBtn{"nextCanvasGroupBtn"};

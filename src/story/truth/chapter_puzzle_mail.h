@@ -19,7 +19,7 @@ class ChapterPuzzleMail final : public ChapterPuzzleContent {
 
   Wired<Node> mailGroup{"mailGroup"}, selectedGroup{"selectedGroup"}, answerGroup{"answerGroup"};
   Wired<Text> answerTemp{"answerTemp"};  // The whole typed text.
-  std::vector<Ref<Text>> answerList;     // The code cells, one character each.
+  WiredList<Text> answerList{"answerList"};     // The code cells, one character each.
   Wired<MiniKeyword> keyword{"keyword"};
 
   void Init(Action onFinish, bool isSelectedAnswer, bool isShowAnswer) override;

@@ -20,8 +20,8 @@ class ChapterPuzzleNote final : public ChapterPuzzleContent {
   Wired<Node> note2{"note2"};     // Whole.
   Wired<Node> text{"text"};       // The writing on the whole note, once revealed.
   Wired<Node> tips{"tips"};       // The hint on the whole note, once answered.
-  std::vector<Ref<Node>> blocks;  // Block i shows scrap i in its place.
-  std::vector<Ref<DragChipCell>> keys;
+  WiredList<Node> blocks{"blocks"};  // Block i shows scrap i in its place.
+  WiredList<DragChipCell> keys{"keys"};
 
   void ReadyPlay() override;
   void ShowSelected() override;

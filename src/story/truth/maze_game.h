@@ -52,7 +52,7 @@ class MazeGame final : public ChapterPuzzleContent, public DragHandler {
   Wired<Node> mazeAnswer{"mazeAnswer"};
   Wired<Node> selectGroup{"selectGroup"};
   Wired<RecordingPen> recordingPen{"recordingPen"};
-  std::vector<Ref<MazePoint>> availablePoints;
+  WiredList<MazePoint> availablePoints{"availablePoints"};
 
   bool isAnimating = false;
   Vec2 sourcePos;

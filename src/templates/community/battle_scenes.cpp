@@ -30,6 +30,7 @@ Node& MakePhotoPicture(Node& container) {
   area.rawImage = raw;
   area.correctMarkPrefab = MakeCorrectMark;
   area.wrongMarkPrefab = MakeWrongMark;
+  area.diffItems = nullptr;  // A user level has no overlays of its differences.
   return picture;
 }
 

@@ -125,6 +125,7 @@ Node& Screen(Node& parent, std::string name, Vec2 size) {
 
 Node& MakeChapterPuzzleOptions(Node& parent) {
   auto [dialog, body] = TruthSheet(parent);
+  dialog.puzzleContents = nullptr;  // The suspects are the whole answer.
   Node& row = kit::Row(body, "optionBtns", 10);
   for (int i = 0; i < static_cast<int>(Suspects.size()); ++i) {
     dialog.optionBtns.emplace_back(SuspectOption(row, Suspects[i], i));
@@ -136,6 +137,7 @@ Node& MakeChapterPuzzleMail(Node& parent) {
   auto [dialog, body] = TruthSheet(parent);
   ChapterPuzzleMail& mail = body.Add<ChapterPuzzleMail>();
   dialog.puzzleContents.emplace_back(mail);
+  dialog.optionBtns = nullptr;  // The puzzle is the answer.
 
   Node& laptop = kit::Picture(body, "laptop", "Truth/laptop", {588, 420}).Owner();
   Node& screen = Screen(laptop, "screen", {460, 300}).At({0, 22});
@@ -190,6 +192,7 @@ Node& MakeChapterPuzzleNote(Node& parent) {
   Node& board = body.AddChild("noteBoard").Sized({BodyWidth, 720});
   ChapterPuzzleNote& note = board.Add<ChapterPuzzleNote>();
   dialog.puzzleContents.emplace_back(note);
+  dialog.optionBtns = nullptr;  // The puzzle is the answer.
 
   constexpr Vec2 NoteAt{0, 120};
   note.note1 = kit::Picture(board, "note1", "Truth/note_torn", {720, 480}).Owner().At(NoteAt);
@@ -235,6 +238,7 @@ Node& MakeChapterPuzzlePhone(Node& parent) {
   Node& phone = kit::Picture(body, "phone", "Truth/phone", {480, 832}).Owner();
   ChapterPuzzlePhone& puzzle = phone.Add<ChapterPuzzlePhone>();
   dialog.puzzleContents.emplace_back(puzzle);
+  dialog.optionBtns = nullptr;  // The puzzle is the answer.
   Node& screen = Screen(phone, "screen", {400, 712}).At({0, 8});
 
   Node& lock = screen.AddChild("messageGroup").Fill();
@@ -336,6 +340,7 @@ Node& MakeChapterPuzzleMaze(Node& parent) {
   Node& area = body.AddChild("maze").Sized({MapSize.x, MapSize.y + 170});
   MazeGame& maze = area.Add<MazeGame>();
   dialog.puzzleContents.emplace_back(maze);
+  dialog.optionBtns = nullptr;  // The puzzle is the answer.
 
   // The recording pen comes first; the map stays hidden until it has played.
   Node& penView = kit::Column(area, "recordingPen", 24).Pin(anchor::Center);

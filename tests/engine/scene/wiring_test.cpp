@@ -19,6 +19,12 @@ class Caption final : public Component {
   Wired<Node> badge{"badge"};
 };
 
+// A rule with a list of parts.
+class Gallery final : public Component {
+ public:
+  WiredList<Image> frames{"frames"};
+};
+
 class Wiring : public EngineTest {
  protected:
   // A small template's top: a panel with a titled header.
@@ -99,6 +105,55 @@ TEST_F(Wiring, APartNeverSetIsReportedWhenRead) {
   missed = panel.Add<Button>();
   EXPECT_NE(missed.Get(), nullptr);
   EXPECT_EQ(Reported().size(), 2u);
+}
+
+// A list of parts is unset until the template lists its first entry, and for good once it lists
+// one that a lookup did not find; a list left empty on purpose is set to none. Reading an unset
+// list is reported once, and a screen that holds one is found out before anything reads it.
+TEST_F(Wiring, AListOfPartsIsSetByItsEntriesOrByNone) {
+  struct Case {
+    const char* what;
+    std::function<void(WiredList<Image>&, Node&)> fill;
+    bool wired;
+    std::size_t entries;
+  };
+  const std::vector<Case> cases = {
+      {"never filled", [](WiredList<Image>&, Node&) {}, false, 0},
+      {"filled", [](WiredList<Image>& l, Node& n) { l.push_back(n.Need<Image>()); }, true, 1},
+      {"empty on purpose", [](WiredList<Image>& l, Node&) { l = nullptr; }, true, 0},
+      {"a missed entry among found ones",
+       [](WiredList<Image>& l, Node& n) {
+         l.push_back(n.Need<Image>());
+         l.push_back(n.FindChild("header")->Get<Image>());  // None there.
+         l.push_back(n.Need<Image>());
+       },
+       false, 3},
+      {"listed at once, one missed",
+       [](WiredList<Image>& l, Node& n) {
+         l = {n.Need<Image>(), n.FindChild("header")->Get<Image>()};
+       },
+       false, 2},
+  };
+  Node& panel = Panel();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Node& holder = canvas->AddChild("holder");
+    Gallery& gallery = holder.Add<Gallery>();
+    each.fill(gallery.frames, panel);
+    Stage::Current().unwired.clear();
+    EXPECT_EQ(gallery.frames.IsWired(), each.wired);
+    EXPECT_EQ(UnsetParts(holder).size(), each.wired ? 0u : 1u);
+    EXPECT_EQ(gallery.frames.size(), each.entries);
+    EXPECT_TRUE(gallery.frames.empty() == (each.entries == 0));
+    const std::vector<std::string> read =
+        each.wired
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{R"(Unwired: the Image part "frames" of the Gallery on )"
+                                       R"("/Canvas/holder" was read while unset)"};
+    EXPECT_EQ(Reported(), read);
+    holder.Destroy();
+    Step();
+  }
 }
 
 // A list of cards, each with a part, which the component keeps in a block of its own.

@@ -222,7 +222,7 @@ TEST_F(QuestionScreen, TheAnswerIsToldPageByPage) {
   auto& answer = *dynamic_cast<NewModeAnswerDialog*>(dialog);
   ASSERT_NE(answer.answerController, nullptr);
   const auto page = [&answer] {
-    const std::vector<Ref<Node>>& pages = answer.answerController->answers;
+    const std::vector<Ref<Node>>& pages = answer.answerController->answers.All();
     return std::ranges::find_if(pages, [](const Ref<Node>& node) { return node->IsActive(); }) -
            pages.begin();
   };

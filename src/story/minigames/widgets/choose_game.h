@@ -25,7 +25,7 @@ class ChooseOptionSingle : public Component, public ClickHandler {
 class ChooseGame final : public Component {
  public:
   int answer = 1;                                // The right option's index.
-  std::vector<Ref<ChooseOptionSingle>> options;  // In the template's order.
+  WiredList<ChooseOptionSingle> options{"options"};  // In the template's order.
   bool isMatched = false;
   Action finishCallback;
 

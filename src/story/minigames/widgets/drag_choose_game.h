@@ -39,7 +39,7 @@ class DragChooseGame : public Component, public DragHandler {
   Wired<Node> root{"root"};  // Overlaps are measured in its space.
   Wired<Node> target{"target"};
   Wired<Image> optionItem{"optionItem"};  // The dragged copy, hidden while idle.
-  std::vector<Ref<DragChooseOption>> options;
+  WiredList<DragChooseOption> options{"options"};
   Vec2 startDragOffset;
   Ref<DragChooseOption> operationOption;  // The option last pressed.
   Action finishCallback;

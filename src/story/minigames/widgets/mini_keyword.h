@@ -30,7 +30,7 @@ class KeywordCell final : public Component {
 
 class MiniKeyword final : public Component {
  public:
-  std::vector<Ref<KeywordCell>> cells;  // The digit keys, in the template's order.
+  WiredList<KeywordCell> cells{"cells"};  // The digit keys, in the template's order.
   Wired<KeywordCell> deleteCell{"deleteCell"};
   std::string input;
   Event<const std::string&> onValueChange;

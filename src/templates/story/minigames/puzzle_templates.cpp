@@ -97,11 +97,7 @@ Node& MakePhonePage(Node& pages, PuzzleCompleteTrigger& trigger) {
     const int digit = key == 11 ? 0 : key;
     Button& button = kit::Key(keys, fmt::format("key{}", digit), std::to_string(digit), kit::Violet,
                               {KeySide, KeySide});
-    if (digit == 0) {
-      phone.numButtons.emplace_back(button);
-    } else {
-      phone.numButtons.insert(phone.numButtons.begin() + (digit - 1), button);
-    }
+    phone.numButtons.push_back(button);  // 1 to 9, then 0.
   }
   Image& clue = kit::Picture(body, "clueImage", "Puzzles/unlocked_photo", ScreenSize);
   clue.Owner().At({0, -10}).Hidden();
@@ -131,9 +127,10 @@ Node& MakePuzzle002Dialog(Node& parent) {
   dialog.normalSprite = kit::Art(kit::art::ButtonPicture(kit::Violet), kit::art::ButtonRim);
   dialog.selectedSprite = kit::Art(kit::art::ButtonPicture(kit::Green), kit::art::ButtonRim);
   Node& tabs = kit::Row(sheet, "buttons");
+  int index = 0;
   for (const char* tab : {"PHONE", "NOTE"}) {
     dialog.buttons.emplace_back(
-        kit::Button(tabs, fmt::format("tab{}", dialog.buttons.size()), tab, kit::Violet, 300));
+        kit::Button(tabs, fmt::format("tab{}", index++), tab, kit::Violet, 300));
   }
   Node& pages = sheet.AddChild("puzzleItems").Sized(PageSize);
   PuzzleCompleteTrigger& trigger = pages.Add<PuzzleCompleteTrigger>();

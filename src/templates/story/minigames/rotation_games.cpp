@@ -56,7 +56,10 @@ Node& MakeGearLockerDialog(Node& parent) {
     board.gearItems.emplace_back(item);
   }
   for (std::size_t i = 0; i < Gears.size(); ++i) {
-    if (Gears[i].drives < 0) continue;
+    if (Gears[i].drives < 0) {
+      items[i]->connectGear = nullptr;  // It turns no other gear.
+      continue;
+    }
     items[i]->connectGear.emplace_back(*items[Gears[i].drives]);
     Line& belt = belts.AddChild("belt" + std::to_string(i)).Fill().Add<Line>();
     belt.points = {Gears[i].at, Gears[Gears[i].drives].at};
