@@ -12,17 +12,17 @@
 namespace mirelune {
 
 void CustomUtil::SetGroupAlpha(Node& node, float alpha) {
-  if (FadeGroup* group = node.Get<FadeGroup>()) group->alpha = alpha;
+  if (FadeGroup* group = node.Need<FadeGroup>()) group->alpha = alpha;
 }
 
 Tween* CustomUtil::DoGroupFade(Node& node, float alpha, float duration) {
-  FadeGroup* group = node.Get<FadeGroup>();
+  FadeGroup* group = node.Need<FadeGroup>();
   return group ? &DoFade(*group, alpha, duration) : nullptr;
 }
 
 void CustomUtil::SetButtonImg(Node& button, const Sprite& sprite) {
-  if (Node* inner = button.FindChild("Image")) {
-    if (Image* image = inner->Get<Image>()) image->sprite = sprite;
+  if (Node* inner = button.NeedChild("Image")) {
+    if (Image* image = inner->Need<Image>()) image->sprite = sprite;
   }
 }
 

@@ -102,7 +102,7 @@ void PressShade::Lift() {
 }
 
 void GreyWhenIdle::OnLateUpdate() {
-  const AnimatedButton* button = Owner().Get<AnimatedButton>();
+  const AnimatedButton* button = Owner().Need<AnimatedButton>();
   const bool idle = button && !button->interactable;
   if (idle == shownGrey) return;
   shownGrey = idle;

@@ -92,7 +92,7 @@ void CutToFit(Text& text, Vec2 box, float size) {
 }
 
 void FitsText::OnLayout() {
-  const Text* text = Owner().Get<Text>();
+  const Text* text = Owner().Need<Text>();
   if (!text) return;
   if (text->text != measured || Owner().Width() != width || text->fontSize != size) {
     measured = text->text;

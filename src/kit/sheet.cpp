@@ -27,13 +27,13 @@ float RibbonWidth(const std::string& title, float sheetWidth) {
 void SheetFrame::OnLayout() {
   if (!column) return;
   Node& panel = Owner();
-  const bool ribbon = panel.FindChild("ribbon");
-  const float top = ribbon ? measure::SheetTop : measure::SheetPadding;
+  const bool hasRibbon = ribbon.Get() != nullptr;
+  const float top = hasRibbon ? measure::SheetTop : measure::SheetPadding;
   panel.Sized({panel.Width(), top + column->Height() + measure::SheetPadding + LipHeight});
 
   // A sheet taller than the screen shrinks as a whole, ribbon included, rather than leave it.
   const float screen = panel.Parent()->Height();
-  const float above = clearTop > 0 ? clearTop : ScreenMargin + (ribbon ? RibbonRise : 0);
+  const float above = clearTop > 0 ? clearTop : ScreenMargin + (hasRibbon ? RibbonRise : 0);
   const float room = screen - above - ScreenMargin;
   const Dialog<>* dialog = panel.GetInParents<Dialog<>>();
   const float own = dialog ? dialog->panelScale : 1;
@@ -76,18 +76,22 @@ Frame Panel(Node& parent, std::string title, float width) {
   Node& panel = parent.AddChild("panel").Sized({width, 400});
   panel.Add<Image>(Art("Kit/sheet", art::SheetRim)).takesHits = true;
 
+  SheetFrame& frame = panel.Add<SheetFrame>();
   Text* ribbonTitle = nullptr;
-  if (!title.empty()) {
+  if (title.empty()) {
+    frame.ribbon = nullptr;  // A sheet without a title has no ribbon.
+  } else {
     Node& ribbon = panel.AddChild("ribbon").Pin(anchor::Top, {0, RibbonRise});
     ribbon.Sized({RibbonWidth(title, width), RibbonHeight});
     ribbon.Add<Image>(Art("Kit/ribbon", art::RibbonRim));
+    frame.ribbon = ribbon;
     ribbonTitle = &Lettering(ribbon, "title", std::move(title), type::Title, palette::RibbonEdge);
     ribbonTitle->Owner().Fill(48, 26, 48, 12);
   }
 
   const float top = ribbonTitle ? measure::SheetTop : measure::SheetPadding;
   Node& column = Column(panel, "column").Pin(anchor::Top, {0, -top});
-  panel.Add<SheetFrame>().column = column;
+  frame.column = column;
   return {panel, column, ribbonTitle};
 }
 

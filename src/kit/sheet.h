@@ -14,7 +14,8 @@ namespace mirelune::kit {
 // On the frame: keeps it as tall as its column needs.
 class SheetFrame final : public Component {
  public:
-  Ref<Node> column;
+  Wired<Node> column{"column"};
+  Wired<Node> ribbon{"ribbon"};  // None on a sheet without a title.
   // From the screen's top to the frame's, kept clear for what stands over the sheet (a header's
   // counters, a character above the ribbon). The frame stands in the screen's middle when that
   // leaves the room, else just below it; none keeps it in the middle.

@@ -47,7 +47,7 @@ void PhotoBattleController::OnStart() {
 
   coinMode = UserStrategy::ShouldHintCostCoin();
   if (Node* coins = coinGroupButton) {
-    if (auto* group = coins->Get<CoinGroup>(); group && coinMode) group->SetLogTag("Online_coins");
+    if (auto* group = coins->Need<CoinGroup>(); group && coinMode) group->SetLogTag("Online_coins");
     coins->SetActive(coinMode);
   }
   if (Node* video = freeHintButton) {

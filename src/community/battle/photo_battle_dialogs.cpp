@@ -27,10 +27,10 @@ void PhotoBattleWinDialog::OnCreate() {
   if (AnimatedButton* button = homeBtn) button->onClick.Add(*this, [this] { OnHomeClick(); });
   if (AnimatedButton* button = shareBtn) button->onClick.Add(*this, [this] { OnShareClick(); });
   if (Node* hearts = energyGroupButton) {
-    if (auto* group = hearts->Get<EnergyGroup>()) group->SetLogTag("Online_finish_head_live");
+    if (auto* group = hearts->Need<EnergyGroup>()) group->SetLogTag("Online_finish_head_live");
   }
   if (Node* coins = coinGroupButton) {
-    if (auto* group = coins->Get<CoinGroup>()) group->SetLogTag("Online_finish_head_coin");
+    if (auto* group = coins->Need<CoinGroup>()) group->SetLogTag("Online_finish_head_coin");
   }
 }
 
@@ -42,7 +42,7 @@ void PhotoBattleWinDialog::OnDestroy() {
 
 void PhotoBattleWinDialog::Show() {
   Dialog::Show();
-  canvas = Owner().Get<Canvas>();
+  canvas = Owner().Need<Canvas>();
   if (Canvas* own = canvas; own && starGroup) starGroup->sortingOrder = own->sortingOrder + 1;
   FirebaseAnalyticsUtil::recordUserBehavior("Online_finish_show");
 }

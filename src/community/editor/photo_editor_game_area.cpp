@@ -124,7 +124,7 @@ void PhotoEditorGameArea::CropImage(ImageCrop::Done onCropComplete1,
   });
   const auto crop = [&](RawImage* slot, const std::string& photo, ImageCrop::Done done,
                         const char* line) {
-    ImageCrop* cropper = slot ? slot->Owner().Get<ImageCrop>() : nullptr;
+    ImageCrop* cropper = slot ? slot->Owner().Need<ImageCrop>() : nullptr;
     if (!cropper || photo.empty()) {
       failed("The photos are not ready yet.");
       return;

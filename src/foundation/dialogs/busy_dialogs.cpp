@@ -85,7 +85,7 @@ void LevelTransitionDialog::PlayGoneAnim(Action onComplete) {
       gone.Join(DoAnchorPosX(title->Owner(), GoneX, GoneDuration / 1.5f).SetEase(Ease::InOutFlash));
     }
     if (progressBar) {
-      if (FadeGroup* bar = progressBar->Get<FadeGroup>()) gone.Join(DoFade(*bar, 0, GoneDuration));
+      if (FadeGroup* bar = progressBar->Need<FadeGroup>()) gone.Join(DoFade(*bar, 0, GoneDuration));
     }
     gone.InsertCallback(GoneDuration, nullptr);
     gone.OnComplete(onComplete);

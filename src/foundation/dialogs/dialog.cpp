@@ -45,7 +45,7 @@ float Dialog<>::CalculateMoveHeight() {
 
 void Dialog<>::Show(Action onComplete, float delay) {
   SoundManager::ClickSound();
-  if (Canvas* canvas = Owner().Get<Canvas>()) canvas->sortingLayer = SortingLayer::Dialog;
+  if (Canvas* canvas = Owner().Need<Canvas>()) canvas->sortingLayer = SortingLayer::Dialog;
   Stack().dialogs.emplace_back(*this);
   if (background) background->color.a = 0;
   if (IsWithAnim && panel) panel->anchoredPosition.y -= CalculateMoveHeight();

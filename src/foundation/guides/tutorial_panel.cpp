@@ -37,7 +37,7 @@ void TutorialPanel::Hide() {
 }
 
 void TutorialPanel::OnCreate() {
-  if (Canvas* canvas = Owner().Get<Canvas>()) {
+  if (Canvas* canvas = Owner().Need<Canvas>()) {
     canvas->sortingLayer = SortingLayer::Dialog;
     canvas->sortingOrder = PanelOrder;
   }
@@ -59,7 +59,7 @@ TutorialPanel* TutorialPanel::ButtonTutorial(AnimatedButton* btn, Action callbac
   const Vec2 target = btn->Owner().WorldPosition();
   if (panel->hand) panel->hand->SetWorldPosition(target);
   if (panel->mask) panel->mask->Owner().SetWorldPosition(target);
-  const Image* image = btn->btnImg ? btn->btnImg.Get() : btn->Owner().Get<Image>();
+  const Image* image = btn->Face();
   if (applyShape && image) panel->SetMaskShape(*image);
   if (image && panel->clickBtn) panel->clickBtn->Owner().Sized(SizeOf(*image));
   Ref<AnimatedButton> relayed = *btn;
@@ -101,7 +101,7 @@ void TutorialPanel::SetMaskShape(const Image& image) {
 
 void TutorialPanel::SetClickCallBack(AnimatedButton* button, Action action, bool) {
   if (button && clickBtn) {
-    if (const Image* image = button->btnImg ? button->btnImg.Get() : button->Owner().Get<Image>()) {
+    if (const Image* image = button->Face()) {
       clickBtn->Owner().Sized(SizeOf(*image));
     }
   }
@@ -127,7 +127,7 @@ void TutorialPanel::TutorialShield() {
   if (Current().tutorialShield) return;
   Node* shield = InstantiateAt(ShieldTemplate, Stage::Current().SceneRoot());
   if (!shield) return;
-  if (Canvas* canvas = shield->Get<Canvas>()) {
+  if (Canvas* canvas = shield->Need<Canvas>()) {
     canvas->sortingLayer = SortingLayer::UI;
     canvas->sortingOrder = ShieldOrder;
   }

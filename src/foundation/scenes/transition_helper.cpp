@@ -150,7 +150,7 @@ void LevelTransition::PlayGoneAnim(Action onComplete) {
               DoAnchorPosX(*missionGroup, GoneX, GoneDuration / 1.5f).SetEase(Ease::InOutFlash));
         }
         if (progressBar) {
-          if (FadeGroup* bar = progressBar->Get<FadeGroup>()) {
+          if (FadeGroup* bar = progressBar->Need<FadeGroup>()) {
             gone.Insert(0.2f, DoFade(*bar, 0, GoneDuration));
           }
         }

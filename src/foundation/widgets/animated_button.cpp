@@ -11,8 +11,10 @@ void AnimatedButton::OnAttach() {
   (face ? *face : Owner().Add<HitArea>()).takesHits = true;
 }
 
+Image* AnimatedButton::Face() const { return btnImg ? btnImg.Get() : Owner().Get<Image>(); }
+
 void AnimatedButton::OnStart() {
-  if (!btnImg) btnImg = Owner().Get<Image>();
+  if (!btnImg) btnImg = Face();
   if (btnImg) commonSprite = btnImg->sprite;
 }
 

@@ -31,6 +31,10 @@ class AnimatedButton : public Component, public PressHandler, public ClickHandle
   bool isDown = false;
   double realtimeSinceStartup = 0;  // Real time of the last accepted press.
 
+  // The picture that a press darkens: the one it took when it started, else its own; none on a
+  // button that is a bare hit area.
+  Image* Face() const;
+
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;

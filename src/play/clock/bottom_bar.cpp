@@ -62,7 +62,7 @@ void BottomBar::OnStart() {
   bus.AddEventListener<AppEvent<>>(
       EventName::MORE_TIME_VIDEO_LOADED, *this, [this](const AppEvent<>&) {
         Node* button = moreTime;
-        AnimatedButton* press = button ? button->Get<AnimatedButton>() : nullptr;
+        AnimatedButton* press = button ? button->Need<AnimatedButton>() : nullptr;
         if (press && !isClickVideoBtn && !isRewarded) press->interactable = true;
       });
 }
@@ -181,7 +181,7 @@ void BottomBar::OnTimeout() {
 
 void BottomBar::PlayAddTimeAnim(bool addMoreTime, float extraTime) {
   if (Node* button = moreTime) {
-    if (auto* group = button->Get<FadeGroup>()) DoFade(*group, 0, 0.2f);
+    if (auto* group = button->Need<FadeGroup>()) DoFade(*group, 0, 0.2f);
   }
   if (!addMoreTime) return;
   AddTimeAnim::Show(Owner(), extraTime, nullptr);

@@ -62,7 +62,7 @@ void FloatHint::Show(Node& canvas, Vec2 from, const AnswerPosition& answerPositi
   Node* node = InstantiateAt("Prefabs/Hint/FloatHint", canvas);
   if (!node) return Run(onComplete);
   node->SetWorldPosition(from);
-  if (auto* hint = node->Get<FloatHint>()) {
+  if (auto* hint = node->Need<FloatHint>()) {
     hint->Fly(answerPosition.Position, std::move(onComplete));
   } else {
     Run(onComplete);

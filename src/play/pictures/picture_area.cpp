@@ -106,7 +106,7 @@ Node* PictureArea::CreateMark(Vec2 position) {
   if (!correctMarkPrefab) return nullptr;
   Node& mark = Instantiate(correctMarkPrefab, Picture());
   mark.At(position);
-  if (auto* ring = mark.Get<Image>()) ring->fillAmount = 0;
+  if (auto* ring = mark.Need<Image>()) ring->fillAmount = 0;
   // In the mirrored picture this takes the mirror off the mark's contents.
   if (mark.ChildCount() > 0) mark.Child(0).scale = sourceScale;
   corrects.emplace_back(mark);

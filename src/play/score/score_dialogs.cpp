@@ -206,7 +206,7 @@ void FlexibleWinDialog::NextClick() {
     if (Node* stars = starGroup) stars->SetParent(Owner(), true);
   }
   if (Node* page = panel) {
-    if (FadeGroup* fade = page->Get<FadeGroup>()) DoFade(*fade, 0, FadeOutSeconds);
+    if (FadeGroup* fade = page->Need<FadeGroup>()) DoFade(*fade, 0, FadeOutSeconds);
   }
   if (!advances) return OnNext();
   ChapterBarSequence();
@@ -268,7 +268,7 @@ void FlexibleWinDialog::OnNext() {
     // The page comes back, so that its Next can lead on once the offer is closed.
     offerShown = true;
     if (Node* page = panel) {
-      if (FadeGroup* fade = page->Get<FadeGroup>()) DoFade(*fade, 1, BarSlideSeconds);
+      if (FadeGroup* fade = page->Need<FadeGroup>()) DoFade(*fade, 1, BarSlideSeconds);
     }
   } else if (dialogContext.IsChapterEnd) {
     if (!ChapterProgressManager::Instance().IsReachStandard(dialogContext.Chapter)) {

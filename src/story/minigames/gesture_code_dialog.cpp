@@ -112,7 +112,7 @@ void GestureCodeDialog::LoadGestureCodes() {
       Node& dot = Instantiate(cellPrefab, *content);
       dot.name = std::string(GestureCodeCell::NamePart) + std::to_string(x) + std::to_string(y);
       dot.SetActive(true);
-      GestureCodeCell* cell = dot.Get<GestureCodeCell>();
+      GestureCodeCell* cell = dot.Need<GestureCodeCell>();
       if (!cell) continue;
       const GridStep id{x, y};
       cell->Init(Guard([this, id] { OnPointEnterEvent(id); }));
@@ -239,7 +239,7 @@ void GestureCodeDialog::PlayHintAnimation() {
   StopHintAnimation();
   if (!hintHand || hintNodes.empty()) return;
   Node& hand = *hintHand;
-  Image* picture = hand.Get<Image>();
+  Image* picture = hand.Need<Image>();
   std::vector<Vec2> path;
   for (const GestureNode* node : hintNodes) path.push_back(node->cellPos());
   const Vec2 start = path.front();

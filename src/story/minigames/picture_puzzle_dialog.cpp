@@ -8,7 +8,7 @@ namespace mirelune {
 void PicturePuzzleClick::OnAttach() {
   if (!rectTransform) rectTransform = Owner();
   originPos = Owner().anchoredPosition;
-  if (Image* face = Owner().Get<Image>()) face->takesHits = true;
+  if (Image* face = Owner().Need<Image>()) face->takesHits = true;
 }
 
 void PicturePuzzleClick::SetOnClickAction(std::function<void(PicturePuzzleClick&)> action) {
@@ -31,7 +31,7 @@ void PicturePuzzleClick::CheckPos() {
   if (Distance(Owner().anchoredPosition, originPos) >= SnapDistance) return;
   matched = true;
   if (frame) frame->Owner().SetActive(false);
-  if (Image* face = Owner().Get<Image>()) face->takesHits = false;
+  if (Image* face = Owner().Need<Image>()) face->takesHits = false;
 }
 
 void PicturePuzzleDialog::ReadyPlay() {

@@ -97,7 +97,7 @@ void Puzzle002Dialog::Select(int index) {
       const Sprite& look = selected ? selectedSprite : normalSprite;
       // The button puts back the look it keeps after each press, so it keeps this one.
       tab->commonSprite = look;
-      Image* face = tab->btnImg ? tab->btnImg.Get() : tab->Owner().Get<Image>();
+      Image* face = tab->Face();
       if (face) face->sprite = look;
     }
     if (i >= static_cast<int>(puzzleItems.size())) continue;

@@ -28,7 +28,7 @@ void SetShown(Node* node, bool shown) {
 }
 
 void TakesTaps(AnimatedButton& button, bool takes) {
-  if (FadeGroup* group = button.Owner().Get<FadeGroup>()) group->takesHits = takes;
+  if (FadeGroup* group = button.Owner().Need<FadeGroup>()) group->takesHits = takes;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ Tween* QuestionPictures::Fade(Node& node, float alpha, float seconds) {
   if (FadeGroup* group = node.Get<FadeGroup>()) return &DoFade(*group, alpha, seconds);
   if (Graphic* image = node.Get<Image>()) return &DoFade(*image, alpha, seconds);
   if (Graphic* raw = node.Get<RawImage>()) return &DoFade(*raw, alpha, seconds);
+  ReportMissingComponent(node, typeid(FadeGroup), "on");
   return nullptr;
 }
 
@@ -45,6 +46,8 @@ void QuestionPictures::SetAlpha(Node& node, float alpha) {
     image->color.a = alpha;
   } else if (Graphic* raw = node.Get<RawImage>()) {
     raw->color.a = alpha;
+  } else {
+    ReportMissingComponent(node, typeid(FadeGroup), "on");
   }
 }
 

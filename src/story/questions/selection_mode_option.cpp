@@ -9,9 +9,7 @@ namespace mirelune {
 
 void SelectionModeOption::OnStart() {
   if (Button* own = button) own->onClick.Add(*this, [this] { OnClick(); });
-  if (Node* rect = Owner().FindChild(ClickRectName)) {
-    if (Image* area = rect->Get<Image>()) area->color.a = 0;
-  }
+  if (Image* area = Owner().Need<Image>(ClickRectName)) area->color.a = 0;
 }
 
 void SelectionModeOption::OnDestroy() {

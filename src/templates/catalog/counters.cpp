@@ -29,7 +29,7 @@ class LandsOnCounter final : public Component {
     Node* landing = nullptr;
     for (Counter* counter : Stage::Current().SceneRoot().GetAllInChildren<Counter>()) {
       if (!counter->Owner().IsShown()) continue;
-      Node* icon = counter->Owner().FindChild("icon");
+      Node* icon = counter->Owner().NeedChild("icon");
       landing = icon ? icon : &counter->Owner();
     }
     // The picture hangs from its left edge: its middle, not its pivot, is where coins land.
