@@ -205,6 +205,30 @@ TEST_F(LevelJourney, TheGiftWaitsForItsVideoThenShinesAndShowsItsCoins) {
   EXPECT_NE(Shown("flashShadow")["rect"][0].AsFloat(), shineAt) << "the shine stood still";
 }
 
+// The time's-up page's +60 SECONDS is grey, takes no tap and turns its spinner in place of the
+// video's mark until its video has loaded; then it is live.
+TEST_F(LevelJourney, TheTimesUpExtraTimeWaitsGreyForItsVideoThenGoesLive) {
+  player.Show("FailureDialog");
+  player.Wait(1.5);
+  ASSERT_EQ(player.TopDialog(), "FailureDialog");
+  // The button as the player sees it, not as its dialog holds it.
+  const Image& face = *Dialog<>::Top()->Owner().FindBelow("OnExtraTimeBtnClick")->Get<Image>();
+  const auto shows = [&](bool live) {
+    EXPECT_EQ(Shown("OnExtraTimeBtnClick")["button"].AsBool(), live);
+    EXPECT_EQ(face.grey, !live);
+    EXPECT_EQ(player.Sees("OnExtraTimeBtnClick/addTimeLoading"), !live);
+    EXPECT_EQ(player.Sees("OnExtraTimeBtnClick/price/icon"), live);
+  };
+  {
+    SCOPED_TRACE("no video loaded yet");
+    shows(false);
+  }
+  player.Send("AndroidAdBridge", "OnAdLoaded", std::to_string(AdViewIDConstants::MoreTime));
+  player.Wait(0.5);
+  SCOPED_TRACE("its video loaded");
+  shows(true);
+}
+
 // Watched to its end, the gift's video pays its coins once, flying in from the gift, which then
 // goes: as many as the gift shows, which is twice as many when videos pay for hints as when coins
 // do. A video closed early pays nothing and leaves the gift greyed.

@@ -160,9 +160,14 @@ TEST_F(ScoreJourney, AChapterBelowItsStandardStaysOpenUntilItsStarsReachIt) {
   EXPECT_GE(LevelManager::Instance().PassedChapter() + 1, 2) << "the next chapter is open";
 }
 
-// Done is dark and refuses taps until something is found: nothing found, nothing to keep.
+// Done is dark and refuses taps until something is found: nothing found, nothing to keep. From
+// the first find it is lit, and a press that slides off it leaves it lit.
 TEST_F(ScoreJourney, DoneTakesNoTapUntilTheFirstFind) {
   Enter(1, 2);
+  // The button as the player sees it, not as its controller holds it.
+  const Image& look = *Stage::Current().SceneRoot().FindBelow("OnDoneClickEvent")->Get<Image>();
+  const Sprite dark = look.sprite;
+  ASSERT_NE(dark, Controller()->lightBtnSprite);
   player.Tap("OnDoneClickEvent");
   player.Wait(2.5);
   EXPECT_EQ(player.TopDialog(), "");
@@ -170,7 +175,18 @@ TEST_F(ScoreJourney, DoneTakesNoTapUntilTheFirstFind) {
   EXPECT_EQ(Controller()->gameState, GameState::Ready);
   EXPECT_EQ(LevelManager::Instance().PassedLevel(), 0) << "the level is not passed";
 
+  EXPECT_EQ(look.sprite, dark);
+
   Find(1);
+  EXPECT_EQ(look.sprite, Controller()->lightBtnSprite) << "Done is not lit by the first find";
+  const Vec2 done = player.CentreOf("OnDoneClickEvent");
+  player.Down(0, done);
+  player.Wait(0.2);
+  player.Move(0, done + Vec2{0, 400});
+  player.Up(0);
+  player.Wait(0.5);
+  EXPECT_EQ(look.sprite, Controller()->lightBtnSprite) << "a press that slid off unlit Done";
+  EXPECT_FALSE(Controller()->isDone);
   // The star bar fills along its length by the share of the differences found.
   const ProgressBar& stars = *Controller()->collectStarProBar->starProBar;
   const Node& fill = *stars.progressImg;

@@ -41,7 +41,9 @@ void FlexibleGameController::SetDoneButton(bool usable, const Sprite& look) {
   AnimatedButton* done = doneBtn;
   if (!done) return;
   done->interactable = usable;
-  if (Image* image = doneBtnImage; image && look) image->sprite = look;
+  if (!look) return;
+  if (Image* image = doneBtnImage) image->sprite = look;
+  done->commonSprite = look;  // What a release puts back, a press that slid off included.
 }
 
 void FlexibleGameController::SetupBottomBar() {
