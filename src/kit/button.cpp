@@ -13,7 +13,6 @@ constexpr float IconShare = 0.62f;
 Node& Face(Node& parent, std::string name, std::string_view picture, float rim, Vec2 size) {
   Node& node = parent.AddChild(std::move(name)).Sized(size);
   node.Add<Image>(Art(picture, rim));
-  node.Add<GreyWhenIdle>();
   return node;
 }
 
@@ -34,9 +33,15 @@ Node& IconFace(Node& parent, std::string name, std::string_view icon, Tone tone,
 
 }  // namespace
 
+AnimatedButton& Pressable(Node& face) {
+  AnimatedButton& button = face.Add<AnimatedButton>();
+  face.Add<GreyWhenIdle>().button = button;
+  return button;
+}
+
 AnimatedButton& Button(Node& parent, std::string name, std::string label, Tone tone, float width) {
-  return WordFace(parent, std::move(name), std::move(label), tone, {width, measure::ButtonHeight})
-      .Add<AnimatedButton>();
+  return Pressable(
+      WordFace(parent, std::move(name), std::move(label), tone, {width, measure::ButtonHeight}));
 }
 
 AnimatedButton& WideButton(Node& parent, std::string name, std::string label, Tone tone) {
@@ -60,7 +65,7 @@ AnimatedButton& PriceButton(Node& parent, std::string name, std::string label,
 
 AnimatedButton& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone,
                            float size) {
-  return IconFace(parent, std::move(name), icon, tone, size).Add<AnimatedButton>();
+  return Pressable(IconFace(parent, std::move(name), icon, tone, size));
 }
 
 AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view icon, Tone tone,
@@ -68,7 +73,7 @@ AnimatedButton& RoundButton(Node& parent, std::string name, std::string_view ico
   Node& node = Face(parent, std::move(name), art::RoundPicture(tone), 0, {size, size * 1.05f});
   const float side = size * IconShare;
   Picture(node, "Image", icon, {side, side}).Owner().At({0, size * 0.04f});
-  return node.Add<AnimatedButton>();
+  return Pressable(node);
 }
 
 AnimatedButton& CloseButton(Node& sheet, std::string name) {
@@ -94,16 +99,16 @@ mirelune::Button& IconKey(Node& parent, std::string name, std::string_view icon,
 }
 
 void PressShade::OnPointerDown(const PointerEvent&) {
-  if (Image* face = Owner().Get<Image>()) face->color = {Shade, Shade, Shade, 1};
+  if (Image* face = Owner().Need<Image>()) face->color = {Shade, Shade, Shade, 1};
 }
 
 void PressShade::Lift() {
-  if (Image* face = Owner().Get<Image>()) face->color = Color::White();
+  if (Image* face = Owner().Need<Image>()) face->color = Color::White();
 }
 
 void GreyWhenIdle::OnLateUpdate() {
-  const AnimatedButton* button = Owner().Need<AnimatedButton>();
-  const bool idle = button && !button->interactable;
+  const AnimatedButton* pressed = button;
+  const bool idle = pressed && !pressed->interactable;
   if (idle == shownGrey) return;
   shownGrey = idle;
   for (Graphic* graphic : Owner().GetAllInChildren<Graphic>()) graphic->grey = idle;

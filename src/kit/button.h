@@ -55,12 +55,18 @@ class PressShade final : public Component, public PressHandler {
 // On every kit button: while the button takes no presses it is drawn in grey, so that a player
 // sees it before trying it.
 class GreyWhenIdle final : public Component {
+ public:
+  Wired<AnimatedButton> button{"button"};
+
  protected:
   void OnLateUpdate() override;
 
  private:
   bool shownGrey = false;
 };
+
+// Makes a button's face take presses as a kit button does, drawn in grey while it takes none.
+AnimatedButton& Pressable(Node& face);
 
 // The word on a button or a key, to change it later.
 Text* LabelOf(Component& button);

@@ -31,8 +31,7 @@ AnimatedButton& Switch(Node& parent, std::string name, std::string label, std::s
   Image& knob = row.AddChild("Image").Pin(anchor::Right, {-24, 0}).Add<Image>(SwitchPicture(on));
   knob.Owner().pivot = anchor::Right;
   knob.Owner().Sized(SwitchSize);
-  row.Add<GreyWhenIdle>();
-  return row.Add<AnimatedButton>();
+  return Pressable(row);
 }
 
 TickBox MakeTickBox(Node& parent, std::string name, std::string label, float width) {
