@@ -1,15 +1,18 @@
 // Small things a player sees on the drawn screen: a badge's picture beside its words, counters
 // that nothing shows through, a lucky spin's ring that leaves its prize readable, pictures that
-// keep within their frames' rounded corners, and result pages whose pieces keep clear of the
-// header.
+// keep within their frames' rounded corners, result pages whose pieces keep clear of the
+// header, and titled sheets whose pieces keep clear of the ribbon on short and tall screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "catalog/counters/coin_group.h"
+#include "catalog/levels/level_manager.h"
+#include "catalog/levels/story_assets_manager.h"
 #include "catalog/rewards/spin_reward_dialog.h"
 #include "community/hub/base_photo_list.h"
 #include "community/hub/photo_feed_cell.h"
@@ -21,8 +24,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/dialogs/dialog_util.h"
 #include "kit/kit.h"
 #include "story/minigames/mini_game_dialog.h"
+#include "story/questions/new_mode_dialogs.h"
 #include "support/home_greetings.h"
 #include "support/scratch_folder.h"
 
@@ -279,6 +284,80 @@ TEST_F(Look, TheResultPagesPiecesKeepClearOfTheHeader) {
       next->SetActive(true);
       player.Wait(Player::FrameSeconds);
       clear(*layer);
+    }
+  }
+}
+
+// The question mode's titled sheets, in each state they open in, on a short, a common and a tall
+// screen: the ribbon stands whole over the sheet, nothing but its own words lies on it (a head
+// that looks over it stands behind it), and what the sheet holds stays within the sheet.
+TEST(TitledSheets, ThePiecesKeepClearOfTheRibbonAndWithinTheSheet) {
+  const auto level = [] {
+    const NewModeLevelInfo* first = LevelManager::Instance().GetNewModeLevelInfo(1);
+    EXPECT_NE(first, nullptr);
+    return first ? *first : NewModeLevelInfo{};
+  };
+  const auto result = [&level](bool isWin, bool isFirstFailure) {
+    return [&level, isWin, isFirstFailure] {
+      DialogUtil::ShowDialogWithContext("NewModeResultDialog",
+                                        NewModeResultDialogContext(level(), isWin, isFirstFailure));
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"a won question", result(true, true)},
+      {"a first failure", result(false, true)},
+      {"a later failure", result(false, false)},
+      {"the answer pages",
+       [&level] {
+         const NewModeLevelInfo shown = level();
+         DialogUtil::ShowDialogWithContext(
+             "NewModeAnswerDialog",
+             NewModeAnswerDialogContext(shown, StoryAssetsManager::GetAnswerPrefab(shown.Id)));
+       }},
+      {"the reminder",
+       [&level] {
+         DialogUtil::ShowDialogWithContext("NewModeReminderDialog",
+                                           NewModeReminderDialogContext(level()));
+       }},
+  };
+  for (const Vec2 size : {Vec2{1080, 1920}, Vec2{1080, 1700}, Vec2{1080, 2340}}) {
+    ScratchFolder folder;
+    Player player({.options = {.data = folder / "data", .screen = size}, .scale = Scale});
+    PastTheGreetings(player);
+    for (const auto& [what, open] : dialogs) {
+      SCOPED_TRACE(testing::Message() << what << " at " << size.x << "x" << size.y);
+      open();
+      player.Wait(4);  // Past the message, once every way on has come into view.
+      const std::vector<Dialog<>*> shown = Stage::Current().Root().GetAllInChildren<Dialog<>>();
+      ASSERT_FALSE(shown.empty());
+      Dialog<>& dialog = *shown.back();
+      const Node& panel = *dialog.panel;
+      const Node* ribbon = panel.FindChild("ribbon");
+      const Node* column = panel.FindChild("column");
+      ASSERT_TRUE(ribbon && column);
+      const Rect band = ribbon->ScreenRect();
+      const Rect sheet = panel.ScreenRect();
+      for (const Graphic* piece : panel.GetAllInChildren<Graphic>()) {
+        const Node& node = piece->Owner();
+        if (&node == &panel || !node.IsShown() || node.IsWithin(*ribbon) ||
+            node.name == "portrait") {
+          continue;
+        }
+        const Rect place = node.ScreenRect();
+        EXPECT_TRUE(place.Intersection(band).IsEmpty()) << node.Path() << " lies on the ribbon";
+        if (node.IsWithin(*column)) {
+          EXPECT_TRUE(sheet.Contains(place.min) && sheet.Contains(place.max))
+              << node.Path() << " leaves the sheet";
+        }
+      }
+      const Rect screen{{}, Camera::Main().ScreenPixels()};
+      EXPECT_TRUE(screen.Contains(band.min) && screen.Contains(band.max)) << "the ribbon leaves";
+      EXPECT_TRUE(screen.Contains(sheet.min) && screen.Contains(sheet.max)) << "the sheet leaves";
+      dialog.Close();
+      player.Wait(1);
     }
   }
 }

@@ -72,7 +72,12 @@ Node& MakeResultDialog(Node& parent) {
   words.Owner().Fill(30, 10, 30, 10);
   dialog.messageText = words;
 
+  // Every way on lies in the sheet under the message, the quick retry of a win first.
   Node& buttons = kit::Row(sheet);
+  AnimatedButton& again =
+      kit::IconButton(buttons, "OnTopRetryBtnClicked", "Questions/icon_retry", kit::Green);
+  dialog.topRetryBtn = again;
+  On(again, dialog, &NewModeResultDialog::OnTopRetryBtnClicked);
   dialog.retryBtn = Fading(kit::Button(buttons, "OnRertyBtnClicked", "RETRY", kit::Green, 240));
   On(*dialog.retryBtn, dialog, &NewModeResultDialog::OnRertyBtnClicked);
   dialog.answerBtn = Fading(kit::Button(buttons, "OnAnswerClick", "ANSWER", kit::Violet, 250));
@@ -88,13 +93,6 @@ Node& MakeResultDialog(Node& parent) {
   On(*dialog.largeRetryBtn, dialog, &NewModeResultDialog::OnRertyBtnClicked);
   dialog.largeRetryBtn->Owner().SetSiblingIndex(buttons.SiblingIndex());
 
-  Node& frame = *dialog.panel;
-  AnimatedButton& again =
-      kit::IconButton(frame, "OnTopRetryBtnClicked", "Questions/icon_retry", kit::Green, 130);
-  again.Owner().Pin(anchor::TopLeft, {36, -24});
-  again.Owner().pivot = anchor::TopLeft;
-  dialog.topRetryBtn = again;
-  On(again, dialog, &NewModeResultDialog::OnTopRetryBtnClicked);
   On(kit::CloseButton(sheet, "OnBackBtnClicked"), dialog, &NewModeResultDialog::OnBackBtnClicked);
   return dialog.Owner();
 }
