@@ -289,8 +289,8 @@ TEST_F(Look, TheResultPagesPiecesKeepClearOfTheHeader) {
 }
 
 // The question mode's titled sheets, in each state they open in, on a short, a common and a tall
-// screen: the ribbon stands whole over the sheet, nothing but its own words lies on it (a head
-// that looks over it stands behind it), and what the sheet holds stays within the sheet.
+// screen: the ribbon stands whole over the sheet, nothing but its own words lies on it, and what
+// the sheet holds stays within the sheet.
 TEST(TitledSheets, ThePiecesKeepClearOfTheRibbonAndWithinTheSheet) {
   const auto level = [] {
     const NewModeLevelInfo* first = LevelManager::Instance().GetNewModeLevelInfo(1);
@@ -342,10 +342,7 @@ TEST(TitledSheets, ThePiecesKeepClearOfTheRibbonAndWithinTheSheet) {
       const Rect sheet = panel.ScreenRect();
       for (const Graphic* piece : panel.GetAllInChildren<Graphic>()) {
         const Node& node = piece->Owner();
-        if (&node == &panel || !node.IsShown() || node.IsWithin(*ribbon) ||
-            node.name == "portrait") {
-          continue;
-        }
+        if (&node == &panel || !node.IsShown() || node.IsWithin(*ribbon)) continue;
         const Rect place = node.ScreenRect();
         EXPECT_TRUE(place.Intersection(band).IsEmpty()) << node.Path() << " lies on the ribbon";
         if (node.IsWithin(*column)) {
