@@ -94,14 +94,14 @@ void Print(const Figure& figure) {
              figure.unit, low, high, figure.target, median <= figure.target ? "met" : "MISSED");
 }
 
-// A virtual X display of a laptop's size, on its own, for as long as it lives.
+// A virtual X display, a laptop's by default, on its own, for as long as it lives.
 class Display {
  public:
-  Display() {
+  explicit Display(const std::string& size = "1366x768") {
     int pipe[2];
     if (::pipe(pipe) != 0) throw std::runtime_error("No pipe for Xvfb");
     server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
-                                            "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+                                            "-screen", "0", size + "x24", "-nolisten", "tcp"});
     close(pipe[1]);
     std::string number;
     for (char c = 0; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
@@ -122,7 +122,9 @@ class Display {
 // frame. What else it says is kept, to be looked for.
 class Launched {
  public:
-  Launched(const Display& display, std::vector<std::string> arguments, std::string marker)
+  // `environment` comes before the program's own, "NAME=value" each.
+  Launched(const Display& display, std::vector<std::string> arguments, std::string marker,
+           std::vector<std::string> environment = {"LP_NUM_THREADS=0"})
       : marker(std::move(marker)) {
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
@@ -130,10 +132,11 @@ class Launched {
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, pipe[1], STDERR_FILENO);
     start = NowMs();
-    child.emplace(
-        std::move(arguments),
-        std::vector<std::string>{display.variable, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-        &files);
+    for (const char* variable : {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}) {
+      environment.emplace_back(variable);
+    }
+    environment.push_back(display.variable);
+    child.emplace(std::move(arguments), std::move(environment), &files);
     posix_spawn_file_actions_destroy(&files);
     close(pipe[1]);
     reader = std::thread([this, from = pipe[0]] {
@@ -171,6 +174,7 @@ class Launched {
 
   std::string Pid() const { return std::to_string(child->Id()); }
   int Id() const { return child->Id(); }
+  bool Exited() { return child->Exited(0ms).has_value(); }
   // Whether a line of standard error so far holds `text`.
   bool Said(const std::string& text) {
     const std::scoped_lock lock(saying);
@@ -199,11 +203,12 @@ struct WindowFigures {
   std::optional<double> firstStartMs;
 };
 
-// The processor time that a process uses over five seconds, as a share of one core.
-double ShareOfACore(int pid) {
+// The processor time that a process uses over a span, five seconds by default, as a share of one
+// core.
+double ShareOfACore(int pid, std::chrono::milliseconds span = 5s) {
   const double before = CpuSeconds(pid);
   const double from = NowMs();
-  std::this_thread::sleep_for(5s);
+  std::this_thread::sleep_for(span);
   return (CpuSeconds(pid) - before) / ((NowMs() - from) / 1000) * 100;
 }
 
@@ -323,6 +328,332 @@ WindowFigures MeasureWindows(int rounds) {
     figures.paused.ratios.push_back(PausedShare(display, bin, clicks));
   }
   return figures;
+}
+
+// What a player does on the way from one still screen to the next, as the game was played to plan
+// it: a click or the back key, on the phone's screen from its top left, and the seconds waited
+// after it.
+struct Move {
+  std::optional<Vec2> click;  // The back key when none.
+  std::string typed;          // Typed after the click, into the field it focused.
+  double wait = 0;
+};
+
+// A screen at rest to be measured, and the moves that come to it from the one before.
+struct Stop {
+  std::string name;
+  std::vector<Move> moves;
+};
+
+// Plays the game off screen to learn where a player clicks to come to each still screen, from a
+// start on a copy of a data folder; the real program then does the same on another copy.
+class Journey {
+ public:
+  explicit Journey(const std::string& start) {
+    std::filesystem::copy(start, folder.Path(), std::filesystem::copy_options::recursive);
+    player.emplace(Player::Setup{.options = {.data = folder.Path()}, .scale = 0.1f});
+    player->Wait(Settle);
+  }
+
+  Player& Game() { return *player; }
+
+  Journey& Tap(std::string_view target, double wait = Settle, std::string typed = {}) {
+    return TapAt(player->CentreOf(target), wait, std::move(typed));
+  }
+  Journey& TapAt(Vec2 at, double wait = Settle, std::string typed = {}) {
+    player->Tap(at);
+    if (!typed.empty()) player->Type(typed);
+    player->Wait(wait);
+    moves.push_back({at, std::move(typed), wait});
+    return *this;
+  }
+  Journey& Back() {
+    player->Back();
+    player->Wait(Settle);
+    moves.push_back({std::nullopt, {}, Settle});
+    return *this;
+  }
+  // Lets the game run until `done` holds, in seconds of play.
+  Journey& WaitUntil(const std::function<bool()>& done, double most) {
+    double waited = 0;
+    for (; !done(); waited += 0.25) {
+      if (waited > most) throw std::runtime_error("The journey waited in vain");
+      player->Wait(0.25);
+    }
+    if (moves.empty()) throw std::runtime_error("A wait comes after a move");
+    moves.back().wait += waited;
+    return *this;
+  }
+  // Comes to a still screen, which shows `scene` with `dialog` on top, or no dialog when empty.
+  Journey& Arrive(std::string name, const std::string& scene, const std::string& dialog = {}) {
+    if (player->Scene() != scene || player->TopDialog() != dialog) {
+      throw std::runtime_error(fmt::format("On the way to {}, the game shows {} under \"{}\"", name,
+                                           player->Scene(), player->TopDialog()));
+    }
+    stops.push_back({std::move(name), std::exchange(moves, {})});
+    return *this;
+  }
+
+  std::vector<Stop> Stops() const { return stops; }
+
+  static constexpr double Settle = 3;
+
+ private:
+  ScratchFolder folder;
+  std::optional<Player> player;
+  std::vector<Move> moves;
+  std::vector<Stop> stops;
+};
+
+// The seconds left on the level's clock, from its digits.
+double SecondsLeft(Player& player) {
+  for (const Json& node : player.Tree()["nodes"].Items()) {
+    if (!node["path"].AsString().ends_with("/digitTime")) continue;
+    const std::string digits = node["text"].AsString();
+    return std::stoi(digits.substr(0, 2)) * 60 + std::stoi(digits.substr(3, 2));
+  }
+  throw std::runtime_error("The level's clock is not shown");
+}
+
+// Where a player taps every difference of the level in play, as its kind wants them found.
+std::vector<Vec2> Differences(Player& player) {
+  GameController& game = *Stage::Current().SceneRoot().GetInChildren<GameController>();
+  const MissionType kind = game.levelInfo->MissionType;
+  const bool lower = kind == MissionType::Night || kind == MissionType::Turns;
+  PictureArea& area = lower ? *game.gameArea->downArea : *game.gameArea->upArea;
+  PictureArea& other = lower ? *game.gameArea->upArea : *game.gameArea->downArea;
+  std::vector<Vec2> taps;
+  for (std::size_t i = 0; i < area.answers.size(); ++i) {
+    taps.push_back(player.FromScreen(area.PictureToScreen(area.answers[i]->Position)));
+    if (kind == MissionType::Same && i < other.answers.size()) {
+      taps.push_back(player.FromScreen(other.PictureToScreen(other.answers[i]->Position)));
+    }
+  }
+  return taps;
+}
+
+// A new player's way: the day's reward over home, home and its dialogs, the community, the editor,
+// the first level running, paused at its start and in its last seconds, the lists, and the level
+// won.
+std::vector<Stop> NewPlayersStops(const std::string& start) {
+  Journey way(start);
+  Player& player = way.Game();
+  way.Arrive("home under the day's reward", "Home", "RewardDialog");
+  way.Tap("Close").Arrive("home", "Home");
+  way.Tap("EnergyGroup").Arrive("home under the lives dialog", "Home", "EnergyDialog");
+  way.Tap("closeBtn").Tap("settingsButton").Arrive("home under settings", "Home", "SettingDialog");
+  way.Tap("btnClose").Back().Arrive("home under the quit dialog", "Home", "QuitDialog");
+  way.Tap("btnBack");
+  way.Tap("playButton").Tap("OnSkip").Arrive("level 1 running, untouched", "Game");
+  way.Tap("OnPauseClick").Arrive("level 1 paused at its start", "Game", "PauseDialog");
+  way.Tap("btnContinue")
+      .WaitUntil([&] { return SecondsLeft(player) <= 8; }, 200)
+      .Tap("OnPauseClick")
+      .Arrive("level 1 paused in its last seconds", "Game", "PauseDialog");
+  way.Tap("btnLevelList").Arrive("the level list", "Levels");
+  way.Back().Arrive("the chapter list", "Chapters");
+  way.Back();
+  while (player.Scene() != "Home") way.Back();
+  way.Tap("playButton");
+  if (player.Sees("OnSkip")) way.Tap("OnSkip");
+  for (const Vec2 at : Differences(player)) way.TapAt(at, 0.5);
+  way.WaitUntil([&] { return player.TopDialog() == "WinDialog"; }, 10);
+  way.Arrive("the level-complete dialog", "Game", "WinDialog");
+  return way.Stops();
+}
+
+// A new player's way to the community: the feed, and the player page once signed in. The way out
+// of the community is left to a journey of its own, since the back key there takes a different
+// number of steps in real time than on the manual clock.
+std::vector<Stop> CommunityStops(const std::string& start) {
+  Journey way(start);
+  Player& player = way.Game();
+  way.Tap("Close").Tap("OnPhotoBattleClick").Arrive("the community feed", "BattleMain");
+  way.Tap("OnUserInfoBtnClick").Tap("nameField", Journey::Settle, "Wren").Tap("OnSignIn");
+  way.Tap("OnUserInfoBtnClick");
+  if (player.Scene() == "BattleMain" && player.TopDialog().empty()) {
+    throw std::runtime_error("The player page did not open");
+  }
+  way.Arrive("the player page", player.Scene(), player.TopDialog());
+  return way.Stops();
+}
+
+// A new player's way to the editor.
+std::vector<Stop> EditorStops(const std::string& start) {
+  Journey way(start);
+  way.Tap("Close").Tap("OnEditorClick").Arrive("the editor", "PhotoEditor");
+  return way.Stops();
+}
+
+// A player in the third chapter: the night level of the second, and the challenge.
+std::vector<Stop> LaterPlayersStops(const std::string& start) {
+  Journey way(start);
+  Player& player = way.Game();
+  if (player.TopDialog() == "RewardDialog") way.Tap("Close");
+  way.Tap("playButton");
+  if (player.Sees("OnSkip")) way.Tap("OnSkip");
+  if (player.Game().GetEngine().scenes.ActiveName() != "Game" ||
+      Stage::Current().SceneRoot().GetInChildren<GameController>()->levelInfo->MissionType !=
+          MissionType::Night) {
+    throw std::runtime_error("The night level did not open");
+  }
+  way.Arrive("the night level running", "Game");
+  way.Tap("OnPauseClick").Tap("btnHome");
+  while (player.Scene() != "Home") way.Back();
+  way.Tap("challengeButton");
+  if (player.Sees("OnSkip")) way.Tap("OnSkip");
+  way.Arrive("the challenge running", player.Scene(), player.TopDialog());
+  return way.Stops();
+}
+
+// A data folder as a player leaves it: empty for a new player, or with two chapters passed and the
+// night level of the second next.
+std::unique_ptr<ScratchFolder> StartingFolder(bool later) {
+  auto folder = std::make_unique<ScratchFolder>();
+  if (!later) return folder;
+  Player player({.options = {.data = folder->Path()}, .scale = 0.1f});
+  player.Wait(1);
+  for (const auto& [key, value] : {std::pair{"passed_chapter", 2},
+                                   {"passed_lvl", 20},
+                                   {"current_chapter", 2},
+                                   {"current_lvl", 6}}) {
+    player.Set(key, Json(value));
+  }
+  return folder;
+}
+
+// Where the still screens are measured: a desktop's size and whether Mesa draws on threads of its
+// own, as it does by default, or on the drawing thread alone.
+struct StillSetting {
+  std::string desktop;
+  bool ownThreads = false;
+
+  std::string Name() const {
+    return fmt::format("{} desktop, {}", desktop,
+                       ownThreads ? "Mesa's own threads" : "Mesa on one thread");
+  }
+  std::vector<std::string> Environment() const {
+    return ownThreads ? std::vector<std::string>{} : std::vector<std::string>{"LP_NUM_THREADS=0"};
+  }
+};
+
+struct StillFigures {
+  StillSetting setting;
+  Vec2 window;
+  std::vector<Figure> screens;
+  std::vector<double> floorShares;
+};
+
+constexpr auto StillSpan = 4s;
+
+// The floor at the window's size in the setting, its share of a core once it has drawn a second.
+double FloorShare(const Display& display, const StillSetting& setting, Vec2 window,
+                  const std::string& bin) {
+  Launched floor(
+      display,
+      {bin + "/benchmark-floor", fmt::format("{}", window.x), fmt::format("{}", window.y), Content},
+      "The floor is drawn.", setting.Environment());
+  if (!floor.WaitUntilDrawn()) throw std::runtime_error("The floor never drew");
+  std::this_thread::sleep_for(1s);
+  return ShareOfACore(floor.Id(), StillSpan);
+}
+
+// Replays the stops in the real program in a real window; gives each stop's share of a core.
+std::vector<double> ReplayStops(const Display& display, const StillSetting& setting,
+                                const std::string& bin, const std::string& start,
+                                const std::vector<Stop>& stops, Vec2* windowSize) {
+  ScratchFolder folder;
+  std::filesystem::copy(start, folder.Path(), std::filesystem::copy_options::recursive);
+  Launched game(display, {bin + "/mirelune", "--data", folder.Path()}, "The home screen is drawn.",
+                setting.Environment());
+  if (!game.WaitUntilDrawn()) throw std::runtime_error("The game never drew its home screen");
+  const std::string window = GameWindow(display);
+  const Vec2 size = WindowSize(display, window), screen{1080, 1920};
+  if (windowSize) *windowSize = size;
+  const float zoom = std::min(size.x / screen.x, size.y / screen.y);
+  std::this_thread::sleep_for(std::chrono::duration<double>(Journey::Settle));
+  std::vector<double> shares;
+  for (const Stop& stop : stops) {
+    for (const Move& move : stop.moves) {
+      if (move.click) {
+        const Vec2 in = (size - screen * zoom) / 2 + *move.click * zoom;
+        display.X(fmt::format("mousemove --window {} {} {} click 1", window, std::lround(in.x),
+                              std::lround(in.y)));
+      } else {
+        display.X("key --window " + window + " Escape");
+      }
+      if (!move.typed.empty()) display.X("type --window " + window + " " + move.typed);
+      std::this_thread::sleep_for(std::chrono::duration<double>(move.wait));
+    }
+    if (game.Exited()) throw std::runtime_error("The game ended on the way to " + stop.name);
+    shares.push_back(ShareOfACore(game.Id(), StillSpan));
+  }
+  return shares;
+}
+
+// The still screens of one setting, each against the floor at the same window size.
+void PrintStillScreens(const StillFigures& figures, int rounds) {
+  const auto [low, high] = std::ranges::minmax(figures.floorShares);
+  fmt::print(
+      "\nStill screens, {} ({} rounds; the game's window {}x{}, the floor {:.0f} to {:.0f} % "
+      "of a core):\n",
+      figures.setting.Name(), rounds, figures.window.x, figures.window.y, low, high);
+  for (const Figure& figure : figures.screens) Print(figure);
+  std::fflush(stdout);
+}
+
+// Every still screen against the floor at the same window size, printed setting by setting: each
+// round runs the floor, every way in a game of its own, and the floor again.
+void MeasureStillScreens(int rounds) {
+  const std::string bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::unique_ptr<ScratchFolder> newStart = StartingFolder(false);
+  const std::unique_ptr<ScratchFolder> laterStart = StartingFolder(true);
+  const std::vector<Stop> newStops = NewPlayersStops(newStart->Path());
+  const std::vector<Stop> laterStops = LaterPlayersStops(laterStart->Path());
+  const std::vector<Stop> communityStops = CommunityStops(newStart->Path());
+  const std::vector<Stop> editorStops = EditorStops(newStart->Path());
+  // Each way, in a game of its own, from the data folder it starts on.
+  const std::vector<std::pair<const std::vector<Stop>*, const ScratchFolder*>> ways{
+      {&newStops, newStart.get()},
+      {&communityStops, newStart.get()},
+      {&editorStops, newStart.get()},
+      {&laterStops, laterStart.get()}};
+
+  for (const std::string desktop : {"1920x1080", "1200x2134"}) {
+    const Display display(desktop);
+    for (const bool ownThreads : {true, false}) {
+      StillFigures figures;
+      figures.setting = {desktop, ownThreads};
+      for (const auto& way : ways) {
+        for (const Stop& stop : *way.first) {
+          const bool paused = stop.name.find("paused") != std::string::npos;
+          const bool moving = stop.name.find("night") != std::string::npos ||
+                              stop.name.find("challenge") != std::string::npos;
+          figures.screens.push_back({stop.name, {}, paused ? 0.25 : moving ? 1.0 : 0.5});
+        }
+      }
+      for (int round = 0; round < rounds; ++round) {
+        // The floor before and after the game, at the window's size once the game has shown it.
+        std::vector<double> floors;
+        if (figures.window.x > 0) {
+          floors.push_back(FloorShare(display, figures.setting, figures.window, bin));
+        }
+        std::vector<double> shares;
+        for (const auto& [stops, start] : ways) {
+          const std::vector<double> some =
+              ReplayStops(display, figures.setting, bin, start->Path(), *stops, &figures.window);
+          shares.insert(shares.end(), some.begin(), some.end());
+        }
+        floors.push_back(FloorShare(display, figures.setting, figures.window, bin));
+        const double floor = (floors.front() + floors.back()) / 2;
+        figures.floorShares.push_back(floor);
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+          figures.screens[i].ratios.push_back(shares[i] / floor);
+        }
+      }
+      PrintStillScreens(figures, rounds);
+    }
+  }
 }
 
 // The game played off screen, frame by frame, beside the floor in the same process.
@@ -508,12 +839,27 @@ double ResidentMiB() { return StatusKiB("self", "VmRSS") / 1024; }
 int main(int argc, char** argv) {
   using namespace mirelune;
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const std::string part = argc > 2 ? argv[2] : "all";
+  if (part != "all" && part != "still" && part != "rest") {
+    fmt::print(stderr, "usage: benchmark-measure [ROUNDS] [all|still|rest]\n");
+    return 2;
+  }
+  // The still screens are measured with Mesa's defaults and with one thread, as each asks.
+  unsetenv("LP_NUM_THREADS");
   try {
     fmt::print("Measuring, {} rounds a figure, on {} cores at a load of {}\n", rounds,
                std::thread::hardware_concurrency(),
                OutputOf("cut -d' ' -f1-3 /proc/loadavg | tr -d '\\n'"));
     std::fflush(stdout);
+    if (part != "rest") {
+      MeasureStillScreens(rounds);
+      fmt::print("\nThe load is now {}\n", OutputOf("cut -d' ' -f1-3 /proc/loadavg | tr -d '\\n'"));
+      std::fflush(stdout);
+      if (part == "still") return 0;
+    }
     const WindowFigures windows = MeasureWindows(rounds);
+    // Off screen, Mesa draws on the calling thread, so that a frame's time is its whole cost.
+    setenv("LP_NUM_THREADS", "0", 1);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::vector<Figure> frames;
