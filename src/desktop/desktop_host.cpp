@@ -480,22 +480,29 @@ void DesktopHost::Analytics(const std::string& channel, const Json& event) {
   if (analytics) analytics->Append(line);
 }
 
-// A good code pays once per install; the answer comes back as the host's message.
+// A good code pays once per install; the answer comes back as the host's message. The code is
+// judged and marked spent as the game hears that answer, in the same step in which the game owes
+// its coins, so that no save in between can hold the mark without the coins.
 HostValue DesktopHost::VerifyGiftCode(const std::string& code) {
   const auto found = options.config.giftCodes.find(code);
-  Json answer;
-  if (found == options.config.giftCodes.end()) {
-    answer = Json::Object({{"code", 2}, {"msg", "This gift code is not valid."}});
-  } else if (redeemedCodes.contains(code) || SpentGiftCodes().contains(code)) {
-    answer = Json::Object({{"code", 1}, {"msg", "This gift code has been used already."}});
-  } else {
-    SpendGiftCode(code);
-    answer = Json::Object(
-        {{"code", 0},
-         {"msg", ""},
-         {"data", Json::Object({{"params", Json::Object({{"diamond", found->second}})}})}});
-  }
-  Post(GiftCodeReceiver, "OnGiftCodeVerificationCallback", answer.ToString());
+  const std::optional<int> coins =
+      found == options.config.giftCodes.end() ? std::nullopt : std::optional(found->second);
+  HostMessages::Current().PostComposed(
+      GiftCodeReceiver, "OnGiftCodeVerificationCallback",
+      [code, coins, paidBefore = redeemedCodes.contains(code)] {
+        if (!coins) {
+          return Json::Object({{"code", 2}, {"msg", "This gift code is not valid."}}).ToString();
+        }
+        if (paidBefore || SpentGiftCodes().contains(code)) {
+          return Json::Object({{"code", 1}, {"msg", "This gift code has been used already."}})
+              .ToString();
+        }
+        SpendGiftCode(code);
+        const Json params = Json::Object({{"diamond", *coins}});
+        return Json::Object(
+                   {{"code", 0}, {"msg", ""}, {"data", Json::Object({{"params", params}})}})
+            .ToString();
+      });
   return HostValue();
 }
 

@@ -9,6 +9,7 @@
 #include "desktop/host_config.h"
 #include "desktop/video_card.h"
 #include "engine/data/files.h"
+#include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/picture/codec.h"
 #include "engine/ui/canvas.h"
@@ -188,6 +189,26 @@ TEST_F(Desktop, AGiftCodePaysOncePerInstall) {
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_NE(answers[0].find(R"("code":1)"), std::string::npos);
   EXPECT_NE(answers[1].find(R"("code":2)"), std::string::npos);
+}
+
+// The code is marked spent only as the game hears the answer, in the step in which it owes the
+// coins: a save of the store before then, or a kill, finds neither. Asked twice before hearing,
+// the code still pays once.
+TEST_F(Desktop, AGiftCodeIsSpentOnlyAsTheGameHearsItsAnswer) {
+  const auto marked = [] {
+    return Settings().ToJson().ToString().find("SPRING") != std::string::npos;
+  };
+  host->Call(Activity, "verifyGiftCode", {"SPRING"});
+  host->Call(Activity, "verifyGiftCode", {"SPRING"});
+  Settings().Save();  // Some other change saved before the answers reach the game.
+  EXPECT_FALSE(marked());
+  EXPECT_EQ(ReadFile(folder / "settings.json").value_or("").find("SPRING"), std::string::npos);
+  Step();
+  EXPECT_TRUE(marked());
+  const std::vector<std::string> answers = Heard();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_NE(answers[0].find(R"("diamond":500)"), std::string::npos);
+  EXPECT_NE(answers[1].find(R"("code":1)"), std::string::npos);
 }
 
 TEST_F(Desktop, SharesGoToTheClipboardAndSaySo) {

@@ -18,7 +18,12 @@ void HostMessages::Listen(const Object& owner, std::string receiver, std::string
 }
 
 void HostMessages::Post(std::string receiver, std::string method, std::string text) {
-  posted.emplace_back(Address{std::move(receiver), std::move(method)}, std::move(text));
+  PostComposed(std::move(receiver), std::move(method), [text = std::move(text)] { return text; });
+}
+
+void HostMessages::PostComposed(std::string receiver, std::string method,
+                                std::function<std::string()> compose) {
+  posted.emplace_back(Address{std::move(receiver), std::move(method)}, std::move(compose));
 }
 
 bool HostMessages::IsHeard(const std::string& receiver, const std::string& method) const {
@@ -26,9 +31,11 @@ bool HostMessages::IsHeard(const std::string& receiver, const std::string& metho
 }
 
 void HostMessages::Deliver() {
-  for (const auto& [address, text] : std::exchange(posted, {})) {
-    if (const Listener* listener = Find(address)) {
-      Run(listener->handler, text);
+  for (const auto& [address, compose] : std::exchange(posted, {})) {
+    if (Find(address)) {
+      std::string text = compose();
+      // Looked up again: making the text may add listeners, which moves them.
+      if (const Listener* listener = Find(address)) Run(listener->handler, text);
     } else {
       Log("Nobody hears the host message {}.{}", address.receiver, address.method);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,6 +43,10 @@ class HostMessages {
 
   void Listen(const Object& owner, std::string receiver, std::string method, Handler handler);
   void Post(std::string receiver, std::string method, std::string text = {});
+  // The text is made as the message is delivered, just before its receiver hears it, so that what
+  // the sender settles in making it and what the receiver does on hearing it happen in one step;
+  // a message that nobody hears is never made.
+  void PostComposed(std::string receiver, std::string method, std::function<std::string()> compose);
   bool IsHeard(const std::string& receiver, const std::string& method) const;
 
   bool Busy() const { return !posted.empty(); }
@@ -62,7 +67,7 @@ class HostMessages {
   const Listener* Find(const Address& address) const;
 
   std::vector<Listener> listeners;
-  std::vector<std::pair<Address, std::string>> posted;
+  std::vector<std::pair<Address, std::function<std::string()>>> posted;
 };
 
 }  // namespace mirelune
