@@ -24,6 +24,11 @@
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/data/random.h"
+#include "engine/scene/stage.h"
+#include "host/videos/app_reward_ad.h"
+#include "play/game_controller.h"
+#include "play/pictures/game_area.h"
+#include "play/pictures/picture_area.h"
 #include "support/driver_process.h"
 #include "support/scratch_folder.h"
 
@@ -127,10 +132,52 @@ Json StoreOf(const std::string& folder) {
   return Json::Parse(ReadFile(folder + "/settings.json").value_or("{}")).value_or(Json::Object());
 }
 
+// The second chapter's fourth level, whose page offers a gift for a video.
+const std::vector<std::string> GiftLevel = {"set current_chapter 2", "set current_lvl 4",
+                                            "set passed_chapter 2", "set passed_lvl 3"};
+
+// The steps that open the level that `setup` makes the current one, in a run after it, and find
+// its every difference as a player taps them: played here first to learn where they are.
+std::vector<std::string> FindEveryDifference(const std::vector<std::string>& setup) {
+  ScratchFolder folder;
+  {
+    Player before({.options = {.data = folder.Path()}, .seed = 1, .scale = 0.1f});
+    before.Wait(3);
+    for (const std::string& step : setup) {
+      const std::size_t space = step.find(' ', 4);
+      before.Set(step.substr(4, space - 4), *Json::Parse(step.substr(space + 1)));
+    }
+  }
+  Player player({.options = {.data = folder.Path()}, .seed = 1, .scale = 0.1f});
+  player.Show("Game");
+  player.Wait(3);
+  const auto* game = Stage::Current().SceneRoot().GetInChildren<GameController>();
+  if (!game) throw std::runtime_error("The level did not open.");
+  const PictureArea& area = *game->gameArea->upArea;
+  std::vector<std::string> steps{"show Game", "wait 3"};
+  for (const PictureAnswer* answer : area.answers) {
+    const Vec2 at = player.FromScreen(area.PictureToScreen(answer->Position));
+    steps.insert(steps.end(), {fmt::format("tap {} {}", at.x, at.y), "wait 0.3"});
+  }
+  return steps;
+}
+
+std::string Rewarded(int viewId) {
+  return "send AndroidAdBridge OnAdRewarded " + std::to_string(viewId);
+}
+
 // A phone's host may tell of a video's reward well before the video closes; the desktop's card
 // tells of both at its end. Each video here is told of early, then plays its three seconds out.
 std::vector<RewardFlow> RewardFlows() {
   const std::string now = std::to_string(std::time(nullptr));
+  std::vector<std::string> gift = FindEveryDifference(GiftLevel);
+  const std::size_t won = gift.size();
+  for (const char* step : {"wait 4", "press OnRewardVideoClicked", "wait 0.5"})
+    gift.emplace_back(step);
+  gift.push_back(Rewarded(AdViewIDConstants::Double));
+  for (const char* step : {"wait 1", "wait 1.5", "wait 2", "wait 2"}) gift.emplace_back(step);
+  std::vector<std::string> giftSetup{"wait 3"};
+  giftSetup.insert(giftSetup.end(), GiftLevel.begin(), GiftLevel.end());
   return {
       {.name = "the day's reward", .steps = {"wait 0.5", "wait 1", "wait 1", "wait 2"}},
       {.name = "the lucky spin",
@@ -157,6 +204,10 @@ std::vector<RewardFlow> RewardFlows() {
                  "wait 1", "wait 1.5", "wait 2"},
        .earnedAfter = 7,
        .hearts = true},
+      {.name = "the level-complete gift",
+       .setup = giftSetup,
+       .steps = gift,
+       .earnedAfter = won + 4},
   };
 }
 
@@ -212,7 +263,7 @@ TEST(Killed, EveryRewardIsPaidExactlyOnceWheneverTheGameIsKilled) {
     }
     const int before = Total(StoreOf(start), flow.hearts);
     const auto copy = [&](const std::string& name) {
-      const std::string path = folder / name;
+      std::string path = folder / name;
       std::filesystem::copy(start, path, std::filesystem::copy_options::recursive);
       return path;
     };
