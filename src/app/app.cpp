@@ -20,7 +20,8 @@
 namespace mirelune {
 
 App::App(Given given)
-    : folder(given.options.data),
+    : ownFolder(given.folder ? std::nullopt : std::make_optional<DataFolder>(given.options.data)),
+      folder(given.folder ? *given.folder : *ownFolder),
       engine(Platform{given.clock, given.random, given.screen, folder.Path(), given.host,
                       given.scripted, given.contentFolder}) {
   LaunchOptions& options = LaunchOptions::Current();

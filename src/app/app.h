@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class App {
     bool scripted = false;
     // Where the baked content lies; empty for the content beside the program.
     std::string contentFolder;
+    // The data folder that the launch already holds, and holds for longer than the app lives; none
+    // for the app to take `options.data` itself.
+    const DataFolder* folder = nullptr;
   };
 
   // Throws std::runtime_error, with a line fit to show the player, when the data folder cannot be
@@ -50,7 +54,8 @@ class App {
   void OpenLink(std::string url);
 
  private:
-  DataFolder folder;
+  std::optional<DataFolder> ownFolder;
+  const DataFolder& folder;
   Engine engine;
   std::vector<std::string> waitingLinks;
 };

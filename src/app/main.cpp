@@ -1,4 +1,6 @@
 // The game in a window on the desktop.
+#include <fmt/core.h>
+
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -23,29 +25,52 @@ constexpr double MinimisedNap = 0.25;
 // How long a launch waits for the copy that holds the data folder to listen, or to let it go.
 constexpr auto HandOverPatience = std::chrono::seconds(5);
 constexpr auto HandOverRetry = std::chrono::milliseconds(50);
+// How long a launch waits for the copy that listens to take its link: one still starting takes it
+// once it has started.
+constexpr auto TakePatience = std::chrono::seconds(10);
 
-// The data folder is looked at before a window opens, so that a refusal does not flash one; the
-// app takes it again. When another copy holds it, that copy is given this launch's link (without
-// one, as from a notification, it is only brought forward), as a desktop game does, and this launch
-// ends. A copy that is still starting may not listen yet, and one that is ending lets the folder
-// go: both are waited for a little.
-bool HandedToRunningCopy(const LaunchOptions& options) {
+// The data folder is taken before a window opens, so that a refusal does not flash one, and held
+// from then on, so that of launches at the same moment exactly one plays. When another copy holds
+// it, that copy is given this launch's link (without one, as from a notification, it is only
+// brought forward), as a desktop game does, and this launch ends: none is given back. A copy that
+// is still starting may not listen yet, and one that is ending lets the folder go without taking
+// the link: both are waited for a little.
+std::optional<DataFolder> TakeTheFolder(const LaunchOptions& options) {
   for (const auto until = std::chrono::steady_clock::now() + HandOverPatience;;
        std::this_thread::sleep_for(HandOverRetry)) {
     try {
-      const DataFolder looked(options.data);
-      return false;
+      return std::make_optional<DataFolder>(options.data);
     } catch (const DataFolder::Held& held) {
-      if (LinkChannel::Send(held.path, options.link)) return true;
+      switch (LinkChannel::Send(held.path, options.link, TakePatience)) {
+        case LinkChannel::Sent::Taken:
+          return std::nullopt;
+        case LinkChannel::Sent::Dropped:
+          throw std::runtime_error(fmt::format(
+              "The copy of the game that runs on {} does not take the link {}: it is not one",
+              held.path, options.link));
+        case LinkChannel::Sent::Unanswered:
+          throw std::runtime_error(fmt::format(
+              "The copy of the game that runs on {} did not take this launch in time", held.path));
+        case LinkChannel::Sent::Unheard:
+          break;
+      }
       if (std::chrono::steady_clock::now() >= until) throw;
     }
   }
 }
 
 int Play(const LaunchOptions& options) {
-  if (HandedToRunningCopy(options)) {
+  const std::optional<DataFolder> folder = TakeTheFolder(options);
+  if (!folder) {
     Log("The copy of the game that is already running takes this launch.");
     return 0;
+  }
+  // Listens from the moment the folder is this copy's, and stops before it lets the folder go.
+  std::optional<LinkChannel> links;
+  try {
+    links.emplace(folder->Path());
+  } catch (const std::runtime_error& error) {
+    Log("{}: a later launch cannot reach this copy.", error.what());
   }
   SystemClock clock;
   Random random(std::random_device{}());
@@ -53,13 +78,12 @@ int Play(const LaunchOptions& options) {
   // The window opens with the first events pumped, after the app has begun: the home screen's
   // pictures decode while the window and OpenGL come up.
   Screen screen = Screen::Windowed(options.screen);
-  App app({clock, random, screen, host.get(), options});
-  std::optional<LinkChannel> links;
-  try {
-    links.emplace(LaunchOptions::Current().data);
-  } catch (const std::runtime_error& error) {
-    Log("{}: a later launch cannot reach this copy.", error.what());
-  }
+  App app({.clock = clock,
+           .random = random,
+           .screen = screen,
+           .host = host.get(),
+           .options = options,
+           .folder = &*folder});
 
   // The first frame of the home screen is told once, so that the launch can be timed from outside.
   bool homeDrawn = false;

@@ -19,6 +19,9 @@ namespace mirelune {
 namespace {
 
 constexpr int Backlog = 8;
+// The receiver's one-byte answers.
+constexpr char TakenMark = 'y';
+constexpr char DroppedMark = 'n';
 
 std::optional<sockaddr_un> AddressOf(const std::string& path) {
   sockaddr_un address{};
@@ -67,6 +70,9 @@ std::string Fault(const std::string& message) {
 }
 
 void Drop(const std::string& why) { Log("A message from a later launch is dropped: {}.", why); }
+
+// Gives whether the answer reached the sender, which is still waiting for it.
+bool Answer(int socket, char mark) { return send(socket, &mark, 1, MSG_NOSIGNAL) == 1; }
 
 }  // namespace
 
@@ -132,6 +138,7 @@ bool LinkChannel::Read(Arriving& each, std::vector<std::string>& whole) {
     if (got > 0) {
       each.bytes.append(buffer.data(), got);
       if (each.bytes.size() <= MaxBytes) continue;
+      Answer(each.socket, DroppedMark);
       Drop(fmt::format("it is longer than {} bytes", MaxBytes));
       return true;
     }
@@ -144,7 +151,11 @@ bool LinkChannel::Read(Arriving& each, std::vector<std::string>& whole) {
     if (got < 0) {
       Drop(std::strerror(errno));
     } else if (const std::string fault = Fault(each.bytes); !fault.empty()) {
+      Answer(each.socket, DroppedMark);
       Drop(fault);
+    } else if (!Answer(each.socket, TakenMark)) {
+      // The launch has given up and says so, or plays itself: the link is not this copy's to open.
+      Drop("the launch that sent it no longer waits");
     } else {
       whole.push_back(std::move(each.bytes));
     }
@@ -152,16 +163,18 @@ bool LinkChannel::Read(Arriving& each, std::vector<std::string>& whole) {
   }
 }
 
-bool LinkChannel::Send(const std::string& dataFolder, const std::string& link) {
+LinkChannel::Sent LinkChannel::Send(const std::string& dataFolder, const std::string& link,
+                                    std::chrono::milliseconds patience) {
   const std::optional<sockaddr_un> address = AddressOf(SocketPath(dataFolder));
-  if (!address) return false;
+  if (!address) return Sent::Unheard;
   const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (connection < 0) return false;
+  if (connection < 0) return Sent::Unheard;
   // A copy that has stopped reading cannot hold the launch for long.
-  const timeval patience{.tv_sec = Patience.count(), .tv_usec = 0};
-  setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+  const timeval sending{.tv_sec = Patience.count(), .tv_usec = 0};
+  setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &sending, sizeof(sending));
   const auto* any = reinterpret_cast<const sockaddr*>(&*address);
   bool sent = connect(connection, any, sizeof(*address)) == 0;
+  const bool connected = sent;
   for (std::size_t at = 0; sent && at < link.size();) {
     const ssize_t wrote = send(connection, link.data() + at, link.size() - at, MSG_NOSIGNAL);
     if (wrote < 0 && errno == EINTR) continue;
@@ -169,8 +182,22 @@ bool LinkChannel::Send(const std::string& dataFolder, const std::string& link) {
     at += sent ? wrote : 0;
   }
   sent = sent && shutdown(connection, SHUT_WR) == 0;
+  if (sent) Log("The link has reached the copy that runs on {}, which is to take it.", dataFolder);
+
+  // A copy that drops a message while it is still being sent answers before it stops reading.
+  const auto waiting = std::chrono::duration_cast<std::chrono::microseconds>(patience);
+  const timeval answering{.tv_sec = waiting.count() / 1'000'000,
+                          .tv_usec = waiting.count() % 1'000'000};
+  setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &answering, sizeof(answering));
+  char mark = 0;
+  ssize_t got = -1;
+  while (connected && (got = recv(connection, &mark, 1, 0)) < 0 && errno == EINTR) {
+  }
+  const bool late = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   close(connection);
-  return sent;
+  if (got == 1 && mark == DroppedMark) return Sent::Dropped;
+  if (got == 1 && mark == TakenMark && sent) return Sent::Taken;
+  return late && sent ? Sent::Unanswered : Sent::Unheard;
 }
 
 }  // namespace mirelune

@@ -1,7 +1,8 @@
 // How a later launch reaches the copy of the game that holds the data folder: a local socket beside
 // the folder's lock, which only this user may use. A message is the later launch's link, or nothing
 // when it had none; it comes whole, no longer than MaxBytes, as text without control characters.
-// Anything else is logged and dropped. It is never more than a link to the receiver.
+// Anything else is logged and dropped. It is never more than a link to the receiver, which answers
+// each one that comes whole: taken, or dropped. A launch that hears no answer has not been taken.
 #pragma once
 
 #include <chrono>
@@ -18,6 +19,14 @@ class LinkChannel {
   static constexpr std::chrono::seconds Patience{2};
   static constexpr std::size_t MaxWaiting = 8;
 
+  // What became of a link given to the copy that listens.
+  enum class Sent {
+    Taken,       // the copy has it and opens it
+    Dropped,     // the copy dropped it: it is no link
+    Unheard,     // nobody listens, or the copy ended before it took the link
+    Unanswered,  // the copy did not take it within the patience given, and drops it when it does
+  };
+
   // Listens beside the lock of `dataFolder`, which this copy holds, and replaces the socket that a
   // copy killed before it left. Throws std::runtime_error when it cannot.
   explicit LinkChannel(const std::string& dataFolder);
@@ -25,12 +34,14 @@ class LinkChannel {
   LinkChannel(const LinkChannel&) = delete;
   LinkChannel& operator=(const LinkChannel&) = delete;
 
-  // The messages that have come whole since the last call, oldest first; it never waits.
+  // The messages that have come whole since the last call, oldest first, each answered as taken;
+  // it never waits. One whose sender no longer waits for the answer is dropped.
   std::vector<std::string> Take();
 
-  // Gives `link` (empty for none) to the copy that listens beside the lock of `dataFolder`; false
-  // when none listens.
-  static bool Send(const std::string& dataFolder, const std::string& link);
+  // Gives `link` (empty for none) to the copy that listens beside the lock of `dataFolder`, and
+  // waits up to `patience` for it to be taken.
+  static Sent Send(const std::string& dataFolder, const std::string& link,
+                   std::chrono::milliseconds patience = Patience);
 
  private:
   struct Arriving {

@@ -17,6 +17,7 @@ namespace mirelune {
 namespace {
 
 using namespace std::chrono_literals;
+using Sent = LinkChannel::Sent;
 
 // A client that says what it likes on the socket, as a hostile program could.
 class RawClient {
@@ -70,9 +71,10 @@ TEST_F(LinkChannelTest, CarriesALinkOrNoneToTheCopyThatListensForThisUserAlone) 
 
   const std::string link = "mirelune://giftcode?code=SPRING&name=%C3%A9t%C3%A9 été";
   const auto taken = TakeWhile(channel, [&] {
-    EXPECT_TRUE(LinkChannel::Send(folder.Path(), link));
-    EXPECT_TRUE(LinkChannel::Send(folder.Path(), ""));
-    EXPECT_TRUE(LinkChannel::Send(folder.Path(), std::string(LinkChannel::MaxBytes, 'a')));
+    EXPECT_EQ(LinkChannel::Send(folder.Path(), link), Sent::Taken);
+    EXPECT_EQ(LinkChannel::Send(folder.Path(), ""), Sent::Taken);
+    EXPECT_EQ(LinkChannel::Send(folder.Path(), std::string(LinkChannel::MaxBytes, 'a')),
+              Sent::Taken);
   });
   EXPECT_EQ(taken, (std::vector<std::string>{link, "", std::string(LinkChannel::MaxBytes, 'a')}));
 }
@@ -89,7 +91,9 @@ TEST_F(LinkChannelTest, DropsWhatIsNoLinkAndGoesOnListening) {
       std::string("mirelune://giftcode?code=A\0B", 28),
   };
   for (const std::string& message : hostile) {
-    const auto taken = TakeWhile(channel, [&] { LinkChannel::Send(folder.Path(), message); });
+    const auto taken = TakeWhile(channel, [&] {
+      EXPECT_EQ(LinkChannel::Send(folder.Path(), message), Sent::Dropped) << message.substr(0, 40);
+    });
     EXPECT_TRUE(taken.empty()) << message.substr(0, 40);
   }
 
@@ -98,7 +102,7 @@ TEST_F(LinkChannelTest, DropsWhatIsNoLinkAndGoesOnListening) {
   ASSERT_TRUE(stuck.connected);
   stuck.Say("mirelune://giftcode?co");
   const auto taken = TakeWhile(channel, [&] {
-    EXPECT_TRUE(LinkChannel::Send(folder.Path(), "mirelune://giftcode?code=OK"));
+    EXPECT_EQ(LinkChannel::Send(folder.Path(), "mirelune://giftcode?code=OK"), Sent::Taken);
   });
   EXPECT_EQ(taken, std::vector<std::string>{"mirelune://giftcode?code=OK"});
 }
@@ -113,16 +117,27 @@ TEST_F(LinkChannelTest, ASocketLeftByAKilledCopyIsReplaced) {
     ASSERT_EQ(bind(killed.socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
   }
   ASSERT_TRUE(std::filesystem::exists(SocketPath()));
-  EXPECT_FALSE(LinkChannel::Send(folder.Path(), "mirelune://giftcode?code=LOST"));
+  EXPECT_EQ(LinkChannel::Send(folder.Path(), "mirelune://giftcode?code=LOST"), Sent::Unheard);
 
   {
     LinkChannel channel(folder.Path());
     const auto taken = TakeWhile(channel, [&] {
-      EXPECT_TRUE(LinkChannel::Send(folder.Path(), "mirelune://giftcode?code=A"));
+      EXPECT_EQ(LinkChannel::Send(folder.Path(), "mirelune://giftcode?code=A"), Sent::Taken);
     });
     EXPECT_EQ(taken, std::vector<std::string>{"mirelune://giftcode?code=A"});
   }
   EXPECT_FALSE(std::filesystem::exists(SocketPath())) << "a copy that ends takes its socket away";
+}
+
+// A launch learns that its link is taken only when it is; one that stops waiting is not opened.
+TEST_F(LinkChannelTest, ALinkIsTakenOnlyWhileItsLaunchWaits) {
+  const std::string link = "mirelune://giftcode?code=SPRING";
+  LinkChannel channel(folder.Path());
+  EXPECT_EQ(LinkChannel::Send(folder.Path(), link, 1ms), Sent::Unanswered);
+  EXPECT_TRUE(channel.Take().empty()) << "a launch that gave up has said it failed";
+  const auto taken =
+      TakeWhile(channel, [&] { EXPECT_EQ(LinkChannel::Send(folder.Path(), link), Sent::Taken); });
+  EXPECT_EQ(taken, std::vector<std::string>{link});
 }
 
 }  // namespace

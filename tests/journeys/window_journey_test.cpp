@@ -336,29 +336,69 @@ TEST_F(WindowJourney, ALaterLaunchHandsItsLinkToTheRunningCopy) {
   EXPECT_EQ(again.Exited(10s), 0);
 }
 
-// Two launches at once, as from a double click: one copy plays and opens the link, and the other
+// Launches at once, as from a double click: one copy plays and opens the link, and every other
 // launch ends at once as a later one does.
-TEST_F(WindowJourney, TwoLaunchesAtOnceMakeOneCopyThatOpensTheLink) {
+TEST_F(WindowJourney, LaunchesAtOnceMakeOneCopyThatOpensTheLink) {
   ASSERT_TRUE(
       WriteFileDurably(folder / "config/mirelune/host.json", R"({"giftCodes": {"LANTERN": 120}})"));
   const std::vector<std::string> configured{"XDG_CONFIG_HOME=" + folder / "config"};
+  const auto logs = [&] {
+    std::string all;
+    for (const char* name : {"0.txt", "1.txt", "2.txt", "3.txt"}) {
+      all += ReadFile(folder / name).value_or("");
+    }
+    return all;
+  };
   ChildProcess games[] = {
-      StartGame(folder / "first.txt", configured),
-      StartGame(folder / "second.txt", configured, {"--link", "mirelune://giftcode?code=LANTERN"})};
-  const auto ended = [&] { return games[0].Exited(0ms) || games[1].Exited(0ms); };
-  ASSERT_TRUE(Eventually(ended, 30s));
-  ChildProcess& handed = games[0].Exited(0ms) ? games[0] : games[1];
-  ChildProcess& playing = &handed == &games[0] ? games[1] : games[0];
-  EXPECT_EQ(handed.Exited(0ms), 0) << ReadFile(folder / "first.txt").value_or("")
-                                   << ReadFile(folder / "second.txt").value_or("");
+      StartGame(folder / "0.txt", configured), StartGame(folder / "1.txt", configured),
+      StartGame(folder / "2.txt", configured),
+      StartGame(folder / "3.txt", configured, {"--link", "mirelune://giftcode?code=LANTERN"})};
+  const auto ended = [&] {
+    return std::ranges::count_if(games, [](auto& game) { return game.Exited(0ms).has_value(); });
+  };
+  ASSERT_TRUE(Eventually([&] { return ended() >= 3; }, 30s)) << logs();
+  int playing = 0;
+  for (ChildProcess& game : games) {
+    const std::optional<int> status = game.Exited(0ms);
+    playing += !status;
+    EXPECT_TRUE(!status || *status == 0) << logs();
+  }
+  EXPECT_EQ(playing, 1);
   // A spent code is kept in the game's settings, saved with the coins it owes.
   const auto redeemed = [&] {
     return ReadFile(folder / "settings.json").value_or("").find("LANTERN") != std::string::npos;
   };
   EXPECT_TRUE(Eventually(redeemed, 20s))
-      << ReadFile(folder / "first.txt").value_or("") << ReadFile(folder / "second.txt").value_or("")
-      << ReadFile(folder / "settings.json").value_or("");
-  EXPECT_FALSE(playing.Exited(0ms));
+      << logs() << ReadFile(folder / "settings.json").value_or("");
+  EXPECT_EQ(ended(), 3);
+}
+
+// A launch whose link reaches a copy that ends without taking it plays itself and opens the link.
+TEST_F(WindowJourney, ALaunchThatReachesACopyAsItEndsPlaysItself) {
+  ASSERT_TRUE(
+      WriteFileDurably(folder / "config/mirelune/host.json", R"({"giftCodes": {"LANTERN": 120}})"));
+  const std::vector<std::string> configured{"XDG_CONFIG_HOME=" + folder / "config"};
+  ChildProcess first = StartGame(folder / "first.txt", configured);
+  ASSERT_TRUE(
+      Eventually([&] { return Says(folder / "first.txt", "The home screen is drawn."); }, 30s));
+  // The copy is held still, so that the link waits for it, and then told to end.
+  first.Signal(SIGSTOP);
+  ChildProcess later =
+      StartGame(folder / "later.txt", configured, {"--link", "mirelune://giftcode?code=LANTERN"});
+  ASSERT_TRUE(Eventually(
+      [&] {
+        return later.Exited(0ms).has_value() || Says(folder / "later.txt", "which is to take it");
+      },
+      20s));
+  first.Signal(SIGTERM);
+  first.Signal(SIGCONT);
+  EXPECT_EQ(first.Exited(10s), 0);
+
+  const auto redeemed = [&] {
+    return ReadFile(folder / "settings.json").value_or("").find("LANTERN") != std::string::npos;
+  };
+  EXPECT_TRUE(Eventually(redeemed, 20s)) << ReadFile(folder / "later.txt").value_or("");
+  EXPECT_FALSE(later.Exited(0ms)) << ReadFile(folder / "later.txt").value_or("");
 }
 
 TEST_F(WindowJourney, EndsCleanlyOnSigterm) {
