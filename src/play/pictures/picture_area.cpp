@@ -10,9 +10,7 @@
 
 namespace mirelune {
 
-void DiffItem::OnAttach() {
-  image = Owner().Need<Image>();
-}
+void DiffItem::OnAttach() { image = Owner().Need<Image>(); }
 
 void DiffItem::SetIsAnother(bool isAnother) {
   if (anotherSprite) {
@@ -24,9 +22,7 @@ void DiffItem::SetIsAnother(bool isAnother) {
   }
 }
 
-void PictureArea::OnAttach() {
-  rawImage = Owner().Need<Image>();
-}
+void PictureArea::OnAttach() { rawImage = Owner().Need<Image>(); }
 
 Node& PictureArea::Picture() const { return Owner(); }
 

@@ -7,9 +7,7 @@
 
 namespace mirelune {
 
-void HomeLightAnimation::OnStart() {
-  offset = rect->anchoredPosition;
-}
+void HomeLightAnimation::OnStart() { offset = rect->anchoredPosition; }
 
 void HomeLightAnimation::OnUpdate() {
   if (!rect) return;

@@ -23,7 +23,7 @@ class ChaptersController final : public BaseController {
   Template cellTemplate;  // Makes one ChapterCell.
   Wired<Button> coinGroupButton{"coinGroupButton"},
       energyGroupButton{"energyGroupButton"};  // The counters, which take taps.
-  WiredList<ChapterCell> cells{"cells"};         // Chapter 1 first.
+  WiredList<ChapterCell> cells{"cells"};       // Chapter 1 first.
 
   void LoadCells();
   void OnBackClicked();

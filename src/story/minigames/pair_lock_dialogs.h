@@ -63,7 +63,7 @@ class OpenZipperMap final : public Component {
   Wired<Node> zipper{"zipper"};
   Wired<Node> context{"context"};
   WiredList<OpenZipperCell> cells{"cells"};  // Top to bottom.
-  std::vector<Ref<OpenZipperCell>> closed;    // The flaps still shut, the topmost last.
+  std::vector<Ref<OpenZipperCell>> closed;   // The flaps still shut, the topmost last.
   Action finish;
   Action fail;
 

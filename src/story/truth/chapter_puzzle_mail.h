@@ -18,8 +18,8 @@ class ChapterPuzzleMail final : public ChapterPuzzleContent {
   static constexpr const char* answer = "5173";
 
   Wired<Node> mailGroup{"mailGroup"}, selectedGroup{"selectedGroup"}, answerGroup{"answerGroup"};
-  Wired<Text> answerTemp{"answerTemp"};  // The whole typed text.
-  WiredList<Text> answerList{"answerList"};     // The code cells, one character each.
+  Wired<Text> answerTemp{"answerTemp"};      // The whole typed text.
+  WiredList<Text> answerList{"answerList"};  // The code cells, one character each.
   Wired<MiniKeyword> keyword{"keyword"};
 
   void Init(Action onFinish, bool isSelectedAnswer, bool isShowAnswer) override;

@@ -24,7 +24,7 @@ class ChooseOptionSingle : public Component, public ClickHandler {
 
 class ChooseGame final : public Component {
  public:
-  int answer = 1;                                // The right option's index.
+  int answer = 1;                                    // The right option's index.
   WiredList<ChooseOptionSingle> options{"options"};  // In the template's order.
   bool isMatched = false;
   Action finishCallback;
