@@ -7,6 +7,8 @@
 #include <functional>
 #include <thread>
 
+#include "catalog/levels/level_manager.h"
+#include "catalog/rewards/reward_manager.h"
 #include "catalog/wallet/wallet_manager.h"
 #include "community/battle/challenge_entrance.h"
 #include "community/battle/photo_battle_controller.h"
@@ -15,7 +17,10 @@
 #include "community/hub/base_photo_list.h"
 #include "community/levels/level_res_config.h"
 #include "community/levels/online_game_manager.h"
+#include "desktop/video_card.h"
 #include "drive/player.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
@@ -23,6 +28,7 @@
 #include "foundation/ports.h"
 #include "foundation/scenes/scene_navigator.h"
 #include "foundation/scenes/transition_helper.h"
+#include "host/videos/app_reward_ad.h"
 #include "play/clock/bottom_bar.h"
 #include "play/pictures/game_area.h"
 #include "support/fetch.h"
@@ -569,6 +575,35 @@ TEST_F(BattleScreen, InCoinModeAHintCostsAFreeHintThenCoinsAndNothingWithoutEith
   player.Wait(2.5);
   EXPECT_EQ(wallet.Coins(), 50);
   EXPECT_FLOAT_EQ(Pictures().upArea->scale, 1) << "a hint with neither coins nor a free hint";
+}
+
+// In coin mode a watched hint video's coins are the player's as its reward arrives, on disk before
+// the video closes, so that a kill then keeps them; the card's own report of the reward at its end
+// pays nothing more.
+TEST_F(BattleScreen, AHintVideosCoinsAreOwedAsItsRewardArrivesAndPaidOnce) {
+  WalletManager::Instance();  // A new player's wallet picks the hint mode first.
+  player.Set("hcnab", Json(1));
+  LevelManager::Instance().SetCurrentLevel(1, 4);  // The video's button shows past the second.
+  Open();
+  const int before = WalletManager::Instance().Coins();
+  player.Send("AndroidAdBridge", "OnAdLoaded", std::to_string(AdViewIDConstants::Hint));
+  player.Wait(0.5);
+  player.Tap("OnGetCoinsClick");
+  player.Wait(0.5);
+  if (player.TopDialog() == "GetCoinsDialog") player.Tap("OnWatchClicked");
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("VideoCard"));
+  player.Send("AndroidAdBridge", "OnAdRewarded", std::to_string(AdViewIDConstants::Hint));
+  const int paid = RewardManager::GetShopVideoCoins();
+  const Json stored = Json::Parse(ReadFile(folder / "settings.json").value_or("")).value_or(Json());
+  EXPECT_EQ(stored["wm_coins"].AsInt() + stored["wm_owed_coins"].AsInt(), before + paid)
+      << "a kill now would lose them";
+  player.Wait(VideoCard::VideoSeconds + 1);
+  ASSERT_EQ(player.TopDialog(), "RewardDialog");
+  player.Restart();
+  player.Wait(1.5);
+  EXPECT_EQ(WalletManager::Instance().Coins(), before + paid);
+  EXPECT_EQ(player.Prefs()["wm_owed_coins"].AsInt(), 0);
 }
 
 class BattleWithoutServer : public BattleJourney {
