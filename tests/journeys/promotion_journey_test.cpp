@@ -257,7 +257,7 @@ TEST_F(ScorePromotionJourney, TheVideoCardPopsInOnTheScorePageAtOneOfItsPlaces) 
   EXPECT_TRUE(card->IsShown());
   const auto* page = Stage::Current().Root().GetInChildren<FlexibleWinDialog>();
   ASSERT_NE(page, nullptr);
-  const std::vector<Ref<Node>>& places = page->floatVideoAdPositions;
+  const std::vector<Ref<Node>>& places = page->floatVideoAdPositions.All();
   EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const Ref<Node>& place) {
     return place.Get() == card->Owner().Parent();
   })) << "the card is not on the page";

@@ -87,7 +87,7 @@ class WinDialog : public Dialog<WinDialogContext> {
   Wired<Text> levelTitle{"levelTitle"};
   Wired<RewardedAdButton> adButton{"adButton"};
   Wired<FadeGroup> rewardGroup{"rewardGroup"};
-  std::vector<Ref<Node>> floatVideoAdPositions;
+  WiredList<Node> floatVideoAdPositions{"floatVideoAdPositions"};
   Wired<Text> adRewardCoinText{"adRewardCoinText"};
 
   std::vector<std::shared_ptr<Clue>> clueList;

@@ -51,7 +51,7 @@ class DoneGameDialog final : public Dialog<DoneGameDialogContext> {
   Wired<DoneGameGuide> doneGameGuide{"doneGameGuide"};
   std::array<Sprite, 2> classSprite;  // By the finished flag.
   std::vector<Ref<Node>> scaleBtn;
-  std::vector<Ref<Node>> floatVideoAdPositions;
+  WiredList<Node> floatVideoAdPositions{"floatVideoAdPositions"};
   Wired<Node> flashShadow{"flashShadow"};
   Wired<Text> adRewardCoinText{"adRewardCoinText"};
   Wired<RewardedAdButton> adButton{"adButton"};

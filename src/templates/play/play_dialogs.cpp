@@ -293,21 +293,18 @@ void MakeResultBody(Node& sheet, WinDialog& dialog, float clueCell) {
   dialog.endingEntryText = kit::LabelOf(find);
 }
 
-std::vector<Ref<Node>> MakeFloatVideoAdPlaces(Node& layer) {
+void MakeFloatVideoAdPlaces(Node& layer, WiredList<Node>& places) {
   // From the screen's upper corner to the card's middle: as near the edge as the card may stand,
   // with room for its tilt, and between the header and the page's stars, clues and buttons.
   constexpr Vec2 FromCorner{150, 362};
-  std::vector<Ref<Node>> places;
   for (Vec2 corner : {anchor::TopLeft, anchor::TopRight}) {
     const float inward = corner.x > 0.5f ? -FromCorner.x : FromCorner.x;
-    places.emplace_back(
-        layer.AddChild("floatVideoAdPosition").Pin(corner, {inward, -FromCorner.y}));
+    places.push_back(layer.AddChild("floatVideoAdPosition").Pin(corner, {inward, -FromCorner.y}));
   }
-  return places;
 }
 
 void MakeResultFrame(WinDialog& dialog) {
-  dialog.floatVideoAdPositions = MakeFloatVideoAdPlaces(dialog.Owner());
+  MakeFloatVideoAdPlaces(dialog.Owner(), dialog.floatVideoAdPositions);
   ResultHeaderParts header = MakeResultHeader(dialog.Owner(), "OnBackBtnClicked");
   On(header.back, dialog, &WinDialog::OnBackBtnClicked);
   dialog.energyGroupButton = header.hearts;

@@ -102,7 +102,7 @@ void MakeResultFrame(WinDialog& dialog);
 
 // The places where a result page's floating video offer may stand, on the dialog's layer: the
 // page's upper corners, below the header, where the card covers none of the page's buttons.
-std::vector<Ref<Node>> MakeFloatVideoAdPlaces(Node& layer);
+void MakeFloatVideoAdPlaces(Node& layer, WiredList<Node>& places);
 
 // The bar over a result page, on the dialog's layer above its sheet: the way back at the left,
 // named after the handler it runs, and the hearts and the coins, which take taps, at the right.

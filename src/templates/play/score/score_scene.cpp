@@ -397,7 +397,7 @@ Node& MakeDoneGameDialog(Node& parent) {
   for (AnimatedButton* button : {&back, &retry, &next})
     dialog.scaleBtn.emplace_back(button->Owner());
 
-  dialog.floatVideoAdPositions = MakeFloatVideoAdPlaces(dialog.Owner());
+  MakeFloatVideoAdPlaces(dialog.Owner(), dialog.floatVideoAdPositions);
   Node& character = kit::Picture(*dialog.panel, "character", "Characters/wren", {280, 380}).Owner();
   character.Pin(anchor::Top, {0, 300});
   character.SetSiblingIndex(0);
