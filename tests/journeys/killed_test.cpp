@@ -204,6 +204,15 @@ std::vector<RewardFlow> RewardFlows() {
                  "wait 1", "wait 1.5", "wait 2"},
        .earnedAfter = 7,
        .hearts = true},
+      {.name = "the heart refill's video",
+       // No heart left, with the refill clock just started. Hearts are unlimited, so the lives
+       // dialog keeps its lives view hidden; its video button is clicked there all the same.
+       .setup = {"wait 3", "set wm_hearts 0", "set wm_cdt " + now,
+                 "set lives_fill_up_first_time 0"},
+       .steps = {"show EnergyDialog", "wait 1", "click OnVideoAdClicked", "wait 0.5",
+                 Rewarded(AdViewIDConstants::Relive), "wait 1", "wait 1.5", "wait 2", "wait 2"},
+       .earnedAfter = 5,
+       .hearts = true},
       {.name = "the level-complete gift",
        .setup = giftSetup,
        .steps = gift,

@@ -99,6 +99,12 @@ Json Driver::Run(std::string_view command, std::string_view rest) {
     return none;
   }
   // A node by its path, the end of its path, or a button's name, as the player finds it.
+  if (command == "click") {
+    const std::string target = Trimmed(rest);
+    if (target.empty()) throw std::invalid_argument("It needs TARGET.");
+    player.Click(target);
+    return none;
+  }
   if (command == "press") {
     const std::string target = Trimmed(rest);
     if (target.empty()) throw std::invalid_argument("It needs TARGET.");

@@ -177,6 +177,17 @@ void Player::Tap(Vec2 at) {
 
 void Player::Tap(std::string_view target) { Tap(CentreOf(target)); }
 
+void Player::Click(std::string_view target) {
+  Game();
+  AnimatedButton* found = nullptr;
+  for (AnimatedButton* button : Stage::Current().Root().GetAllInChildren<AnimatedButton>()) {
+    if (Names(button->Owner(), target)) found = button;  // The last is drawn over the others.
+  }
+  if (!found) throw std::runtime_error(fmt::format("No button is called \"{}\".", target));
+  found->onClick.Raise();
+  Step();
+}
+
 void Player::Down(int finger, Vec2 at) { Post(InputEvent::Kind::Down, finger, at); }
 void Player::Move(int finger, Vec2 to) { Post(InputEvent::Kind::Move, finger, to); }
 

@@ -59,6 +59,9 @@ class Player {
   // A node by its path ("Home/Canvas/OnQuit"), the end of its path, or a button's name. Among
   // several, the topmost that takes taps.
   void Tap(std::string_view target);
+  // Runs the click of a button found as Tap finds it, hidden ones included, without input: for
+  // the handlers that a view kept hidden still holds.
+  void Click(std::string_view target);
   void Down(int finger, Vec2 at);
   void Move(int finger, Vec2 to);
   void Up(int finger);
