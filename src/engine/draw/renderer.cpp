@@ -206,8 +206,10 @@ SDL_Rect Box(const std::vector<SDL_Vertex>& vertices, const std::optional<SDL_Re
 
 using Areas = std::vector<SDL_Rect>;
 
-// At most this many rectangles are drawn again on their own; more are joined.
-constexpr std::size_t MostAreas = 4;
+// At most this many rectangles are drawn again on their own; more are joined. A rim along the
+// window's four edges takes four, and what moves within it (a ring, a button's glow, a clock) the
+// rest: with fewer, a strip is joined with a spot in the middle into most of the window.
+constexpr std::size_t MostAreas = 8;
 
 long Area(const SDL_Rect& rect) { return long{rect.w} * rect.h; }
 

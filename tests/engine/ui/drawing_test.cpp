@@ -405,11 +405,27 @@ TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
     const Bitmap whole = Shot();
     ASSERT_EQ(drawn.pixels, whole.pixels) << "frame " << frame;
   }
-  for (const float alpha : {0.3f, 0.5f, 0.9f, 0.f, 1.f}) {
-    rim.color.a = alpha;
+  // The rim fades while spots within it move, first a few, then more than are drawn again apart,
+  // which are joined.
+  std::vector<Node*> sparks;
+  sparks.reserve(6);
+  for (int i = 0; i < 6; ++i) {
+    sparks.push_back(&Block(*canvas, {-450 + 180.f * static_cast<float>(i), 880}, {20, 20}, Blue));
+  }
+  const std::vector<float> alphas{0.3f, 0.5f, 0.9f, 0.f, 1.f, 0.4f, 0.7f, 0.2f, 0.6f, 0.8f, 0.35f};
+  for (std::size_t frame = 0; frame < alphas.size(); ++frame) {
+    rim.color.a = alphas[frame];
+    if (frame > 4) {
+      pulse.Scaled(1 + 0.05f * static_cast<float>(frame % 3));
+      inside.At({-60 + 9.5f * static_cast<float>(frame), 0});
+      corner.At(corner.anchoredPosition + Vec2(3.4f, 0));
+    }
+    for (std::size_t i = 0; i < (frame > 7 ? sparks.size() : 0); ++i) {
+      sparks[i]->At(sparks[i]->anchoredPosition + Vec2(0, -5.5f));
+    }
     const Bitmap drawn = Shot();
     Renderer::Current().Invalidate();
-    ASSERT_EQ(drawn.pixels, Shot().pixels) << "the rim at an alpha of " << alpha;
+    ASSERT_EQ(drawn.pixels, Shot().pixels) << "frame " << frame << " of the rim's fading";
   }
 }
 
