@@ -648,44 +648,56 @@ struct Renderer::Device {
       cached.clear();
     }
 
-    // A start to be kept is read back from the whole window, which must then be drawn whole. Past
-    // about half the window, clearing it all costs less than filling the parts.
-    long changedArea = 0;
-    for (const SDL_Rect& area : changed.value_or(Areas{})) changedArea += Area(area);
-    const bool inPart = changed && holdsLast && (start == 0 || !cached.empty()) &&
-                        2.f * static_cast<float>(changedArea) < targetSize.x * targetSize.y;
+    // A start to be kept is read back from the whole window, which must then be drawn whole.
+    // Otherwise the frame is drawn in part when that fills fewer pixels than drawing it whole.
+    const std::span<const Command> rest = std::span(frame).subspan(cached.size());
+    std::vector<std::optional<std::size_t>> hidden;
+    bool inPart = changed && holdsLast && (start == 0 || !cached.empty());
+    if (inPart) {
+      long inParts = 0;
+      for (const SDL_Rect& area : *changed) {
+        // In each part, what lies under an opaque rectangle over all of it is left out.
+        hidden.push_back(LastCovering(rest, area));
+        inParts += Filled(rest.subspan(hidden.back().value_or(0)), area);
+        if (!hidden.back()) inParts += Area(Within(area));
+      }
+      inPart = inParts < Area(Window()) + Filled(rest, Window());
+    }
 
     SDL_SetRenderTarget(sdl, nullptr);
     if (inPart) {
-      // In each part, what lies under an opaque rectangle over all of it is left out.
-      const std::span<const Command> rest = std::span(frame).subspan(cached.size());
-      for (const SDL_Rect& area : *changed) {
+      for (std::size_t i = 0; i < changed->size(); ++i) {
+        const SDL_Rect& area = (*changed)[i];
         ClipAfresh(area);
-        const std::optional<std::size_t> hidden = LastCovering(rest, area);
-        if (!hidden) {
-          SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-          SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-          SDL_RenderFillRect(sdl, &area);
+        if (!hidden[i]) {
+          // The kept start, copied opaquely over the whole window, leaves nothing to fill.
+          if (cached.empty()) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderFillRect(sdl, &area);
+          }
           DrawStart();
         }
-        Run(rest.subspan(hidden.value_or(0)), nullptr, targetSize, area);
+        Run(rest.subspan(hidden[i].value_or(0)), nullptr, targetSize, area);
       }
+    } else if (!cached.empty()) {
+      // So too over the whole window: nothing is cleared under the kept start.
+      ClipAfresh(std::nullopt);
+      DrawStart();
+      Run(rest, nullptr, targetSize);
     } else {
       Clear(255);
-      std::span<const Command> rest = frame;
-      if (!cached.empty()) {
-        DrawStart();
-        rest = rest.subspan(cached.size());
-      } else if (start > 0) {
+      std::span<const Command> whole = frame;
+      if (start > 0) {
         // The start is drawn into the window and read back from it, so that the copy matches what
         // the window shows to the pixel.
-        Run(rest.first(start), nullptr, targetSize);
-        rest = rest.subspan(start);
+        Run(whole.first(start), nullptr, targetSize);
+        whole = whole.subspan(start);
         if (KeepWindow()) {
           cached.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(start));
         }
       }
-      Run(rest, nullptr, targetSize);
+      Run(whole, nullptr, targetSize);
     }
     lastShared = shared;
     lastFrame = std::move(frame);
@@ -693,6 +705,39 @@ struct Renderer::Device {
     holdsLast = true;
     shown = false;
     return presenting;
+  }
+
+  SDL_Rect Window() const {
+    return SDL_Rect{0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)};
+  }
+
+  SDL_Rect Within(const SDL_Rect& area) const {
+    const SDL_Rect window = Window();
+    SDL_Rect within{};
+    SDL_IntersectRect(&area, &window, &within);
+    return within;
+  }
+
+  // About how many pixels drawing the commands within an area of the window fills: each batch's
+  // box there, and for a layer, its picture cleared whole and then copied within the area.
+  long Filled(std::span<const Command> run, const SDL_Rect& area) const {
+    const SDL_Rect within = Within(area);
+    long filled = 0;
+    for (const Command& command : run) {
+      SDL_Rect box{};
+      switch (command.kind) {
+        case Command::Kind::Batch:
+          if (SDL_IntersectRect(&command.box, &within, &box)) filled += Area(box);
+          break;
+        case Command::Kind::PushLayer:
+          filled += Area(Window());
+          break;
+        case Command::Kind::PopLayer:
+          filled += Area(within);
+          break;
+      }
+    }
+    return filled;
   }
 
   // Copies the kept start into the window, within the clip that is set.

@@ -373,6 +373,10 @@ TEST_F(Drawing, AMovementTooSmallToSeeIsShownOnceItAddsUp) {
 // Where the window keeps its picture, a frame draws again only where it changed, and looks to the
 // pixel as if it had been drawn whole.
 TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
+  // An opaque sky under everything, shown in the second round: the frames then start the same way,
+  // and that start is kept and copied in.
+  Node& sky = canvas->AddChild("sky").Sized({1080, 1920});
+  sky.Add<Image>(Painted(16, [](int x, int y) { return Color{0.2f, x / 16.f, y / 16.f, 1}; }));
   // Short of the screen's foot, so that what changes there is covered by nothing opaque.
   canvas->AddChild("backdrop").Sized({1080, 1600}).Add<Image>(Painted(16, [](int x, int y) {
     return Color{x / 16.f, y / 16.f, 0.5f, 1};
@@ -386,6 +390,8 @@ TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
   Node& inside = Block(round, {0, 0}, {300, 300}, Red);
   inside.Turned(30);
   Node& corner = Block(*canvas, {-400, -800}, {80, 80}, White);
+  // A veil over most of the screen, yet not all of it, which now and then brightens.
+  Image& veil = *Block(*canvas, {0, 100}, {1080, 1200}, {1, 1, 1, 0.1f}).Get<Image>();
   // A rim about the whole screen, clear within, which fades in and out as a warning does: it
   // changes the window along its four edges alone.
   Image& rim =
@@ -395,37 +401,49 @@ TEST_F(Drawing, AFrameDrawnInPartLooksAsOneDrawnWhole) {
   Block(*canvas, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});  // A shade over everything.
   canvas->AddChild("title").Sized({800, 200}).At({0, 600}).Add<Text>("PAUSED", 100);
   Block(*canvas, {0, -300}, {500, 300}, White);
-
-  for (int frame = 0; frame < 8; ++frame) {
-    pulse.Scaled(1 + 0.04f * static_cast<float>(frame % 4));
-    inside.At({-60 + 15.5f * static_cast<float>(frame), 0});
-    if (frame % 3 == 2) corner.At(corner.anchoredPosition + Vec2(0, 7.3f));
-    const Bitmap drawn = Shot();
-    Renderer::Current().Invalidate();
-    const Bitmap whole = Shot();
-    ASSERT_EQ(drawn.pixels, whole.pixels) << "frame " << frame;
-  }
-  // The rim fades while spots within it move, first a few, then more than are drawn again apart,
-  // which are joined.
   std::vector<Node*> sparks;
   sparks.reserve(6);
   for (int i = 0; i < 6; ++i) {
     sparks.push_back(&Block(*canvas, {-450 + 180.f * static_cast<float>(i), 880}, {20, 20}, Blue));
   }
-  const std::vector<float> alphas{0.3f, 0.5f, 0.9f, 0.f, 1.f, 0.4f, 0.7f, 0.2f, 0.6f, 0.8f, 0.35f};
-  for (std::size_t frame = 0; frame < alphas.size(); ++frame) {
-    rim.color.a = alphas[frame];
-    if (frame > 4) {
-      pulse.Scaled(1 + 0.05f * static_cast<float>(frame % 3));
-      inside.At({-60 + 9.5f * static_cast<float>(frame), 0});
-      corner.At(corner.anchoredPosition + Vec2(3.4f, 0));
+
+  // Each round under the sky or not, and with the masked round shown or not: each part drawn
+  // again opens a layer of the window's size for the mask, so without it a change over most of the
+  // window is drawn in part as well.
+  for (const auto& [kept, masked] :
+       {std::pair(false, true), std::pair(true, true), std::pair(true, false)}) {
+    SCOPED_TRACE(std::string(kept ? "over a kept start" : "with nothing kept") +
+                 (masked ? ", masked" : ", without a mask"));
+    sky.SetActive(kept);
+    round.SetActive(masked);
+    for (int frame = 0; frame < 8; ++frame) {
+      pulse.Scaled(1 + 0.04f * static_cast<float>(frame % 4));
+      inside.At({-60 + 15.5f * static_cast<float>(frame), 0});
+      if (frame % 3 == 2) corner.At(corner.anchoredPosition + Vec2(0, 7.3f));
+      const Bitmap drawn = Shot();
+      Renderer::Current().Invalidate();
+      const Bitmap whole = Shot();
+      ASSERT_EQ(drawn.pixels, whole.pixels) << "frame " << frame;
     }
-    for (std::size_t i = 0; i < (frame > 7 ? sparks.size() : 0); ++i) {
-      sparks[i]->At(sparks[i]->anchoredPosition + Vec2(0, -5.5f));
+    // The rim fades while spots within it move, first a few, then more than are drawn again
+    // apart, which are joined; and now and then the veil over most of the screen changes too.
+    const std::vector<float> alphas{0.3f, 0.5f, 0.9f, 0.f,  1.f,  0.4f,
+                                    0.7f, 0.2f, 0.6f, 0.8f, 0.35f};
+    for (std::size_t frame = 0; frame < alphas.size(); ++frame) {
+      rim.color.a = alphas[frame];
+      if (frame % 4 == 1) veil.color.a = 0.05f * static_cast<float>(frame);
+      if (frame > 4) {
+        pulse.Scaled(1 + 0.05f * static_cast<float>(frame % 3));
+        inside.At({-60 + 9.5f * static_cast<float>(frame), 0});
+        corner.At(corner.anchoredPosition + Vec2(3.4f, 0));
+      }
+      for (std::size_t i = 0; i < (frame > 7 ? sparks.size() : 0); ++i) {
+        sparks[i]->At(sparks[i]->anchoredPosition + Vec2(0, -5.5f));
+      }
+      const Bitmap drawn = Shot();
+      Renderer::Current().Invalidate();
+      ASSERT_EQ(drawn.pixels, Shot().pixels) << "frame " << frame << " of the rim's fading";
     }
-    const Bitmap drawn = Shot();
-    Renderer::Current().Invalidate();
-    ASSERT_EQ(drawn.pixels, Shot().pixels) << "frame " << frame << " of the rim's fading";
   }
 }
 
