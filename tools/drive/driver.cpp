@@ -98,17 +98,12 @@ Json Driver::Run(std::string_view command, std::string_view rest) {
     player.Tap(at);
     return none;
   }
-  // A node by its path, the end of its path, or a button's name, as the player finds it.
-  if (command == "click") {
+  // A node by its path, the end of its path, or a button's name, as the player finds it: `press`
+  // taps it, `click` runs its click even where a hidden view keeps it.
+  if (command == "press" || command == "click") {
     const std::string target = Trimmed(rest);
     if (target.empty()) throw std::invalid_argument("It needs TARGET.");
-    player.Click(target);
-    return none;
-  }
-  if (command == "press") {
-    const std::string target = Trimmed(rest);
-    if (target.empty()) throw std::invalid_argument("It needs TARGET.");
-    player.Tap(target);
+    command == "press" ? player.Tap(target) : player.Click(target);
     return none;
   }
   if (command == "down" || command == "move") {
