@@ -39,6 +39,7 @@
 #include "play/pictures/picture_area.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "support/virtual_display.h"
 
 namespace mirelune {
 namespace {
@@ -94,36 +95,12 @@ void Print(const Figure& figure) {
              figure.unit, low, high, figure.target, median <= figure.target ? "met" : "MISSED");
 }
 
-// A virtual X display, a laptop's by default, on its own, for as long as it lives.
-class Display {
- public:
-  explicit Display(const std::string& size = "1366x768") {
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw std::runtime_error("No pipe for Xvfb");
-    server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
-                                            "-screen", "0", size + "x24", "-nolisten", "tcp"});
-    close(pipe[1]);
-    std::string number;
-    for (char c = 0; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(pipe[0]);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start");
-    variable = "DISPLAY=:" + number;
-  }
-
-  std::string X(const std::string& command) const {
-    return OutputOf(variable + " xdotool " + command + " 2>/dev/null");
-  }
-
-  std::optional<ChildProcess> server;
-  std::string variable;
-};
-
 // A program in the display's window that tells, on standard error, when it has drawn its first
 // frame. What else it says is kept, to be looked for.
 class Launched {
  public:
   // `environment` comes before the program's own, "NAME=value" each.
-  Launched(const Display& display, std::vector<std::string> arguments, std::string marker,
+  Launched(const VirtualDisplay& display, std::vector<std::string> arguments, std::string marker,
            std::vector<std::string> environment = {"LP_NUM_THREADS=0"})
       : marker(std::move(marker)) {
     int pipe[2];
@@ -135,7 +112,7 @@ class Launched {
     for (const char* variable : {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}) {
       environment.emplace_back(variable);
     }
-    environment.push_back(display.variable);
+    environment.push_back(display.Variable());
     child.emplace(std::move(arguments), std::move(environment), &files);
     posix_spawn_file_actions_destroy(&files);
     close(pipe[1]);
@@ -213,13 +190,13 @@ double ShareOfACore(int pid, std::chrono::milliseconds span = 5s) {
 }
 
 // The game's window on the display; empty when none shows.
-std::string GameWindow(const Display& display) {
+std::string GameWindow(const VirtualDisplay& display) {
   const std::string found = display.X("search --onlyvisible --name '^Mirelune$'");
   return found.substr(0, found.find('\n'));
 }
 
 // The size of the game's window, in pixels.
-Vec2 WindowSize(const Display& display, const std::string& window) {
+Vec2 WindowSize(const VirtualDisplay& display, const std::string& window) {
   const std::string shape = display.X("getwindowgeometry --shell " + window);
   const auto number = [&](const std::string& key) {
     const std::size_t at = shape.find(key + "=");
@@ -248,7 +225,7 @@ std::vector<Vec2> PlanThePause() {
 
 // A fresh start clicked through to the first level, paused there: the level behind the shade,
 // where the hint button and the first difference's ring pulse, and the dialog over it.
-double PausedShare(const Display& display, const std::string& bin,
+double PausedShare(const VirtualDisplay& display, const std::string& bin,
                    const std::vector<Vec2>& clicks) {
   ScratchFolder folder;
   Launched game(display, {bin + "/mirelune", "--data", folder.Path()}, "The home screen is drawn.");
@@ -269,7 +246,7 @@ double PausedShare(const Display& display, const std::string& bin,
 
 WindowFigures MeasureWindows(int rounds) {
   WindowFigures figures;
-  Display display;
+  VirtualDisplay display;
   const std::string bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   ScratchFolder folder;
   const std::vector<std::string> game{bin + "/mirelune", "--data", folder.Path()};
@@ -547,7 +524,7 @@ struct StillFigures {
 constexpr auto StillSpan = 4s;
 
 // The floor at the window's size in the setting, its share of a core once it has drawn a second.
-double FloorShare(const Display& display, const StillSetting& setting, Vec2 window,
+double FloorShare(const VirtualDisplay& display, const StillSetting& setting, Vec2 window,
                   const std::string& bin) {
   Launched floor(
       display,
@@ -559,7 +536,7 @@ double FloorShare(const Display& display, const StillSetting& setting, Vec2 wind
 }
 
 // Replays the stops in the real program in a real window; gives each stop's share of a core.
-std::vector<double> ReplayStops(const Display& display, const StillSetting& setting,
+std::vector<double> ReplayStops(const VirtualDisplay& display, const StillSetting& setting,
                                 const std::string& bin, const std::string& start,
                                 const std::vector<Stop>& stops, Vec2* windowSize) {
   ScratchFolder folder;
@@ -620,7 +597,7 @@ void MeasureStillScreens(int rounds) {
       {&laterStops, laterStart.get()}};
 
   for (const std::string desktop : {"1920x1080", "1200x2134"}) {
-    const Display display(desktop);
+    const VirtualDisplay display(desktop);
     for (const bool ownThreads : {true, false}) {
       StillFigures figures;
       figures.setting = {desktop, ownThreads};

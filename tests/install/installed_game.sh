@@ -34,18 +34,31 @@ for size in 16 24 32 48 64 128 256 512; do
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size pixels a side"
 done
 
-# A virtual display, which tells its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-display=$!
-waited=0
-until [ -s "$scratch/display" ]; do
-  [ $((waited += 1)) -le 100 ] || fail "Xvfb did not start"
-  sleep 0.1
+# A virtual display of a number no other server holds. Given a number, Xvfb takes its lock file
+# before it listens and ends at once when another live server holds it; one left to pick a number
+# itself takes no lock, and where the system has no abstract sockets it can land on another's.
+number=
+for candidate in $(seq 20 399); do
+  holder=$(cat "/tmp/.X$candidate-lock" 2>/dev/null | tr -d ' ') || true
+  [ -n "$holder" ] && kill -0 "$holder" 2>/dev/null && continue
+  Xvfb ":$candidate" -screen 0 1366x768x24 -nolisten tcp 2>/dev/null &
+  display=$!
+  waited=0
+  while kill -0 "$display" 2>/dev/null; do
+    if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$candidate-lock")" = "$display" ] &&
+      DISPLAY=:$candidate xdotool getdisplaygeometry >/dev/null 2>&1; then
+      number=$candidate
+      break 2
+    fi
+    [ $((waited += 1)) -le 600 ] || fail "Xvfb did not answer on display $candidate"
+    sleep 0.1
+  done
 done
+[ -n "$number" ] || fail "Xvfb found no free display"
 
 # The game, far from the build tree, from a folder of its own.
 cd "$scratch"
-DISPLAY=:$(head -n1 "$scratch/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+DISPLAY=:$number SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$prefix/bin/mirelune" --data "$scratch/data" \
   --link "https://mirelune.town/share/level/1" 2>"$scratch/log" &
 game=$!

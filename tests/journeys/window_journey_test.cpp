@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "play/pictures/game_area.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "support/virtual_display.h"
 
 namespace mirelune {
 namespace {
@@ -46,17 +48,8 @@ class WindowJourney : public testing::Test {
     if (!IsInstalled("Xvfb") || !IsInstalled("xdotool")) {
       GTEST_SKIP() << "Xvfb and xdotool are needed to open a real window";
     }
-    // Xvfb picks a free display and tells its number through the pipe. A laptop's 768 pixels.
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]),
-                                             "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
-    close(pipe[1]);
-    std::string number;
-    for (char c = 0; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(pipe[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    variable = "DISPLAY=:" + number;
+    display.emplace();
+    variable = display->Variable();
   }
 
   // The game, its standard error into `log` when one is given, `environment` added to its own.
@@ -80,9 +73,7 @@ class WindowJourney : public testing::Test {
     return ChildProcess(std::move(arguments), std::move(environment), &files.actions);
   }
 
-  std::string X(const std::string& command) {
-    return OutputOf(variable + " xdotool " + command + " 2>/dev/null");
-  }
+  std::string X(const std::string& command) { return display->X(command); }
 
   // The game's window, once it has been drawn; empty when none shows within the time.
   std::string WaitForWindow() {
@@ -120,9 +111,29 @@ class WindowJourney : public testing::Test {
                         const std::function<void(pid_t)>& atHome = {});
 
   ScratchFolder folder;
-  std::optional<ChildProcess> display;
+  std::optional<VirtualDisplay> display;  // A laptop's 768 pixels.
   std::string variable;
 };
+
+// Displays started side by side, as the tests that open windows start them, each keep their own
+// number, even where the system has no abstract sockets to tell a number in use.
+TEST(VirtualDisplays, StartedSideBySideEachAnswerForThemselves) {
+  if (!IsInstalled("Xvfb") || !IsInstalled("xdotool"))
+    GTEST_SKIP() << "Xvfb and xdotool are needed";
+  const std::vector<std::string> sizes{"640x480", "800x600", "1024x768", "1366x768"};
+  std::vector<std::optional<VirtualDisplay>> displays(sizes.size());
+  {
+    std::vector<std::jthread> starting;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      starting.emplace_back([&, i] { displays[i].emplace(sizes[i], false); });
+    }
+  }
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    std::string size = sizes[i];
+    std::replace(size.begin(), size.end(), 'x', ' ');
+    EXPECT_EQ(displays[i]->X("getdisplaygeometry"), size + "\n") << displays[i]->Variable();
+  }
+}
 
 TEST_F(WindowJourney, FitsTheDesktopAndQuitsWhenQuitIsClickedInAResizedWindow) {
   // Where the way out and its dialog's QUIT are on the phone's screen, as the game lays them out.
