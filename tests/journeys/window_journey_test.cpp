@@ -125,7 +125,10 @@ TEST(VirtualDisplays, StartedSideBySideEachAnswerForThemselves) {
   {
     std::vector<std::jthread> starting;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-      starting.emplace_back([&, i] { displays[i].emplace(sizes[i], false); });
+      // Listening on the socket file alone, as a system without abstract sockets does.
+      starting.emplace_back([&, i] {
+        displays[i].emplace(sizes[i], std::vector<std::string>{"-nolisten", "local"});
+      });
     }
   }
   for (std::size_t i = 0; i < sizes.size(); ++i) {

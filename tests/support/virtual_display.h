@@ -27,15 +27,15 @@ namespace mirelune {
 
 class VirtualDisplay {
  public:
-  // A screen of `size` pixels, "1366x768" a laptop's. `abstractSocket` false listens only on the
-  // socket file, as a system without abstract sockets does.
-  explicit VirtualDisplay(const std::string& size = "1366x768", bool abstractSocket = true) {
+  // A screen of `size` pixels, "1366x768" a laptop's; `options` go to Xvfb as well.
+  explicit VirtualDisplay(const std::string& size = "1366x768",
+                          const std::vector<std::string>& options = {}) {
     using namespace std::chrono_literals;
     for (int number = 20; number < 400; ++number) {
       if (HeldByAnother(number)) continue;
       std::vector<std::string> arguments{
           "Xvfb", ":" + std::to_string(number), "-screen", "0", size + "x24", "-nolisten", "tcp"};
-      if (!abstractSocket) arguments.insert(arguments.end(), {"-nolisten", "local"});
+      arguments.insert(arguments.end(), options.begin(), options.end());
       server.emplace(std::move(arguments), std::vector<std::string>{}, Quiet());
       variable = "DISPLAY=:" + std::to_string(number);
       // Ours once its lock names it, ready once it answers; ended early, the number was taken.

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/log.h"
+#include "engine/draw/shared_memory_present.h"
+
 namespace mirelune {
 
 struct Upload {
@@ -666,6 +669,7 @@ struct Renderer::Device {
 
     SDL_SetRenderTarget(sdl, nullptr);
     if (inPart) {
+      unshown.insert(unshown.end(), changed->begin(), changed->end());
       for (std::size_t i = 0; i < changed->size(); ++i) {
         const SDL_Rect& area = (*changed)[i];
         ClipAfresh(area);
@@ -681,11 +685,13 @@ struct Renderer::Device {
         Run(rest.subspan(hidden[i].value_or(0)), nullptr, targetSize, area);
       }
     } else if (!cached.empty()) {
+      unshownWhole = true;
       // So too over the whole window: nothing is cleared under the kept start.
       ClipAfresh(std::nullopt);
       DrawStart();
       Run(rest, nullptr, targetSize);
     } else {
+      unshownWhole = true;
       Clear(255);
       std::span<const Command> whole = frame;
       if (start > 0) {
@@ -705,6 +711,26 @@ struct Renderer::Device {
     holdsLast = true;
     shown = false;
     return presenting;
+  }
+
+  // Shows what was drawn since the last frame shown; gives whether the window still holds it to
+  // be drawn over. A frame drawn in part is shown in part where the window's pixels can be shared
+  // with its display; one drawn whole is presented as OpenGL presents it, which also lets the
+  // driver learn of a window's new size. A present at a new size gives the window a new picture,
+  // which holds nothing of the frame: the next one is drawn whole again.
+  bool Show() {
+    const bool inPart = sharedPresent && !unshownWhole;
+    const bool sent = inPart && sharedPresent->Show(unshown);
+    if (inPart && !sent) {
+      Log("Presenting through OpenGL: the window's pixels could not be shared with its display");
+      sharedPresent.reset();
+    }
+    unshown.clear();
+    unshownWhole = false;
+    if (sent) return true;
+    SDL_RenderPresent(sdl);
+    const Vec2 before = std::exchange(presentedSize, targetSize);
+    return presentKeepsPicture && (before == targetSize || before == Vec2());
   }
 
   SDL_Rect Window() const {
@@ -792,6 +818,13 @@ struct Renderer::Device {
   bool framePending = false;
   // Whether a present leaves the window's picture in place to be drawn over.
   bool presentKeepsPicture = false;
+  // Where frames drawn in part are shown in part; and what has been drawn since a frame was shown,
+  // all of the window or these areas of it.
+  std::unique_ptr<SharedMemoryPresent> sharedPresent;
+  Areas unshown;
+  bool unshownWhole = false;
+  // The window's size at the last present, none before the first.
+  Vec2 presentedSize;
   // The window's last frame; whether the window holds it to be drawn over, and whether it is
   // what the screen shows.
   Commands lastFrame;
@@ -816,10 +849,15 @@ Renderer::Renderer(SDL_Window* window, Vec2 screenPixels, bool offscreen)
   if (!device->sdl) throw std::runtime_error(std::string("There is no OpenGL: ") + SDL_GetError());
   // Off screen, a present leaves the picture as it is.
   device->presentKeepsPicture = offscreen || KeepPictureOnPresent();
+  if (!offscreen && device->presentKeepsPicture) {
+    device->sharedPresent = SharedMemoryPresent::For(window, device->sdl);
+  }
   BeginFrame();
 }
 
 Renderer::~Renderer() {
+  // Before the window goes with its display.
+  device->sharedPresent.reset();
   // The kept commands hold textures, which hold the device.
   device->Flush();
   device->commands.clear();
@@ -854,9 +892,8 @@ bool Renderer::FinishFrame(bool presenting) {
 
 bool Renderer::Present() {
   if (!FinishFrame(true)) return false;
-  SDL_RenderPresent(device->sdl);
+  device->holdsLast = device->Show();
   device->shown = true;
-  device->holdsLast = device->presentKeepsPicture;
   return true;
 }
 
