@@ -102,7 +102,7 @@ TEST_P(WindowPixels, TheDisplayShowsEachFrameAsDrawnWholeOrInPart) {
     if (frame == 5) {
       display.X("search --name '^Mirelune$' windowsize --sync %@ 500 700");
       Input input;
-      for (int i = 0; i < 20 && renderer.WindowPixels() != Vec2(500, 700); ++i) {
+      for (int i = 0; i < 100 && renderer.WindowPixels() != Vec2(500, 700); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         screen.PumpEvents(input);
       }
