@@ -42,30 +42,27 @@ void Box(Renderer& renderer, Vec2 from, Vec2 size, Color color) {
   renderer.DrawFan(nullptr, corners, color, false);
 }
 
-// The window's pixels as the X server holds them, in the order and form of a read-back bitmap.
-Bitmap OnTheDisplay(int number, int width, int height) {
-  ::Display* display = XOpenDisplay((":" + std::to_string(number)).c_str());
+// The pixels of the display's window of that title, as the X server holds them, in the order and
+// form of a read-back bitmap.
+Bitmap OnTheDisplay(const VirtualDisplay& on, int width, int height) {
+  const std::string found = on.X("search --name '^Mirelune$'");
+  EXPECT_FALSE(found.empty()) << "no window of the game's title";
+  if (found.empty()) return {};
+  ::Display* display = XOpenDisplay((":" + std::to_string(on.Number())).c_str());
   EXPECT_NE(display, nullptr);
   if (!display) return {};
-  // The game's window is the only one the display has.
-  ::Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned count = 0;
-  XQueryTree(display, root, &root, &parent, &children, &count);
   Bitmap shown = Bitmap::Blank(width, height);
-  if (count > 0) {
-    if (XImage* image =
-            XGetImage(display, children[count - 1], 0, 0, width, height, AllPlanes, ZPixmap)) {
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-          const unsigned long pixel = XGetPixel(image, x, y);
-          std::uint8_t* to = shown.At(x, y);
-          to[0] = pixel >> 16 & 255, to[1] = pixel >> 8 & 255, to[2] = pixel & 255, to[3] = 255;
-        }
+  const ::Window window = std::stoul(found.substr(0, found.find('\n')));
+  if (XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap)) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        std::uint8_t* to = shown.At(x, y);
+        to[0] = pixel >> 16 & 255, to[1] = pixel >> 8 & 255, to[2] = pixel & 255, to[3] = 255;
       }
-      XDestroyImage(image);
     }
+    XDestroyImage(image);
   }
-  if (children) XFree(children);
   XCloseDisplay(display);
   return shown;
 }
@@ -113,7 +110,7 @@ TEST_P(WindowPixels, TheDisplayShowsEachFrameAsDrawnWholeOrInPart) {
     }
     ASSERT_TRUE(draw(frame));
     const Bitmap drawn = renderer.ReadBack();
-    EXPECT_TRUE(drawn.pixels == OnTheDisplay(display.Number(), drawn.width, drawn.height).pixels)
+    EXPECT_TRUE(drawn.pixels == OnTheDisplay(display, drawn.width, drawn.height).pixels)
         << "the window shows another picture than the one drawn";
     renderer.Invalidate();
     ASSERT_TRUE(draw(frame));
